@@ -1,0 +1,61 @@
+#pragma once
+
+#include "RgbaImage.h"
+#include "model/ImageFormat.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+// The outcome of compressing one batch item.
+struct CompressionResult {
+    enum class Kind { success, skipped, failure, cancelled };
+
+    Kind kind = Kind::cancelled;
+    std::int64_t compressedSize = 0;          // success
+    std::filesystem::path destinationURL;     // success
+    std::string text;                         // skipped: the reason; failure: the error
+
+    static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
+    {
+        return {Kind::success, compressedSize, std::move(destinationURL), {}};
+    }
+    static CompressionResult skipped(std::string reason) { return {Kind::skipped, 0, {}, std::move(reason)}; }
+    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error)}; }
+    static CompressionResult cancelled() { return {}; }
+
+    friend bool operator==(const CompressionResult&, const CompressionResult&) = default;
+};
+
+struct PreviewResult {
+    RgbaImage compressedImage;
+    std::int64_t originalSize = 0;
+    std::int64_t compressedSize = 0;
+    double savingsPercent = 0;
+    ImageFormat resolvedFormat;
+};
+
+// The outcome of compressing one image in memory for the preview.
+struct PreviewOutcome {
+    enum class Kind { success, qualityThresholdFailed, failure, cancelled };
+
+    Kind kind = Kind::cancelled;
+    PreviewResult result;   // success
+    std::string message;    // qualityThresholdFailed, failure
+
+    static PreviewOutcome success(PreviewResult result) { return {Kind::success, std::move(result), {}}; }
+    static PreviewOutcome qualityThresholdFailed(std::string message)
+    {
+        return {Kind::qualityThresholdFailed, {}, std::move(message)};
+    }
+    static PreviewOutcome failure(std::string message) { return {Kind::failure, {}, std::move(message)}; }
+    static PreviewOutcome cancelled() { return {}; }
+};
+
+// Savings in percent of a result against its source, never below 0.
+double savingsPercent(std::int64_t originalSize, std::int64_t compressedSize);
+
+} // namespace ostrel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "EngineResults.h"
+#include "model/CompressionOptions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+struct QuantizedPNGDataOutcome {
+    enum class Kind { success, skipped, qualityThresholdFailed, failure, cancelled };
+
+    Kind kind = Kind::cancelled;
+    std::vector<std::uint8_t> bytes; // success
+    std::string text;                // skipped: reason; qualityThresholdFailed: message; failure: error
+
+    static QuantizedPNGDataOutcome success(std::vector<std::uint8_t> bytes) { return {Kind::success, std::move(bytes), {}}; }
+    static QuantizedPNGDataOutcome skipped(std::string reason) { return {Kind::skipped, {}, std::move(reason)}; }
+    static QuantizedPNGDataOutcome qualityThresholdFailed(std::string message)
+    {
+        return {Kind::qualityThresholdFailed, {}, std::move(message)};
+    }
+    static QuantizedPNGDataOutcome failure(std::string error) { return {Kind::failure, {}, std::move(error)}; }
+    static QuantizedPNGDataOutcome cancelled() { return {}; }
+};
+
+// Reduces PNGs to palette PNGs by running the pngquant program as a child process.
+class PngquantEngine {
+public:
+    static PngquantEngine& shared();
+
+    CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                               std::stop_token stop = {}) const;
+    PreviewOutcome generatePreview(const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                                   std::stop_token stop = {}) const;
+    QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                                            std::stop_token stop = {}) const;
+
+    std::optional<std::filesystem::path> resolvePngquantPath() const;
+    static std::vector<std::string> commandLineArguments(const CompressionOptions& options,
+                                                         const std::filesystem::path& outputPath,
+                                                         const std::filesystem::path& sourcePath);
+    static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
+    static void cleanupStalePreviewFiles();
+
+private:
+    PngquantEngine();
+};
+
+} // namespace ostrel

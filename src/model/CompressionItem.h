@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ImageFormat.h"
+#include "ItemStatus.h"
+#include "Uuid.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ostrel {
+
+// One queued file with its sizes and result.
+struct CompressionItem {
+    Uuid id;
+    std::filesystem::path url;
+    std::string fileName;
+    ImageFormat sourceFormat;
+    std::int64_t originalSize = 0;
+    std::optional<std::int64_t> compressedSize;
+    std::optional<std::filesystem::path> destinationURL;
+    ItemStatus status = ItemStatus::ready();
+    std::optional<std::string> errorMessage;
+
+    // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
+    explicit CompressionItem(std::filesystem::path url);
+
+    std::int64_t savingsBytes() const;
+    double savingsPercentage() const;
+    std::string formattedOriginalSize() const;
+    std::string formattedCompressedSize() const;
+    std::string formattedSavings() const;
+
+    // The one byte-size text of the application: decimal units with the unit ("12 KB", "3.4 MB").
+    static std::string formatBytes(std::int64_t bytes);
+
+    friend bool operator==(const CompressionItem&, const CompressionItem&) = default;
+};
+
+// Size of the file at a path, or 0 when it cannot be read.
+std::int64_t fileSizeOrZero(const std::filesystem::path& path);
+
+// Absolute path with "." and ".." resolved and repeated separators collapsed; symlinks not followed.
+std::filesystem::path standardizedPath(const std::filesystem::path& path);
+
+} // namespace ostrel

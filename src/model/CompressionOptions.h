@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ImageFormat.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+class CompressionPreset {
+public:
+    enum Value : std::uint8_t { balanced, highQuality, maxCompression, custom };
+
+    constexpr CompressionPreset(Value value = balanced) : value_(value) {}
+    constexpr operator Value() const { return value_; }
+
+    static const std::array<CompressionPreset, 4>& allCases();
+    static std::optional<CompressionPreset> fromRawValue(std::string_view raw);
+    std::string_view rawValue() const;
+    std::string_view id() const { return rawValue(); }
+    std::string_view description() const;
+
+private:
+    Value value_;
+};
+
+class OutputMode {
+public:
+    enum Value : std::uint8_t { overwrite, custom };
+
+    constexpr OutputMode(Value value = custom) : value_(value) {}
+    constexpr operator Value() const { return value_; }
+
+    static const std::array<OutputMode, 2>& allCases();
+    static std::optional<OutputMode> fromRawValue(std::string_view raw);
+    std::string_view rawValue() const;
+    std::string_view id() const { return rawValue(); }
+
+private:
+    Value value_;
+};
+
+class DestinationFolderMode {
+public:
+    enum Value : std::uint8_t { sameFolder, customFolder };
+
+    constexpr DestinationFolderMode(Value value = sameFolder) : value_(value) {}
+    constexpr operator Value() const { return value_; }
+
+    static const std::array<DestinationFolderMode, 2>& allCases();
+    static std::optional<DestinationFolderMode> fromRawValue(std::string_view raw);
+    std::string_view rawValue() const;
+    std::string_view id() const { return rawValue(); }
+
+private:
+    Value value_;
+};
+
+class FilenameMode {
+public:
+    enum Value : std::uint8_t { original, suffix, prefix };
+
+    constexpr FilenameMode(Value value = suffix) : value_(value) {}
+    constexpr operator Value() const { return value_; }
+
+    static const std::array<FilenameMode, 3>& allCases();
+    static std::optional<FilenameMode> fromRawValue(std::string_view raw);
+    std::string_view rawValue() const;
+    std::string_view id() const { return rawValue(); }
+
+private:
+    Value value_;
+};
+
+// Everything a batch run applies to every file. Fields colors … skipIfLarger are governed by the
+// preset; the output fields after them never are.
+class CompressionOptions {
+public:
+    // The preset: assigning it, even the same value again, applies its parameter set.
+    CompressionPreset preset() const { return preset_; }
+    void setPreset(CompressionPreset preset);
+    void applyPreset(CompressionPreset preset);
+
+    // A user edit of a preset-governed parameter: switch to custom first, so no preset overwrites it.
+    template <class T>
+    void editParameter(T CompressionOptions::*field, T value)
+    {
+        setPreset(CompressionPreset::custom);
+        this->*field = std::move(value);
+    }
+    // The same, keeping minQuality <= maxQuality the way the settings editors do.
+    void editMinQuality(int value);
+    void editMaxQuality(int value);
+
+    int colors = 256;
+    int speed = 4;
+    bool useQualityRange = true;
+    int minQuality = 65;
+    int maxQuality = 80;
+    bool dithering = true;
+    int lossyQuality = 78;
+    bool progressiveJPEG = true;
+    bool optimizeColorForSharing = true;
+    bool stripMetadata = true;
+    bool skipIfLarger = true;
+
+    OutputFormatMode outputFormat = OutputFormatMode::keepOriginal;
+    OutputMode outputMode = OutputMode::custom;
+    DestinationFolderMode folderMode = DestinationFolderMode::sameFolder;
+    std::string customFolderPath;
+    FilenameMode filenameMode = FilenameMode::suffix;
+    std::string fileSuffix = "-min";
+    std::string filePrefix = "opt_";
+    bool overwriteDestination = true;
+
+    ImageFormat effectiveOutputFormat(const std::filesystem::path& sourceURL, bool hasAlpha) const;
+    std::string resolvedExtension(const std::filesystem::path& sourceURL, std::optional<ImageFormat> targetFormat,
+                                  bool hasAlpha) const;
+    std::string resolvedFilename(const std::filesystem::path& sourceURL, std::optional<ImageFormat> targetFormat,
+                                 bool hasAlpha) const;
+    std::filesystem::path resolveDestinationURL(const std::filesystem::path& sourceURL,
+                                                std::optional<ImageFormat> targetFormat, bool hasAlpha) const;
+    std::string outputPreviewName(std::string_view fileName = "photo.jpg") const;
+
+    // Absent when the options can run; otherwise the message the user must act on.
+    std::optional<std::string> validationError() const;
+
+    friend bool operator==(const CompressionOptions&, const CompressionOptions&) = default;
+
+private:
+    CompressionPreset preset_ = CompressionPreset::balanced;
+};
+
+} // namespace ostrel

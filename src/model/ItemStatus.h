@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+// Where one queued file stands. Equality compares the case and its payload.
+class ItemStatus {
+public:
+    enum class Kind { ready, processing, completed, skipped, failed };
+
+    static ItemStatus ready() { return ItemStatus(Kind::ready); }
+    static ItemStatus processing(double progress) { return ItemStatus(Kind::processing, progress); }
+    static ItemStatus completed() { return ItemStatus(Kind::completed); }
+    static ItemStatus skipped(std::string reason) { return ItemStatus(Kind::skipped, 0, std::move(reason)); }
+    static ItemStatus failed(std::string message) { return ItemStatus(Kind::failed, 0, std::move(message)); }
+
+    Kind kind() const { return kind_; }
+    bool is(Kind kind) const { return kind_ == kind; }
+    double progress() const { return progress_; }
+    // The reason of skipped, the message of failed; empty otherwise.
+    const std::string& text() const { return text_; }
+
+    std::string label() const;
+
+    friend bool operator==(const ItemStatus&, const ItemStatus&) = default;
+
+private:
+    explicit ItemStatus(Kind kind, double progress = 0, std::string text = {})
+        : kind_(kind), progress_(progress), text_(std::move(text)) {}
+
+    Kind kind_;
+    double progress_;
+    std::string text_;
+};
+
+} // namespace ostrel
