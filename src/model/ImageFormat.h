@@ -55,7 +55,8 @@ public:
 
     static const std::array<OutputFormatMode, 5>& allCases();
     // The cases this machine can write: keepOriginal, jpeg and png always; heic and avif exactly when
-    // the codec layer can write them. Computed once per process.
+    // the codec layer can write them. Computed once per process; defined by the engine library,
+    // which owns the codec layer that knows what can be written.
     static const std::vector<OutputFormatMode>& availableCases();
     // The same rule over a given set of writable MIME types.
     static std::vector<OutputFormatMode> availableCasesFor(const std::unordered_set<std::string>& writableTypes);

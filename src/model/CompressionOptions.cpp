@@ -1,0 +1,257 @@
+#include "CompressionOptions.h"
+
+#include "RawValueEnum.h"
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+constexpr RawValueEntry<CompressionPreset::Value> presetRawValues[] = {
+    {CompressionPreset::balanced, "Balanced (Recommended)"},
+    {CompressionPreset::highQuality, "High Quality"},
+    {CompressionPreset::maxCompression, "Max Compression"},
+    {CompressionPreset::custom, "Custom Settings"},
+};
+
+constexpr RawValueEntry<CompressionPreset::Value> presetDescriptions[] = {
+    {CompressionPreset::balanced, "JPEG/HEIC 78% \u2022 PNG 256 colors (65\u201380)"},
+    {CompressionPreset::highQuality, "JPEG/HEIC 90% \u2022 PNG 256 colors (80\u201398)"},
+    {CompressionPreset::maxCompression, "JPEG/HEIC 58% \u2022 PNG 128 colors (no quality limit)"},
+    {CompressionPreset::custom, "Custom parameters for lossy & PNG engines"},
+};
+
+constexpr RawValueEntry<OutputMode::Value> outputModeRawValues[] = {
+    {OutputMode::overwrite, "Overwrite Original"},
+    {OutputMode::custom, "Custom Output"},
+};
+
+constexpr RawValueEntry<DestinationFolderMode::Value> folderModeRawValues[] = {
+    {DestinationFolderMode::sameFolder, "Same folder as original"},
+    {DestinationFolderMode::customFolder, "Specific folder..."},
+};
+
+constexpr RawValueEntry<FilenameMode::Value> filenameModeRawValues[] = {
+    {FilenameMode::original, "Original filename"},
+    {FilenameMode::suffix, "Add suffix"},
+    {FilenameMode::prefix, "Add prefix"},
+};
+
+template <class Wrapper, std::size_t N>
+std::optional<Wrapper> wrapperForRawValue(const RawValueEntry<typename Wrapper::Value> (&table)[N], std::string_view raw)
+{
+    auto value = valueForRawValueIn<typename Wrapper::Value>(table, raw);
+    return value ? std::optional<Wrapper>(*value) : std::nullopt;
+}
+
+// The eleven preset-governed parameters, in one place so presets and the editing rule agree.
+struct PresetParameters {
+    int colors;
+    int speed;
+    bool useQualityRange;
+    int minQuality;
+    int maxQuality;
+    bool dithering;
+    int lossyQuality;
+    bool progressiveJPEG;
+    bool optimizeColorForSharing;
+    bool stripMetadata;
+    bool skipIfLarger;
+};
+
+std::optional<PresetParameters> parametersOf(CompressionPreset preset)
+{
+    switch (preset) {
+    case CompressionPreset::balanced:
+        return PresetParameters{256, 4, true, 65, 80, true, 78, true, true, true, true};
+    case CompressionPreset::highQuality:
+        return PresetParameters{256, 2, true, 80, 98, true, 90, true, true, false, true};
+    case CompressionPreset::maxCompression:
+        return PresetParameters{128, 4, false, 40, 70, true, 58, true, true, true, true};
+    case CompressionPreset::custom:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view whitespaceAndNewlines = " \t\n\r\v\f";
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(whitespaceAndNewlines);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(whitespaceAndNewlines);
+    return text.substr(first, last - first + 1);
+}
+
+// A suffix or prefix may not name another folder: separators become dashes.
+std::string affixOrFallback(std::string affix, std::string_view fallback)
+{
+    std::replace(affix.begin(), affix.end(), '/', '-');
+    std::replace(affix.begin(), affix.end(), ':', '-');
+    if (trimmed(affix).empty())
+        return std::string(fallback);
+    return affix;
+}
+
+std::string pathExtension(const std::filesystem::path& url)
+{
+    std::string extension = url.filename().extension().string();
+    return extension.empty() ? extension : extension.substr(1);
+}
+
+} // namespace
+
+const std::array<CompressionPreset, 4>& CompressionPreset::allCases()
+{
+    static const std::array<CompressionPreset, 4> cases{balanced, highQuality, maxCompression, custom};
+    return cases;
+}
+std::optional<CompressionPreset> CompressionPreset::fromRawValue(std::string_view raw)
+{
+    return wrapperForRawValue<CompressionPreset>(presetRawValues, raw);
+}
+std::string_view CompressionPreset::rawValue() const { return rawValueIn<Value>(presetRawValues, value_); }
+std::string_view CompressionPreset::description() const { return rawValueIn<Value>(presetDescriptions, value_); }
+
+const std::array<OutputMode, 2>& OutputMode::allCases()
+{
+    static const std::array<OutputMode, 2> cases{overwrite, custom};
+    return cases;
+}
+std::optional<OutputMode> OutputMode::fromRawValue(std::string_view raw)
+{
+    return wrapperForRawValue<OutputMode>(outputModeRawValues, raw);
+}
+std::string_view OutputMode::rawValue() const { return rawValueIn<Value>(outputModeRawValues, value_); }
+
+const std::array<DestinationFolderMode, 2>& DestinationFolderMode::allCases()
+{
+    static const std::array<DestinationFolderMode, 2> cases{sameFolder, customFolder};
+    return cases;
+}
+std::optional<DestinationFolderMode> DestinationFolderMode::fromRawValue(std::string_view raw)
+{
+    return wrapperForRawValue<DestinationFolderMode>(folderModeRawValues, raw);
+}
+std::string_view DestinationFolderMode::rawValue() const { return rawValueIn<Value>(folderModeRawValues, value_); }
+
+const std::array<FilenameMode, 3>& FilenameMode::allCases()
+{
+    static const std::array<FilenameMode, 3> cases{original, suffix, prefix};
+    return cases;
+}
+std::optional<FilenameMode> FilenameMode::fromRawValue(std::string_view raw)
+{
+    return wrapperForRawValue<FilenameMode>(filenameModeRawValues, raw);
+}
+std::string_view FilenameMode::rawValue() const { return rawValueIn<Value>(filenameModeRawValues, value_); }
+
+void CompressionOptions::setPreset(CompressionPreset preset)
+{
+    preset_ = preset;
+    applyPreset(preset);
+}
+
+void CompressionOptions::applyPreset(CompressionPreset preset)
+{
+    const auto parameters = parametersOf(preset);
+    if (!parameters)
+        return;
+    colors = parameters->colors;
+    speed = parameters->speed;
+    useQualityRange = parameters->useQualityRange;
+    minQuality = parameters->minQuality;
+    maxQuality = parameters->maxQuality;
+    dithering = parameters->dithering;
+    lossyQuality = parameters->lossyQuality;
+    progressiveJPEG = parameters->progressiveJPEG;
+    optimizeColorForSharing = parameters->optimizeColorForSharing;
+    stripMetadata = parameters->stripMetadata;
+    skipIfLarger = parameters->skipIfLarger;
+}
+
+void CompressionOptions::editMinQuality(int value)
+{
+    editParameter(&CompressionOptions::minQuality, value);
+    maxQuality = std::max(maxQuality, value);
+}
+
+void CompressionOptions::editMaxQuality(int value)
+{
+    editParameter(&CompressionOptions::maxQuality, value);
+    minQuality = std::min(minQuality, value);
+}
+
+ImageFormat CompressionOptions::effectiveOutputFormat(const std::filesystem::path& sourceURL, bool hasAlpha) const
+{
+    if (auto target = outputFormat.targetImageFormat())
+        return *target;
+    const ImageFormat source = ImageFormat::from(sourceURL);
+    if (source.canEncodeNativelyInSameFormat())
+        return source;
+    return hasAlpha ? ImageFormat::png : ImageFormat::jpeg;
+}
+
+std::string CompressionOptions::resolvedExtension(const std::filesystem::path& sourceURL,
+                                                  std::optional<ImageFormat> targetFormat, bool hasAlpha) const
+{
+    const ImageFormat source = ImageFormat::from(sourceURL);
+    const ImageFormat resolved = targetFormat ? *targetFormat : effectiveOutputFormat(sourceURL, hasAlpha);
+    const std::string sourceExtension = pathExtension(sourceURL);
+    if (outputFormat == OutputFormatMode::keepOriginal && resolved == source && source.canEncodeNativelyInSameFormat()
+        && !sourceExtension.empty())
+        return sourceExtension;
+    return std::string(resolved.preferredExtension());
+}
+
+std::string CompressionOptions::resolvedFilename(const std::filesystem::path& sourceURL,
+                                                 std::optional<ImageFormat> targetFormat, bool hasAlpha) const
+{
+    const std::string base = sourceURL.filename().stem().string();
+    const std::string extension = resolvedExtension(sourceURL, targetFormat, hasAlpha);
+    if (outputMode == OutputMode::overwrite || filenameMode == FilenameMode::original)
+        return base + "." + extension;
+    if (filenameMode == FilenameMode::suffix)
+        return base + affixOrFallback(fileSuffix, "-min") + "." + extension;
+    return affixOrFallback(filePrefix, "opt_") + base + "." + extension;
+}
+
+std::filesystem::path CompressionOptions::resolveDestinationURL(const std::filesystem::path& sourceURL,
+                                                               std::optional<ImageFormat> targetFormat,
+                                                               bool hasAlpha) const
+{
+    const std::string name = resolvedFilename(sourceURL, targetFormat, hasAlpha);
+    const std::string_view customFolder = trimmed(customFolderPath);
+    if (outputMode == OutputMode::custom && folderMode == DestinationFolderMode::customFolder && !customFolder.empty())
+        return std::filesystem::path(customFolder) / name;
+    return sourceURL.parent_path() / name;
+}
+
+std::string CompressionOptions::outputPreviewName(std::string_view fileName) const
+{
+    return resolvedFilename(std::filesystem::path("/") / fileName, std::nullopt, false);
+}
+
+std::optional<std::string> CompressionOptions::validationError() const
+{
+    if (outputMode == OutputMode::overwrite)
+        return std::nullopt;
+    if (folderMode == DestinationFolderMode::customFolder) {
+        const std::string_view folder = trimmed(customFolderPath);
+        if (folder.empty())
+            return "Please choose a custom output folder or switch the destination to 'Same as Original'.";
+        std::error_code error;
+        if (!std::filesystem::is_directory(std::filesystem::path(folder), error))
+            return "The selected custom output folder does not exist or is not a folder.";
+        return std::nullopt;
+    }
+    if (filenameMode == FilenameMode::original && outputFormat == OutputFormatMode::keepOriginal && !overwriteDestination)
+        return "Saving to the original folder with the original filename requires 'Overwrite existing files' or a "
+               "suffix/prefix.";
+    return std::nullopt;
+}
+
+} // namespace ostrel

@@ -1,0 +1,166 @@
+#include "ImageFormat.h"
+
+#include "RawValueEnum.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ostrel {
+
+namespace {
+
+struct FormatTraits {
+    ImageFormat::Value value;
+    std::string_view rawValue;
+    std::string_view displayBadge;
+    std::string_view badgeColor;
+    std::string_view preferredExtension;
+    std::string_view mimeType; // empty: none
+    bool supportsLossyQuality;
+    bool canEncodeNativelyInSameFormat;
+};
+
+constexpr FormatTraits formatTraits[] = {
+    {ImageFormat::png, "png", "PNG", "teal", "png", "image/png", false, true},
+    {ImageFormat::jpeg, "jpeg", "JPG", "orange", "jpg", "image/jpeg", true, true},
+    {ImageFormat::heic, "heic", "HEIC", "purple", "heic", "image/heic", true, true},
+    {ImageFormat::avif, "avif", "AVIF", "indigo", "avif", "image/avif", true, true},
+    {ImageFormat::tiff, "tiff", "TIFF", "gray", "tiff", "image/tiff", false, true},
+    {ImageFormat::webp, "webp", "WEBP", "mint", "webp", "image/webp", false, false},
+    {ImageFormat::bmp, "bmp", "BMP", "brown", "bmp", "image/bmp", false, false},
+    {ImageFormat::unsupported, "unsupported", "IMG", "secondary", "jpg", "", false, false},
+};
+
+const FormatTraits& traitsOf(ImageFormat::Value value) { return formatTraits[value]; }
+
+constexpr RawValueEntry<OutputFormatMode::Value> outputFormatModeRawValues[] = {
+    {OutputFormatMode::keepOriginal, "Keep Original"},
+    {OutputFormatMode::jpeg, "JPEG (.jpg)"},
+    {OutputFormatMode::png, "PNG (.png)"},
+    {OutputFormatMode::heic, "HEIC (.heic)"},
+    {OutputFormatMode::avif, "AVIF (.avif)"},
+};
+
+std::string lowercased(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The extension without its dot, as the path spells it ("" when there is none).
+std::string pathExtension(const std::filesystem::path& url)
+{
+    std::string extension = url.filename().extension().string();
+    return extension.empty() ? extension : extension.substr(1);
+}
+
+} // namespace
+
+const std::array<ImageFormat, 8>& ImageFormat::allCases()
+{
+    static const std::array<ImageFormat, 8> cases{png, jpeg, heic, avif, tiff, webp, bmp, unsupported};
+    return cases;
+}
+
+std::optional<ImageFormat> ImageFormat::fromRawValue(std::string_view raw)
+{
+    for (const auto& traits : formatTraits)
+        if (traits.rawValue == raw)
+            return ImageFormat(traits.value);
+    return std::nullopt;
+}
+
+ImageFormat ImageFormat::from(const std::filesystem::path& url)
+{
+    const std::string extension = lowercased(pathExtension(url));
+    if (extension == "png")
+        return png;
+    if (extension == "jpg" || extension == "jpeg")
+        return jpeg;
+    if (extension == "heic" || extension == "heif")
+        return heic;
+    if (extension == "avif")
+        return avif;
+    if (extension == "tif" || extension == "tiff")
+        return tiff;
+    if (extension == "webp")
+        return webp;
+    if (extension == "bmp")
+        return bmp;
+    return unsupported;
+}
+
+const std::unordered_set<std::string>& ImageFormat::supportedInputExtensions()
+{
+    static const std::unordered_set<std::string> extensions{"png", "jpg",  "jpeg", "heic", "heif",
+                                                            "avif", "tif", "tiff", "webp", "bmp"};
+    return extensions;
+}
+
+const std::vector<std::string>& ImageFormat::openPanelContentTypes()
+{
+    static const std::vector<std::string> types{"image/png",  "image/jpeg", "image/heic", "image/tiff",
+                                                "image/webp", "image/bmp",  "image/heif", "image/avif"};
+    return types;
+}
+
+std::string_view ImageFormat::rawValue() const { return traitsOf(value_).rawValue; }
+std::string_view ImageFormat::displayBadge() const { return traitsOf(value_).displayBadge; }
+std::string_view ImageFormat::badgeColor() const { return traitsOf(value_).badgeColor; }
+std::string_view ImageFormat::preferredExtension() const { return traitsOf(value_).preferredExtension; }
+
+std::optional<std::string_view> ImageFormat::utTypeIdentifier() const
+{
+    std::string_view mime = traitsOf(value_).mimeType;
+    if (mime.empty())
+        return std::nullopt;
+    return mime;
+}
+
+bool ImageFormat::supportsLossyQuality() const { return traitsOf(value_).supportsLossyQuality; }
+bool ImageFormat::canEncodeNativelyInSameFormat() const { return traitsOf(value_).canEncodeNativelyInSameFormat; }
+
+const std::array<OutputFormatMode, 5>& OutputFormatMode::allCases()
+{
+    static const std::array<OutputFormatMode, 5> cases{keepOriginal, jpeg, png, heic, avif};
+    return cases;
+}
+
+std::vector<OutputFormatMode> OutputFormatMode::availableCasesFor(const std::unordered_set<std::string>& writableTypes)
+{
+    std::vector<OutputFormatMode> available;
+    for (OutputFormatMode mode : allCases()) {
+        const auto target = mode.targetImageFormat();
+        const bool alwaysOffered = mode == keepOriginal || mode == jpeg || mode == png;
+        if (alwaysOffered || writableTypes.contains(std::string(*target->utTypeIdentifier())))
+            available.push_back(mode);
+    }
+    return available;
+}
+
+std::optional<OutputFormatMode> OutputFormatMode::fromRawValue(std::string_view raw)
+{
+    auto value = valueForRawValueIn<Value>(outputFormatModeRawValues, raw);
+    return value ? std::optional<OutputFormatMode>(*value) : std::nullopt;
+}
+
+std::string_view OutputFormatMode::rawValue() const { return rawValueIn<Value>(outputFormatModeRawValues, value_); }
+
+std::optional<ImageFormat> OutputFormatMode::targetImageFormat() const
+{
+    switch (value_) {
+    case keepOriginal:
+        return std::nullopt;
+    case jpeg:
+        return ImageFormat::jpeg;
+    case png:
+        return ImageFormat::png;
+    case heic:
+        return ImageFormat::heic;
+    case avif:
+        return ImageFormat::avif;
+    }
+    return std::nullopt;
+}
+
+} // namespace ostrel

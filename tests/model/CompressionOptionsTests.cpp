@@ -1,0 +1,266 @@
+#include "model/CompressionOptions.h"
+#include "model/Uuid.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace ostrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PresetColumn {
+    int colors, speed;
+    bool useQualityRange;
+    int minQuality, maxQuality;
+    bool dithering;
+    int lossyQuality;
+    bool progressiveJPEG, optimizeColorForSharing, stripMetadata, skipIfLarger;
+};
+
+PresetColumn columnOf(const CompressionOptions& o)
+{
+    return {o.colors,       o.speed,           o.useQualityRange,         o.minQuality,
+            o.maxQuality,   o.dithering,       o.lossyQuality,            o.progressiveJPEG,
+            o.optimizeColorForSharing, o.stripMetadata, o.skipIfLarger};
+}
+
+bool operator==(const PresetColumn& a, const PresetColumn& b)
+{
+    return std::tie(a.colors, a.speed, a.useQualityRange, a.minQuality, a.maxQuality, a.dithering, a.lossyQuality,
+                    a.progressiveJPEG, a.optimizeColorForSharing, a.stripMetadata, a.skipIfLarger)
+           == std::tie(b.colors, b.speed, b.useQualityRange, b.minQuality, b.maxQuality, b.dithering, b.lossyQuality,
+                       b.progressiveJPEG, b.optimizeColorForSharing, b.stripMetadata, b.skipIfLarger);
+}
+
+constexpr PresetColumn balancedColumn{256, 4, true, 65, 80, true, 78, true, true, true, true};
+constexpr PresetColumn highQualityColumn{256, 2, true, 80, 98, true, 90, true, true, false, true};
+constexpr PresetColumn maxCompressionColumn{128, 4, false, 40, 70, true, 58, true, true, true, true};
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() : path_(fs::temp_directory_path() / ("ostrel_options_" + Uuid::random().toString()))
+    {
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+} // namespace
+
+TEST(CompressionOptions, Defaults_AreTheBalancedSetAndSameFolderSuffix)
+{
+    const CompressionOptions options;
+    EXPECT_EQ(options.preset(), CompressionPreset::balanced);
+    EXPECT_TRUE(columnOf(options) == balancedColumn);
+    EXPECT_EQ(options.outputFormat, OutputFormatMode::keepOriginal);
+    EXPECT_EQ(options.outputMode, OutputMode::custom);
+    EXPECT_EQ(options.folderMode, DestinationFolderMode::sameFolder);
+    EXPECT_EQ(options.customFolderPath, "");
+    EXPECT_EQ(options.filenameMode, FilenameMode::suffix);
+    EXPECT_EQ(options.fileSuffix, "-min");
+    EXPECT_EQ(options.filePrefix, "opt_");
+    EXPECT_TRUE(options.overwriteDestination);
+    EXPECT_FALSE(options.validationError());
+}
+
+TEST(CompressionOptions, SelectingAPreset_WritesItsWholeColumnAndCustomWritesNothing)
+{
+    CompressionOptions options;
+    options.editParameter(&CompressionOptions::colors, 17);
+    options.editParameter(&CompressionOptions::stripMetadata, false);
+
+    options.setPreset(CompressionPreset::maxCompression);
+    EXPECT_TRUE(columnOf(options) == maxCompressionColumn);
+    options.setPreset(CompressionPreset::highQuality);
+    EXPECT_TRUE(columnOf(options) == highQualityColumn);
+
+    options.editParameter(&CompressionOptions::lossyQuality, 33);
+    const PresetColumn edited = columnOf(options);
+    options.setPreset(CompressionPreset::custom);
+    EXPECT_TRUE(columnOf(options) == edited);
+
+    // Re-selecting the active preset restores its set.
+    options.setPreset(CompressionPreset::balanced);
+    options.lossyQuality = 12;
+    options.setPreset(CompressionPreset::balanced);
+    EXPECT_TRUE(columnOf(options) == balancedColumn);
+}
+
+TEST(CompressionOptions, EditingAGovernedParameter_SwitchesToCustomAndKeepsTheRest)
+{
+    CompressionOptions options;
+    options.outputFormat = OutputFormatMode::png;
+    options.editParameter(&CompressionOptions::colors, 64);
+    EXPECT_EQ(options.preset(), CompressionPreset::custom);
+    PresetColumn expected = balancedColumn;
+    expected.colors = 64;
+    EXPECT_TRUE(columnOf(options) == expected);
+    EXPECT_EQ(options.outputFormat, OutputFormatMode::png);
+}
+
+TEST(CompressionOptions, QualityBoundEdits_KeepMinimumNotAboveMaximum)
+{
+    CompressionOptions options; // 65–80
+    options.editMaxQuality(50);
+    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(50, 50));
+    options.editMinQuality(90);
+    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(90, 90));
+    options.editMinQuality(20);
+    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(20, 90));
+    EXPECT_EQ(options.preset(), CompressionPreset::custom);
+}
+
+TEST(CompressionOptions, EnumerationTexts)
+{
+    EXPECT_EQ(CompressionPreset(CompressionPreset::balanced).rawValue(), "Balanced (Recommended)");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::highQuality).rawValue(), "High Quality");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::maxCompression).rawValue(), "Max Compression");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::custom).rawValue(), "Custom Settings");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::balanced).description(), "JPEG/HEIC 78% \u2022 PNG 256 colors (65\u201380)");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::highQuality).description(), "JPEG/HEIC 90% \u2022 PNG 256 colors (80\u201398)");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::maxCompression).description(),
+              "JPEG/HEIC 58% \u2022 PNG 128 colors (no quality limit)");
+    EXPECT_EQ(CompressionPreset(CompressionPreset::custom).description(), "Custom parameters for lossy & PNG engines");
+    EXPECT_EQ(OutputMode(OutputMode::overwrite).rawValue(), "Overwrite Original");
+    EXPECT_EQ(OutputMode(OutputMode::custom).rawValue(), "Custom Output");
+    EXPECT_EQ(DestinationFolderMode(DestinationFolderMode::sameFolder).rawValue(), "Same folder as original");
+    EXPECT_EQ(DestinationFolderMode(DestinationFolderMode::customFolder).rawValue(), "Specific folder...");
+    EXPECT_EQ(FilenameMode(FilenameMode::original).rawValue(), "Original filename");
+    EXPECT_EQ(FilenameMode(FilenameMode::suffix).rawValue(), "Add suffix");
+    EXPECT_EQ(FilenameMode(FilenameMode::prefix).rawValue(), "Add prefix");
+    EXPECT_EQ(CompressionPreset::fromRawValue("High Quality"), CompressionPreset::highQuality);
+    EXPECT_EQ(FilenameMode::fromRawValue("Add prefix"), FilenameMode::prefix);
+    EXPECT_EQ(CompressionPreset::allCases().size(), 4u);
+}
+
+TEST(CompressionOptions, OutputPreviewName)
+{
+    struct Row {
+        const char* name;
+        void (*configure)(CompressionOptions&);
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"defaults", [](CompressionOptions&) {}, "photo-min.jpg"},
+        {"png", [](CompressionOptions& o) { o.outputFormat = OutputFormatMode::png; }, "photo-min.png"},
+        {"overwrite", [](CompressionOptions& o) { o.outputMode = OutputMode::overwrite; }, "photo.jpg"},
+        {"prefix", [](CompressionOptions& o) { o.filenameMode = FilenameMode::prefix; }, "opt_photo.jpg"},
+        {"original", [](CompressionOptions& o) { o.filenameMode = FilenameMode::original; }, "photo.jpg"},
+        {"spaces suffix", [](CompressionOptions& o) { o.fileSuffix = "   \n"; }, "photo-min.jpg"},
+        {"separators", [](CompressionOptions& o) { o.fileSuffix = "a/b:c"; }, "photoa-b-c.jpg"},
+        {"leading space", [](CompressionOptions& o) { o.fileSuffix = " v2 "; }, "photo v2 .jpg"},
+        {"empty prefix", [](CompressionOptions& o) { o.filenameMode = FilenameMode::prefix; o.filePrefix = ""; }, "opt_photo.jpg"},
+        {"prefix slash", [](CompressionOptions& o) { o.filenameMode = FilenameMode::prefix; o.filePrefix = "../"; }, "..-photo.jpg"},
+    };
+    for (const Row& row : rows) {
+        CompressionOptions options;
+        row.configure(options);
+        EXPECT_EQ(options.outputPreviewName(), row.expected) << row.name;
+    }
+}
+
+TEST(CompressionOptions, ResolvedNames_KeepSourceExtensionLettersOnlyWhenKeepingTheFormat)
+{
+    struct Row {
+        const char* source;
+        OutputFormatMode mode;
+        bool hasAlpha;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"/in/IMG_1.JPEG", OutputFormatMode::keepOriginal, false, "IMG_1-min.JPEG"},
+        {"/in/scan.tif", OutputFormatMode::keepOriginal, false, "scan-min.tif"},
+        {"/in/IMG_1.JPEG", OutputFormatMode::jpeg, false, "IMG_1-min.jpg"},
+        {"/in/scan.tif", OutputFormatMode::jpeg, false, "scan-min.jpg"},
+        {"/in/a.webp", OutputFormatMode::keepOriginal, true, "a-min.png"},
+        {"/in/a.webp", OutputFormatMode::keepOriginal, false, "a-min.jpg"},
+        {"/in/a.BMP", OutputFormatMode::keepOriginal, false, "a-min.jpg"},
+        {"/in/archive.tar.png", OutputFormatMode::keepOriginal, false, "archive.tar-min.png"},
+        {"/in/photo.heif", OutputFormatMode::keepOriginal, false, "photo-min.heif"},
+        {"/in/photo.png", OutputFormatMode::avif, true, "photo-min.avif"},
+        {"/in/noext", OutputFormatMode::keepOriginal, false, "noext-min.jpg"},
+    };
+    for (const Row& row : rows) {
+        CompressionOptions options;
+        options.outputFormat = row.mode;
+        EXPECT_EQ(options.resolvedFilename(row.source, std::nullopt, row.hasAlpha), row.expected) << row.source;
+    }
+
+    CompressionOptions options;
+    EXPECT_EQ(options.effectiveOutputFormat("/in/a.webp", true), ImageFormat::png);
+    EXPECT_EQ(options.effectiveOutputFormat("/in/a.webp", false), ImageFormat::jpeg);
+    EXPECT_EQ(options.effectiveOutputFormat("/in/a.tiff", true), ImageFormat::tiff);
+    // A forced target wins over the source extension.
+    EXPECT_EQ(options.resolvedExtension("/in/a.JPG", ImageFormat::png, false), "png");
+}
+
+TEST(CompressionOptions, ResolveDestination_FolderRules)
+{
+    CompressionOptions options;
+    EXPECT_EQ(options.resolveDestinationURL("/in/a.jpg", std::nullopt, false), fs::path("/in/a-min.jpg"));
+
+    options.folderMode = DestinationFolderMode::customFolder;
+    options.customFolderPath = "  /out/dir \n";
+    EXPECT_EQ(options.resolveDestinationURL("/in/a.jpg", std::nullopt, false), fs::path("/out/dir/a-min.jpg"));
+
+    options.customFolderPath = "   ";
+    EXPECT_EQ(options.resolveDestinationURL("/in/a.jpg", std::nullopt, false), fs::path("/in/a-min.jpg"));
+
+    options.customFolderPath = "/out";
+    options.outputMode = OutputMode::overwrite;
+    EXPECT_EQ(options.resolveDestinationURL("/in/a.jpg", std::nullopt, false), fs::path("/in/a.jpg"));
+}
+
+TEST(CompressionOptions, ValidationError_InTheGivenOrder)
+{
+    TemporaryFolder folder;
+    const fs::path regularFile = folder.path() / "file.txt";
+    std::ofstream(regularFile) << "x";
+
+    const std::string chooseFolder =
+        "Please choose a custom output folder or switch the destination to 'Same as Original'.";
+    const std::string missingFolder = "The selected custom output folder does not exist or is not a folder.";
+    const std::string needsOverwrite = "Saving to the original folder with the original filename requires "
+                                       "'Overwrite existing files' or a suffix/prefix.";
+
+    CompressionOptions options;
+    options.folderMode = DestinationFolderMode::customFolder;
+    options.customFolderPath = "   ";
+    EXPECT_EQ(options.validationError(), chooseFolder);
+    options.customFolderPath = regularFile.string();
+    EXPECT_EQ(options.validationError(), missingFolder);
+    options.customFolderPath = (folder.path() / "missing").string();
+    EXPECT_EQ(options.validationError(), missingFolder);
+    options.customFolderPath = " " + folder.path().string() + " ";
+    EXPECT_FALSE(options.validationError());
+    options.customFolderPath = regularFile.string();
+    options.outputMode = OutputMode::overwrite;
+    EXPECT_FALSE(options.validationError());
+
+    CompressionOptions sameName;
+    sameName.filenameMode = FilenameMode::original;
+    EXPECT_FALSE(sameName.validationError());
+    sameName.overwriteDestination = false;
+    EXPECT_EQ(sameName.validationError(), needsOverwrite);
+    sameName.outputFormat = OutputFormatMode::jpeg;
+    EXPECT_FALSE(sameName.validationError());
+    sameName.overwriteDestination = true;
+    EXPECT_FALSE(sameName.validationError());
+}
+
+TEST(CompressionOptions, Equality_ComparesAllFieldsIncludingPreset)
+{
+    CompressionOptions a, b;
+    EXPECT_EQ(a, b);
+    b.fileSuffix = "-x";
+    EXPECT_NE(a, b);
+    CompressionOptions c;
+    c.setPreset(CompressionPreset::custom); // parameters unchanged, preset differs
+    EXPECT_NE(a, c);
+}
