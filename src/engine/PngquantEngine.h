@@ -32,7 +32,14 @@ struct QuantizedPNGDataOutcome {
 // Reduces PNGs to palette PNGs by running the pngquant program as a child process.
 class PngquantEngine {
 public:
+    // Uses standardCandidates(); the first use also clears leftovers of earlier runs.
     static PngquantEngine& shared();
+
+    // candidates: where to look for the executable, in order of preference.
+    explicit PngquantEngine(std::vector<std::filesystem::path> candidates);
+
+    // The "Resources" folder beside the executable's folder, then the usual installation folders.
+    static std::vector<std::filesystem::path> standardCandidates();
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop = {}) const;
@@ -41,15 +48,18 @@ public:
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                             std::stop_token stop = {}) const;
 
+    // The first candidate that is a regular file executable by us; checked anew on every call.
     std::optional<std::filesystem::path> resolvePngquantPath() const;
     static std::vector<std::string> commandLineArguments(const CompressionOptions& options,
                                                          const std::filesystem::path& outputPath,
                                                          const std::filesystem::path& sourcePath);
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
+    // Removes our leftover temporary PNGs. Files touched within the last hour may belong to a run
+    // in another process of ours (the window and the command line share the folder) and stay.
     static void cleanupStalePreviewFiles();
 
 private:
-    PngquantEngine();
+    std::vector<std::filesystem::path> candidates_;
 };
 
 } // namespace ostrel

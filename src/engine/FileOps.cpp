@@ -1,0 +1,228 @@
+#include "FileOps.h"
+
+#include "model/Uuid.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace ostrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string describe(std::string_view action, const fs::path& path, int errorNumber)
+{
+    return std::string(action) + " \"" + path.string() + "\": " + errnoDescription(errorNumber);
+}
+
+// Returns the errno of the failed write, 0 when every byte was written.
+int writeAll(int fd, std::span<const std::uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// A complete, flushed file beside the destination, removed again unless committed.
+class StagedFile {
+public:
+    explicit StagedFile(const fs::path& destination)
+        : path_(destination.parent_path() / (".ostrel_write_" + Uuid::random().toString() + ".tmp"))
+    {
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile()
+    {
+        if (created_ && !committed_)
+            removeFileQuietly(path_);
+    }
+
+    const fs::path& path() const { return path_; }
+    void markCommitted() { committed_ = true; }
+
+    // permissions: the mode of the file being replaced, if any; otherwise the umask decides.
+    FileError write(std::span<const std::uint8_t> bytes, std::optional<mode_t> permissions, const fs::path& destination)
+    {
+        UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd.isOpen())
+            return describe("Could not write", destination, errno);
+        created_ = true;
+        if (permissions && ::fchmod(fd.get(), *permissions) != 0)
+            return describe("Could not write", destination, errno);
+        if (int error = writeAll(fd.get(), bytes))
+            return describe("Could not write", destination, error);
+        if (::fsync(fd.get()) != 0)
+            return describe("Could not write", destination, errno);
+        if (int error = fd.close())
+            return describe("Could not write", destination, error);
+        return std::nullopt;
+    }
+
+private:
+    fs::path path_;
+    bool created_ = false;
+    bool committed_ = false;
+};
+
+std::optional<mode_t> permissionsOfExistingFile(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return info.st_mode & 07777;
+}
+
+bool somethingExistsAt(const fs::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
+UniqueFd::~UniqueFd()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+int UniqueFd::close()
+{
+    int result = ::close(std::exchange(fd_, -1));
+    return result == 0 ? 0 : errno;
+}
+
+std::string errnoDescription(int errorNumber)
+{
+    return std::error_code(errorNumber, std::generic_category()).message();
+}
+
+FileError createFolders(const fs::path& folder)
+{
+    if (folder.empty())
+        return std::nullopt; // a relative name: the current folder
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return "Could not create folder \"" + folder.string() + "\": " + error.message();
+    return std::nullopt;
+}
+
+FileError writeFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
+{
+    StagedFile staged(destination);
+    if (auto error = staged.write(bytes, permissionsOfExistingFile(destination), destination))
+        return error;
+    if (::rename(staged.path().c_str(), destination.c_str()) != 0)
+        return describe("Could not write", destination, errno);
+    staged.markCommitted();
+    return std::nullopt;
+}
+
+NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
+{
+    StagedFile staged(destination);
+    if (auto error = staged.write(bytes, std::nullopt, destination))
+        return {false, error};
+    if (::renameat2(AT_FDCWD, staged.path().c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
+        int error = errno;
+        if (error == EEXIST)
+            return {true, std::nullopt};
+        // Some network file systems cannot rename without replacing; check as late as we can instead.
+        if (error != EINVAL)
+            return {false, describe("Could not write", destination, error)};
+        if (somethingExistsAt(destination))
+            return {true, std::nullopt};
+        if (::rename(staged.path().c_str(), destination.c_str()) != 0)
+            return {false, describe("Could not write", destination, errno)};
+    }
+    staged.markCommitted();
+    return {};
+}
+
+FileError writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd.isOpen())
+        return describe("Could not write", path, errno);
+    if (int error = writeAll(fd.get(), bytes))
+        return describe("Could not write", path, error);
+    if (int error = fd.close())
+        return describe("Could not write", path, error);
+    return std::nullopt;
+}
+
+ReadResult readFile(const fs::path& path)
+{
+    ReadResult result;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        result.fileMissing = errno == ENOENT;
+        result.error = describe("Could not read", path, errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0)
+        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[64 * 1024];
+    for (;;) {
+        ssize_t count = ::read(fd.get(), chunk, sizeof chunk);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = describe("Could not read", path, errno);
+            result.bytes.clear();
+            return result;
+        }
+        result.bytes.insert(result.bytes.end(), chunk, chunk + count);
+    }
+    return result;
+}
+
+fs::path temporaryDirectory()
+{
+    const char* fromEnvironment = std::getenv("TMPDIR");
+    if (fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    return "/tmp";
+}
+
+fs::path newTemporaryFilePath(std::string_view prefix, std::string_view extension)
+{
+    std::string name(prefix);
+    name += Uuid::random().toString();
+    name += extension;
+    return temporaryDirectory() / name;
+}
+
+void removeFileQuietly(const fs::path& path) { ::unlink(path.c_str()); }
+
+} // namespace ostrel

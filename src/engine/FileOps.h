@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ostrel {
+
+// A user-facing error text, absent on success.
+using FileError = std::optional<std::string>;
+
+// Creates the folder and any missing parents.
+FileError createFolders(const std::filesystem::path& folder);
+
+// Writes the bytes to a temporary file in the destination's folder, flushes it and renames it over
+// the destination, so readers see the old file or the complete new one and never a partial file.
+// A replaced file's permissions carry over to the new one.
+// On any failure the temporary file is removed and the destination is left as it was.
+FileError writeFileAtomically(const std::filesystem::path& destination, std::span<const std::uint8_t> bytes);
+
+struct NewFileWriteResult {
+    bool destinationExists = false; // a file was already there: it is kept and nothing is written
+    FileError error;
+};
+// Like writeFileAtomically, but never replaces a file: whether one exists is decided at the very
+// moment the new file is committed, so a file that appeared during a long job is not clobbered.
+NewFileWriteResult writeNewFileAtomically(const std::filesystem::path& destination,
+                                          std::span<const std::uint8_t> bytes);
+
+// Plain write (for our own temporary files).
+FileError writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+struct ReadResult {
+    std::vector<std::uint8_t> bytes;
+    FileError error;
+    bool fileMissing = false; // error is set because nothing exists at the path
+};
+ReadResult readFile(const std::filesystem::path& path);
+
+// The user's temporary folder ($TMPDIR, else /tmp).
+std::filesystem::path temporaryDirectory();
+// temporaryDirectory() / (prefix + new UUID + extension), e.g. "ostrel_pq_" … ".png".
+std::filesystem::path newTemporaryFilePath(std::string_view prefix, std::string_view extension);
+// Removes a file, ignoring every error.
+void removeFileQuietly(const std::filesystem::path& path);
+
+// Owns a file descriptor and closes it when it goes out of scope.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    ~UniqueFd();
+
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Closes now; returns the errno of a failed close, 0 on success.
+    int close();
+
+private:
+    int fd_ = -1;
+};
+
+// The system's text for an errno value.
+std::string errnoDescription(int errorNumber);
+
+} // namespace ostrel

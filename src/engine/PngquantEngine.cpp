@@ -1,0 +1,297 @@
+#include "PngquantEngine.h"
+
+#include "FileOps.h"
+#include "ImageCompressionEngine.h"
+#include "ProcessRunner.h"
+#include "model/CompressionItem.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <glib.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
+
+namespace ostrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
+constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
+constexpr std::string_view alreadyOptimal = "Already optimal (compressed was larger)";
+constexpr std::string_view qualityBelowMinimum = "Quality below minimum threshold";
+constexpr std::string_view destinationExists = "Destination file already exists.";
+constexpr std::string_view overwriteDisabled = "Overwrite is disabled for matching destination.";
+constexpr std::string_view previewNotDecodable = "Failed to decode compressed preview image.";
+
+constexpr int statusQualityTooLow = 99;
+constexpr int statusLargerThanInput = 98;
+
+constexpr std::array staleFilePrefixes{"ostrel_livepreview_", "ostrel_pq_", "ostrel_conv_"};
+constexpr auto staleFileMinimumAge = std::chrono::hours(1);
+
+// The output file pngquant writes for us. pngquant first writes "<output>.tmp" and renames it, so
+// a child terminated mid-write leaves that one behind: both go, on every path.
+class TemporaryOutput {
+public:
+    TemporaryOutput() : path_(newTemporaryFilePath("ostrel_pq_", ".png")) {}
+    TemporaryOutput(const TemporaryOutput&) = delete;
+    TemporaryOutput& operator=(const TemporaryOutput&) = delete;
+    ~TemporaryOutput()
+    {
+        removeFileQuietly(path_);
+        removeFileQuietly(fs::path(path_) += ".tmp");
+    }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// pngquant reads standard input for a source named "-", even after "--"; an absolute path never is.
+fs::path absoluteOrUnchanged(const fs::path& path)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
+bool isExecutableFile(const fs::path& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool fileExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::string_view trimmedWhitespace(std::string_view text)
+{
+    constexpr std::string_view whitespace = " \t\n\r\f\v";
+    auto first = text.find_first_not_of(whitespace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
+}
+
+bool isStaleTemporaryName(std::string_view name)
+{
+    return name.ends_with(".png") && std::any_of(staleFilePrefixes.begin(), staleFilePrefixes.end(),
+                                                 [&](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+bool untouchedForAWhile(const fs::directory_entry& entry)
+{
+    std::error_code error;
+    auto modified = entry.last_write_time(error);
+    return !error && fs::file_time_type::clock::now() - modified >= staleFileMinimumAge;
+}
+
+QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const fs::path& outputPath,
+                                             const CompressionOptions& options)
+{
+    switch (output.status) {
+    case 0: {
+        ReadResult read = readFile(outputPath);
+        if (read.fileMissing)
+            return QuantizedPNGDataOutcome::failure(std::string(outputNotCreated));
+        if (read.error)
+            return QuantizedPNGDataOutcome::failure(*read.error);
+        return QuantizedPNGDataOutcome::success(std::move(read.bytes));
+    }
+    case statusQualityTooLow:
+        // The values as the user set them, not as clamped for the command line.
+        return QuantizedPNGDataOutcome::qualityThresholdFailed("Unable to satisfy minimum quality " +
+                                                               std::to_string(options.minQuality) + "% with " +
+                                                               std::to_string(options.colors) + " colors.");
+    case statusLargerThanInput:
+        return QuantizedPNGDataOutcome::skipped(std::string(alreadyOptimal));
+    default:
+        return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.stderrData, output.status));
+    }
+}
+
+CompressionResult writeResult(const fs::path& destination, const std::vector<std::uint8_t>& bytes, bool mayReplace)
+{
+    auto size = static_cast<std::int64_t>(bytes.size());
+    if (mayReplace) {
+        if (auto error = writeFileAtomically(destination, bytes))
+            return CompressionResult::failure(*error);
+        return CompressionResult::success(size, destination);
+    }
+    NewFileWriteResult written = writeNewFileAtomically(destination, bytes);
+    if (written.error)
+        return CompressionResult::failure(*written.error);
+    if (written.destinationExists)
+        return CompressionResult::skipped(std::string(destinationExists));
+    return CompressionResult::success(size, destination);
+}
+
+} // namespace
+
+PngquantEngine::PngquantEngine(std::vector<fs::path> candidates) : candidates_(std::move(candidates)) {}
+
+PngquantEngine& PngquantEngine::shared()
+{
+    static PngquantEngine engine = [] {
+        cleanupStalePreviewFiles();
+        return PngquantEngine(standardCandidates());
+    }();
+    return engine;
+}
+
+std::vector<fs::path> PngquantEngine::standardCandidates()
+{
+    std::vector<fs::path> candidates;
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        candidates.push_back(executable.parent_path().parent_path() / "Resources" / "pngquant");
+    candidates.insert(candidates.end(), {"/opt/homebrew/bin/pngquant", "/usr/local/bin/pngquant", "/usr/bin/pngquant"});
+    return candidates;
+}
+
+std::optional<fs::path> PngquantEngine::resolvePngquantPath() const
+{
+    auto found = std::find_if(candidates_.begin(), candidates_.end(), isExecutableFile);
+    if (found == candidates_.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionOptions& options,
+                                                              const fs::path& outputPath, const fs::path& sourcePath)
+{
+    std::vector<std::string> arguments{"--force"};
+    if (options.stripMetadata)
+        arguments.emplace_back("--strip");
+    arguments.emplace_back("--speed");
+    arguments.push_back(std::to_string(std::clamp(options.speed, 1, 10)));
+    if (options.useQualityRange) {
+        int minimum = std::clamp(options.minQuality, 0, 100);
+        int maximum = std::max(std::min(options.maxQuality, 100), minimum);
+        arguments.emplace_back("--quality");
+        arguments.push_back(std::to_string(minimum) + "-" + std::to_string(maximum));
+    }
+    if (!options.dithering)
+        arguments.emplace_back("--nofs");
+    arguments.emplace_back("--output");
+    arguments.push_back(outputPath.string());
+    arguments.push_back(std::to_string(std::clamp(options.colors, 2, 256)));
+    arguments.emplace_back("--");
+    arguments.push_back(sourcePath.string());
+    return arguments;
+}
+
+std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus)
+{
+    std::string_view text(reinterpret_cast<const char*>(stderrData.data()), stderrData.size());
+    if (g_utf8_validate_len(text.data(), text.size(), nullptr)) {
+        if (auto message = trimmedWhitespace(text); !message.empty())
+            return std::string(message);
+    }
+    return "Error code " + std::to_string(fallbackStatus);
+}
+
+void PngquantEngine::cleanupStalePreviewFiles()
+{
+    std::error_code error;
+    fs::directory_iterator entries(temporaryDirectory(), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const auto& entry = *entries;
+        if (isStaleTemporaryName(entry.path().filename().string()) && untouchedForAWhile(entry))
+            removeFileQuietly(entry.path());
+    }
+}
+
+QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
+                                                        std::stop_token stop) const
+{
+    if (stop.stop_requested())
+        return QuantizedPNGDataOutcome::cancelled();
+    auto executable = resolvePngquantPath();
+    if (!executable)
+        return QuantizedPNGDataOutcome::failure(std::string(binaryNotFound));
+
+    TemporaryOutput output;
+    auto arguments = commandLineArguments(options, output.path(), absoluteOrUnchanged(sourceURL));
+    ProcessRunResult run = runProcess(*executable, arguments, stop);
+    if (auto* launchFailure = std::get_if<ProcessLaunchFailure>(&run))
+        return QuantizedPNGDataOutcome::failure(launchFailure->description);
+    const auto& finished = std::get<ProcessOutput>(run);
+    if (finished.wasCancelled || stop.stop_requested())
+        return QuantizedPNGDataOutcome::cancelled();
+    return outcomeOfFinishedRun(finished, output.path(), options);
+}
+
+CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
+                                           std::stop_token stop) const
+{
+    if (stop.stop_requested())
+        return CompressionResult::cancelled();
+
+    fs::path destination = options.resolveDestinationURL(sourceURL, ImageFormat::png, false);
+    bool inPlace = standardizedPath(sourceURL) == standardizedPath(destination);
+    if (inPlace && options.outputMode != OutputMode::overwrite && !options.overwriteDestination)
+        return CompressionResult::skipped(std::string(overwriteDisabled));
+    if (!inPlace && !options.overwriteDestination && fileExists(destination))
+        return CompressionResult::skipped(std::string(destinationExists));
+
+    std::int64_t originalSize = fileSizeOrZero(sourceURL);
+    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
+    switch (quantized.kind) {
+    case QuantizedPNGDataOutcome::Kind::skipped:
+        return CompressionResult::skipped(std::move(quantized.text));
+    case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
+        return CompressionResult::skipped(std::string(qualityBelowMinimum));
+    case QuantizedPNGDataOutcome::Kind::failure:
+        return CompressionResult::failure(std::move(quantized.text));
+    case QuantizedPNGDataOutcome::Kind::cancelled:
+        return CompressionResult::cancelled();
+    case QuantizedPNGDataOutcome::Kind::success:
+        break;
+    }
+
+    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
+        return CompressionResult::skipped(std::string(alreadyOptimal));
+    if (auto error = createFolders(destination.parent_path()))
+        return CompressionResult::failure(*error);
+    // Without permission to replace, a file that appeared meanwhile is kept and the item skipped.
+    return writeResult(destination, quantized.bytes, inPlace || options.overwriteDestination);
+}
+
+PreviewOutcome PngquantEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
+                                               std::stop_token stop) const
+{
+    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
+    switch (quantized.kind) {
+    case QuantizedPNGDataOutcome::Kind::success:
+        break;
+    case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
+        return PreviewOutcome::qualityThresholdFailed(std::move(quantized.text));
+    case QuantizedPNGDataOutcome::Kind::skipped:
+    case QuantizedPNGDataOutcome::Kind::failure:
+        return PreviewOutcome::failure(std::move(quantized.text));
+    case QuantizedPNGDataOutcome::Kind::cancelled:
+        return PreviewOutcome::cancelled();
+    }
+
+    auto image = ImageCompressionEngine::shared().displayImage(std::span<const std::uint8_t>(quantized.bytes));
+    if (!image)
+        return PreviewOutcome::failure(std::string(previewNotDecodable));
+    std::int64_t originalSize = fileSizeOrZero(sourceURL);
+    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    return PreviewOutcome::success(PreviewResult{std::move(*image), originalSize, compressedSize,
+                                                 savingsPercent(originalSize, compressedSize), ImageFormat::png});
+}
+
+} // namespace ostrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FileOps.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ostrel {
+
+struct ProcessOutput {
+    // The exit status; 128 + the signal number for a child ended by a signal (as shells report it);
+    // 0 when the run was cancelled before launch.
+    int status = 0;
+    std::vector<std::uint8_t> stderrData;
+    bool wasCancelled = false;
+};
+
+struct ProcessLaunchFailure {
+    std::string description;
+};
+
+using ProcessRunResult = std::variant<ProcessOutput, ProcessLaunchFailure>;
+
+// One run of a child process, split in two steps: the constructor prepares everything the launch
+// needs (the standard-error pipe, the argument vector, the environment), run() starts the child
+// unless cancellation was requested, collects its standard error and reaps it.
+class ChildProcess {
+public:
+    // environmentOverrides: "NAME=value" entries that replace or add to this process's environment.
+    ChildProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environmentOverrides = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Stdin and stdout are /dev/null, stderr is collected; signal dispositions and mask are reset
+    // for the child. A stop request while the child runs sends it SIGTERM; one before the launch
+    // keeps it from ever starting. Runs once.
+    ProcessRunResult run(std::stop_token stop);
+
+private:
+    std::string executable_;
+    std::vector<std::string> argumentStorage_;
+    std::vector<std::string> environmentStorage_;
+    UniqueFd stderrRead_;
+    UniqueFd stderrWrite_;
+    std::optional<ProcessLaunchFailure> preparationFailure_;
+};
+
+// Prepares and runs a child in one step; a stop already requested means nothing is prepared.
+ProcessRunResult runProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+                            std::stop_token stop, const std::vector<std::string>& environmentOverrides = {});
+
+} // namespace ostrel
