@@ -1,0 +1,38 @@
+#include "BatchCommand.h"
+#include "CommandLine.h"
+#include "SignalForwarder.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace ostrel::cli;
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("ostrel-compress");
+    QCoreApplication::setApplicationVersion(OSTREL_VERSION);
+
+    ParseOutcome parsed = parseCommandLine(QCoreApplication::arguments());
+    if (!parsed.invocation) {
+        if (!parsed.usageError.empty()) {
+            std::fprintf(stderr, "ostrel-compress: %s\n", parsed.usageError.c_str());
+            return 2;
+        }
+        std::fputs(parsed.informationText.c_str(), stdout);
+        return 0;
+    }
+    if (auto error = parsed.invocation->options.validationError()) {
+        std::fprintf(stderr, "ostrel-compress: %s\n", error->c_str());
+        return 2;
+    }
+
+    SignalForwarder signalForwarder;
+    BatchCommand command(std::move(*parsed.invocation));
+    QObject::connect(&signalForwarder, &SignalForwarder::received, &command, &BatchCommand::interrupt);
+    QObject::connect(&command, &BatchCommand::finished, &application, [](int status) { QCoreApplication::exit(status); },
+                     Qt::QueuedConnection);
+    command.start();
+    return QCoreApplication::exec();
+}
