@@ -1,0 +1,231 @@
+#pragma once
+
+#include "AppTheme.h"
+#include "CompletionSound.h"
+#include "CompressionItemListModel.h"
+#include "WorkerThreads.h"
+#include "engine/EngineResults.h"
+#include "model/CompressionItem.h"
+#include "model/CompressionOptions.h"
+#include "model/Uuid.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace ostrel {
+
+// The one observable model of the main window: the rows, the options of the next run, intake of
+// files and folders, list operations, statistics, the appearance choice and the batch run.
+// Lives on the GUI thread; every published field changes only there. Background work (folder scans,
+// one thread per file in flight) reports back through queued calls and never touches this object.
+class CompressionQueue : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ostrel::CompressionItemListModel* items READ itemModel CONSTANT)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
+    Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool showSidebar READ showSidebar WRITE setShowSidebar NOTIFY showSidebarChanged)
+    Q_PROPERTY(bool isDropTargeted READ isDropTargeted WRITE setIsDropTargeted NOTIFY isDropTargetedChanged)
+    Q_PROPERTY(QString alertMessage READ alertMessage WRITE setAlertMessage NOTIFY alertMessageChanged)
+    Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
+    Q_PROPERTY(QString theme READ themeRawValue WRITE setThemeRawValue NOTIFY themeChanged)
+    Q_PROPERTY(QStringList selectedIds READ selectedIds WRITE setSelectedIds NOTIFY selectedItemIDsChanged)
+    Q_PROPERTY(bool hasPreviewItem READ hasPreviewItem NOTIFY previewItemChanged)
+    Q_PROPERTY(QString previewItemId READ previewItemId NOTIFY previewItemChanged)
+    Q_PROPERTY(int completedCount READ completedCount NOTIFY statisticsChanged)
+    Q_PROPERTY(int skippedCount READ skippedCount NOTIFY statisticsChanged)
+    Q_PROPERTY(int failedCount READ failedCount NOTIFY statisticsChanged)
+    Q_PROPERTY(bool hasPendingItems READ hasPendingItems NOTIFY statisticsChanged)
+    Q_PROPERTY(qint64 totalOriginalBytes READ totalOriginalBytes NOTIFY statisticsChanged)
+    Q_PROPERTY(qint64 totalCompressedBytes READ totalCompressedBytes NOTIFY statisticsChanged)
+    Q_PROPERTY(qint64 totalSavingsBytes READ totalSavingsBytes NOTIFY statisticsChanged)
+    Q_PROPERTY(double overallSavingsPercentage READ overallSavingsPercentage NOTIFY statisticsChanged)
+
+public:
+    using Compressor = std::function<CompressionResult(const std::filesystem::path& sourceURL,
+                                                       const CompressionOptions& options, std::stop_token stop)>;
+
+    // Reads the stored appearance choice ("appTheme" in the default QSettings) and applies it.
+    explicit CompressionQueue(QObject* parent = nullptr);
+    // Stops the background work still running and waits for it; its results are dropped.
+    ~CompressionQueue() override;
+
+    // Rows and their model.
+    CompressionItemListModel* itemModel() { return &model_; }
+    const std::vector<CompressionItem>& items() const { return model_.items(); }
+    int itemCount() const { return model_.statistics().itemCount; }
+
+    const CompressionOptions& options() const { return options_; }
+    void setOptions(const CompressionOptions& options);
+
+    bool isProcessing() const { return isProcessing_; }
+    bool isScanning() const { return isScanning_; }
+    double progress() const { return progress_; }
+
+    bool showSidebar() const { return showSidebar_; }
+    void setShowSidebar(bool show);
+    bool isDropTargeted() const { return isDropTargeted_; }
+    void setIsDropTargeted(bool targeted);
+
+    // Empty text means no message.
+    QString alertMessage() const { return alertMessage_; }
+    void setAlertMessage(const QString& message);
+    bool showAlert() const { return showAlert_; }
+    void setShowAlert(bool show);
+
+    // Every assignment, also of the current value, is stored under "appTheme" and applied.
+    AppTheme theme() const { return theme_; }
+    void setTheme(AppTheme theme);
+    QString themeRawValue() const;
+    // Text that names no theme is ignored.
+    void setThemeRawValue(const QString& rawValue);
+
+    const std::unordered_set<Uuid>& selectedItemIDs() const { return selectedItemIDs_; }
+    void setSelectedItemIDs(std::unordered_set<Uuid> ids);
+    QStringList selectedIds() const;
+    void setSelectedIds(const QStringList& ids);
+
+    const std::optional<CompressionItem>& previewItem() const { return previewItem_; }
+    void setPreviewItem(std::optional<CompressionItem> item);
+    bool hasPreviewItem() const { return previewItem_.has_value(); }
+    QString previewItemId() const;
+    Q_INVOKABLE void previewItemWithId(const QString& id);
+    Q_INVOKABLE void clearPreviewItem() { setPreviewItem(std::nullopt); }
+
+    // Statistics, kept current per row change.
+    int completedCount() const { return model_.statistics().completedCount; }
+    int skippedCount() const { return model_.statistics().skippedCount; }
+    int failedCount() const { return model_.statistics().failedCount; }
+    bool hasPendingItems() const { return model_.statistics().hasPendingItems(); }
+    qint64 totalOriginalBytes() const { return model_.statistics().totalOriginalBytes; }
+    qint64 totalCompressedBytes() const { return model_.statistics().totalCompressedBytes; }
+    qint64 totalSavingsBytes() const { return model_.statistics().totalSavingsBytes(); }
+    double overallSavingsPercentage() const { return model_.statistics().overallSavingsPercentage(); }
+    std::vector<CompressionItem> completedItems() const;
+
+    // Intake. Returns at once; the scan runs in the background and its rows are merged later.
+    void addURLs(const std::vector<std::filesystem::path>& urls);
+    Q_INVOKABLE void addURLs(const QList<QUrl>& urls);
+    // False, doing nothing, when no URL is a local file; otherwise queues the local files.
+    Q_INVOKABLE bool handleDrop(const QList<QUrl>& urls);
+    // Asks the window to show a file or folder chooser (openPanelRequested); its choice comes back
+    // through addURLs.
+    Q_INVOKABLE void presentOpenPanel(bool selectFolders);
+    // The supported image files at and below the given paths, in encounter order, duplicates kept.
+    static std::vector<std::filesystem::path> collectSupportedImageURLs(const std::vector<std::filesystem::path>& urls,
+                                                                        std::stop_token stop = {});
+    // Name filters of the file chooser: the glob patterns of the openable image types.
+    static QStringList openPanelNameFilters();
+
+    // List operations; each does nothing while a run is active.
+    void removeItems(const std::unordered_set<Uuid>& ids);
+    Q_INVOKABLE void removeItemsWithIds(const QStringList& ids);
+    Q_INVOKABLE void clearAll();
+    Q_INVOKABLE void clearCompleted();
+    Q_INVOKABLE void resetAllStatuses();
+    Q_INVOKABLE void previewSelectedItem();
+
+    // The batch run.
+    Q_INVOKABLE void startCompression(bool forceRecompressAll);
+    Q_INVOKABLE void cancelCompression();
+
+    // Seams for the front ends and tests: how one file is compressed (default: the shared image
+    // engine), how many CPUs the run may use (default: those this process may run on), and the
+    // sound at the end of a run (default: none).
+    void setCompressor(Compressor compressor);
+    void setProcessorCount(std::function<int()> processorCount);
+    void setCompletionSound(std::shared_ptr<CompletionSound> sound);
+
+    // CPUs this process may run on (its affinity mask), at least 1.
+    static int availableProcessorCount();
+
+Q_SIGNALS:
+    void itemCountChanged();
+    void optionsChanged();
+    void isProcessingChanged();
+    void isScanningChanged();
+    void progressChanged();
+    void showSidebarChanged();
+    void isDropTargetedChanged();
+    void alertMessageChanged();
+    void showAlertChanged();
+    void themeChanged();
+    void selectedItemIDsChanged();
+    void previewItemChanged();
+    void statisticsChanged();
+    void openPanelRequested(bool selectFolders, const QString& message, const QStringList& nameFilters);
+
+private:
+    struct PendingFile {
+        Uuid id;
+        std::filesystem::path url;
+    };
+    struct BatchRun {
+        Uuid id;
+        std::shared_ptr<const CompressionOptions> options;
+        std::vector<PendingFile> pending;
+        std::size_t nextIndex = 0;
+        std::size_t processed = 0;
+        std::size_t inFlight = 0;
+        std::unordered_map<Uuid, std::size_t> indexCache;
+        std::stop_source stop;
+    };
+
+    // A row built by an intake scan, keyed by its standardized path.
+    struct ScannedFile;
+    void mergeScannedFiles(std::vector<ScannedFile> scanned);
+    void raiseAlert(const QString& message);
+    void setProgress(double progress);
+    void setIsProcessing(bool processing);
+    void setIsScanning(bool scanning);
+    void updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change);
+
+    void prepareRowsForRun(bool forceRecompressAll);
+    int concurrencyLimit() const;
+    void enqueueNext();
+    void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result);
+    void finishRun();
+    void returnProcessingRowsToReady();
+    // A row's position through the run's cache, searching the list only when rows have moved.
+    std::optional<std::size_t> resolveIndex(const Uuid& id);
+
+    CompressionItemListModel model_;
+    CompressionOptions options_;
+    bool isProcessing_ = false;
+    bool isScanning_ = false;
+    double progress_ = 0;
+    std::unordered_set<Uuid> selectedItemIDs_;
+    std::optional<CompressionItem> previewItem_;
+    bool showSidebar_ = true;
+    bool isDropTargeted_ = false;
+    QString alertMessage_;
+    bool showAlert_ = false;
+    AppTheme theme_;
+
+    int activeScanCount_ = 0;
+    std::optional<Uuid> currentRunID_;
+    std::optional<BatchRun> run_;
+
+    Compressor compressor_;
+    std::function<int()> processorCount_;
+    std::shared_ptr<CompletionSound> completionSound_;
+
+    // Last member: destroyed first, so every worker has ended before the rest goes away.
+    WorkerThreads workers_;
+};
+
+} // namespace ostrel
