@@ -1,0 +1,479 @@
+#include "engine/ImageCodec.h"
+
+#include "engine/FileOps.h"
+
+#include <vips/vips8>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <regex>
+#include <string_view>
+
+namespace ostrel::codec {
+
+using vips::VError;
+using vips::VImage;
+using vips::VSource;
+
+struct Bitmap::Impl {
+    VImage image;
+};
+
+namespace {
+
+// The file is streamed when a streaming loader reads its format; otherwise its bytes are held.
+struct SourceData {
+    std::filesystem::path file;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+};
+
+// Takes the message libvips left for a failure we report by our own words; this also clears its
+// process-wide buffer so the next failure elsewhere does not inherit it.
+void discardVipsError()
+{
+    g_free(vips_error_buffer_copy());
+}
+
+void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// Only the formats we read may be opened. PDF, SVG and the many formats ImageMagick reads stay blocked,
+// so a file whose name lies about its type never reaches those loaders.
+void allowOnlyOurLoaders()
+{
+    vips_operation_block_set("VipsForeignLoad", TRUE);
+    for (const char* loader : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadHeif",
+                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagick"})
+        vips_operation_block_set(loader, FALSE);
+}
+
+// ImageMagick is allowed for BMP only.
+bool isAllowedForLoader(std::string_view loader, std::span<const std::uint8_t> bytes)
+{
+    if (!loader.starts_with("magickload"))
+        return true;
+    return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+VImage load(const SourceData& data, vips::VOption* options)
+{
+    if (data.bytes)
+        return VImage::new_from_buffer(data.bytes->data(), data.bytes->size(), "", options);
+    return VImage::new_from_source(VSource::new_from_file(data.file.c_str()), "", options);
+}
+
+vips::VOption* decodeOptions()
+{
+    // A truncated file is an error, not an image with a grey bottom written over the original.
+    return VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
+}
+
+std::optional<SourceData> sourceDataForBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
+{
+    const char* loader = vips_foreign_find_load_buffer(bytes->data(), bytes->size());
+    if (!loader) {
+        discardVipsError();
+        return std::nullopt;
+    }
+    if (!isAllowedForLoader(loader, *bytes))
+        return std::nullopt;
+    return SourceData{{}, std::move(bytes)};
+}
+
+std::optional<SourceData> sourceDataForFile(const std::filesystem::path& file)
+{
+    const VSource source = VSource::new_from_file(file.c_str());
+    if (vips_foreign_find_load_source(source.get_source()))
+        return SourceData{file, {}};
+    discardVipsError();
+    // BMP goes through ImageMagick, which reads from memory only.
+    ReadResult read = readFile(file);
+    if (read.error)
+        return std::nullopt;
+    return sourceDataForBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes)));
+}
+
+std::uint32_t orientationOf(const VImage& image)
+{
+    if (image.get_typeof(VIPS_META_ORIENTATION) != G_TYPE_INT)
+        return 1;
+    const int orientation = image.get_int(VIPS_META_ORIENTATION);
+    return orientation >= 1 && orientation <= 8 ? static_cast<std::uint32_t>(orientation) : 1;
+}
+
+bool hasField(const VImage& image, const char* field)
+{
+    return image.get_typeof(field) != 0;
+}
+
+ImageProperties propertiesOf(const VImage& image)
+{
+    return {orientationOf(image), hasField(image, VIPS_META_EXIF_NAME), hasField(image, VIPS_META_XMP_NAME),
+            hasField(image, VIPS_META_IPTC_NAME), hasField(image, VIPS_META_ICC_NAME)};
+}
+
+ColorModel colorModelOf(const VImage& image)
+{
+    switch (image.guess_interpretation()) {
+    case VIPS_INTERPRETATION_sRGB:
+    case VIPS_INTERPRETATION_RGB:
+    case VIPS_INTERPRETATION_RGB16:
+    case VIPS_INTERPRETATION_scRGB:
+        return ColorModel::rgb;
+    case VIPS_INTERPRETATION_B_W:
+    case VIPS_INTERPRETATION_GREY16:
+        return ColorModel::grey;
+    case VIPS_INTERPRETATION_CMYK:
+        return ColorModel::cmyk;
+    default:
+        return ColorModel::other;
+    }
+}
+
+bool tooManyPixels(const VImage& image)
+{
+    return std::int64_t{image.width()} * image.height() > maximumPixelCount;
+}
+
+VImage orientedPixels(const VImage& image, std::uint32_t exifOrientation)
+{
+    switch (exifOrientation) {
+    case 2: return image.flip(VIPS_DIRECTION_HORIZONTAL);
+    case 3: return image.rot(VIPS_ANGLE_D180);
+    case 4: return image.flip(VIPS_DIRECTION_VERTICAL);
+    case 5: return image.rot(VIPS_ANGLE_D90).flip(VIPS_DIRECTION_HORIZONTAL);
+    case 6: return image.rot(VIPS_ANGLE_D90);
+    case 7: return image.rot(VIPS_ANGLE_D270).flip(VIPS_DIRECTION_HORIZONTAL);
+    case 8: return image.rot(VIPS_ANGLE_D270);
+    default: return image;
+    }
+}
+
+// libvips rewrites the EXIF orientation from its own field on saving, but leaves XMP as it is.
+void markXmpUpright(VImage& image)
+{
+    if (!hasField(image, VIPS_META_XMP_NAME))
+        return;
+    size_t length = 0;
+    const auto* data = static_cast<const char*>(image.get_blob(VIPS_META_XMP_NAME, &length));
+    static const std::regex attribute(R"re(tiff:Orientation="\d")re");
+    static const std::regex element(R"re(<tiff:Orientation>\d</tiff:Orientation>)re");
+    std::string xmp(data, length);
+    xmp = std::regex_replace(xmp, attribute, R"(tiff:Orientation="1")");
+    xmp = std::regex_replace(xmp, element, "<tiff:Orientation>1</tiff:Orientation>");
+    vips_image_set_blob_copy(image.get_image(), VIPS_META_XMP_NAME, xmp.data(), xmp.size());
+}
+
+VImage toSRGB8Bit(const VImage& image)
+{
+    VImage result = image;
+    if (hasField(image, VIPS_META_ICC_NAME))
+        result = result.icc_transform("srgb", VImage::option()
+                                                  ->set("embedded", true)
+                                                  ->set("intent", VIPS_INTENT_PERCEPTUAL)
+                                                  ->set("depth", 8));
+    else if (colorModelOf(image) == ColorModel::cmyk)
+        result = result.icc_transform("srgb", VImage::option()
+                                                  ->set("input_profile", "cmyk")
+                                                  ->set("intent", VIPS_INTENT_PERCEPTUAL)
+                                                  ->set("depth", 8));
+    return result.colourspace(VIPS_INTERPRETATION_sRGB).cast(VIPS_FORMAT_UCHAR);
+}
+
+VImage eightBit(const VImage& image, bool keepOwnRGBSpace)
+{
+    if (!keepOwnRGBSpace || colorModelOf(image) != ColorModel::rgb)
+        return toSRGB8Bit(image);
+    if (image.format() == VIPS_FORMAT_UCHAR)
+        return image;
+    // 16-bit and linear RGB become 8-bit sRGB-encoded values; the profile, if any, stays attached.
+    return image.colourspace(VIPS_INTERPRETATION_sRGB).cast(VIPS_FORMAT_UCHAR);
+}
+
+bool hasColorsOutsideSRGB(const VImage& image)
+{
+    const ColorModel model = colorModelOf(image);
+    return model == ColorModel::cmyk || (model == ColorModel::rgb && hasField(image, VIPS_META_ICC_NAME));
+}
+
+bool isHeif(ImageFormat format)
+{
+    return format == ImageFormat::heic || format == ImageFormat::avif;
+}
+
+VImage preparedForEncoding(VImage image, const EncodeSettings& settings)
+{
+    // Stripping drops the profile too, so profiled colours are made sRGB first to keep reading right.
+    if ((settings.convertToSRGB || !settings.keepMetadata) && hasColorsOutsideSRGB(image))
+        image = toSRGB8Bit(image);
+    // The HEIF encoders take 8-bit RGB(A) only.
+    if (isHeif(settings.format))
+        image = eightBit(image, true);
+    return image;
+}
+
+std::vector<std::uint8_t> takeBlob(VipsBlob* blob)
+{
+    const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
+    size_t length = 0;
+    const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
+    return {data, data + length};
+}
+
+// AVIF effort: aom's default (4) takes about 2.6 s for a 3-megapixel photo on two cores; the savings of
+// the slower settings are small next to that wait.
+constexpr int avifEffort = 2;
+
+std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSettings& settings)
+{
+    auto* options = VImage::option()->set("strip", !settings.keepMetadata);
+    switch (settings.format) {
+    case ImageFormat::jpeg:
+        return takeBlob(image.jpegsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
+                                                  ->set("interlace", settings.progressiveJPEG)
+                                                  ->set("optimize_coding", true)));
+    case ImageFormat::png:
+        return takeBlob(image.pngsave_buffer(options));
+    case ImageFormat::tiff:
+        if (settings.tiffLZW)
+            options->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
+                ->set("predictor", VIPS_FOREIGN_TIFF_PREDICTOR_HORIZONTAL);
+        return takeBlob(image.tiffsave_buffer(options));
+    case ImageFormat::heic:
+        return takeBlob(image.heifsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
+                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)));
+    case ImageFormat::avif:
+        return takeBlob(image.heifsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
+                                                  ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)
+                                                  ->set("effort", avifEffort)));
+    default:
+        g_object_unref(options);
+        return {};
+    }
+}
+
+bool canEncode(ImageFormat format)
+{
+    try {
+        const VImage probe = VImage::black(16, 16, VImage::option()->set("bands", 3)) + 128;
+        return !encodeUnchecked(probe.cast(VIPS_FORMAT_UCHAR), EncodeSettings{format}).empty();
+    } catch (const VError&) {
+        discardVipsError();
+        return false;
+    }
+}
+
+std::unordered_set<std::string> probeWritableTypes()
+{
+    initialize();
+    std::unordered_set<std::string> types;
+    for (ImageFormat format : {ImageFormat::png, ImageFormat::jpeg, ImageFormat::heic, ImageFormat::avif, ImageFormat::tiff})
+        if (canEncode(format))
+            types.emplace(*format.utTypeIdentifier());
+    return types;
+}
+
+template <class Operation>
+auto vipsOrNothing(Operation operation) -> std::optional<decltype(operation())>
+{
+    try {
+        return operation();
+    } catch (const VError&) {
+        discardVipsError();
+        return std::nullopt;
+    }
+}
+
+Bitmap bitmapOf(VImage image)
+{
+    return Bitmap(std::make_shared<const Bitmap::Impl>(Bitmap::Impl{std::move(image)}));
+}
+
+std::optional<Bitmap> bitmapOrNothing(auto operation)
+{
+    std::optional<VImage> image = vipsOrNothing(operation);
+    if (!image)
+        return std::nullopt;
+    return bitmapOf(std::move(*image));
+}
+
+} // namespace
+
+void initialize()
+{
+    static std::once_flag started;
+    std::call_once(started, [] {
+        // A failed start leaves every later call failing with its own error value.
+        (void)VIPS_INIT("ostrel");
+        // With the operation cache on, a file rewritten at the same path would be served stale.
+        vips_cache_set_max(0);
+        // Failures reach the user as result texts; nothing goes to the terminal.
+        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, ignoreLogMessage, nullptr);
+        allowOnlyOurLoaders();
+    });
+}
+
+void releaseThreadResources()
+{
+    vips_thread_shutdown();
+}
+
+// ---- Bitmap
+
+Bitmap::Bitmap(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+
+int Bitmap::width() const
+{
+    return impl_->image.width();
+}
+
+int Bitmap::height() const
+{
+    return impl_->image.height();
+}
+
+bool Bitmap::hasAlpha() const
+{
+    return impl_->image.has_alpha();
+}
+
+ColorModel Bitmap::colorModel() const
+{
+    return colorModelOf(impl_->image);
+}
+
+std::optional<Bitmap> Bitmap::applyingOrientation(std::uint32_t exifOrientation) const
+{
+    return bitmapOrNothing([&] {
+        VImage turned = orientedPixels(impl_->image, exifOrientation).copy();
+        turned.set(VIPS_META_ORIENTATION, 1);
+        markXmpUpright(turned);
+        return turned;
+    });
+}
+
+std::optional<Bitmap> Bitmap::compositedOverWhite() const
+{
+    return bitmapOrNothing([&] {
+        if (!impl_->image.has_alpha())
+            return impl_->image;
+        const VImage eight = eightBit(impl_->image, true);
+        return eight.flatten(VImage::option()->set("background", std::vector<double>(eight.bands() - 1, 255.0)));
+    });
+}
+
+std::optional<Bitmap> Bitmap::rendered8Bit(bool keepOwnRGBSpace) const
+{
+    return bitmapOrNothing([&] { return eightBit(impl_->image, keepOwnRGBSpace); });
+}
+
+std::optional<RgbaImage> Bitmap::toRgbaImage() const
+{
+    return vipsOrNothing([&] {
+        VImage rgba = toSRGB8Bit(impl_->image);
+        if (!rgba.has_alpha())
+            rgba = rgba.bandjoin_const({255.0});
+        size_t size = 0;
+        const std::unique_ptr<void, void (*)(void*)> pixels(rgba.write_to_memory(&size), g_free);
+        const auto* begin = static_cast<const std::uint8_t*>(pixels.get());
+        return RgbaImage{rgba.width(), rgba.height(), std::vector<std::uint8_t>(begin, begin + size)};
+    });
+}
+
+// ---- ImageSource
+
+struct ImageSource::Impl {
+    SourceData data;
+    VImage header;
+    ImageProperties properties;
+};
+
+ImageSource::ImageSource(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+
+namespace {
+std::optional<ImageSource> openSource(auto makeSourceData)
+{
+    initialize();
+    try {
+        std::optional<SourceData> data = makeSourceData();
+        if (!data)
+            return std::nullopt;
+        VImage header = load(*data, decodeOptions());
+        const ImageProperties properties = propertiesOf(header);
+        return ImageSource(std::make_shared<const ImageSource::Impl>(ImageSource::Impl{std::move(*data), header, properties}));
+    } catch (const VError&) {
+        discardVipsError();
+        return std::nullopt;
+    }
+}
+} // namespace
+
+std::optional<ImageSource> ImageSource::open(const std::filesystem::path& file)
+{
+    return openSource([&] { return sourceDataForFile(file); });
+}
+
+std::optional<ImageSource> ImageSource::open(std::span<const std::uint8_t> bytes)
+{
+    return openSource(
+        [&] { return sourceDataForBytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())); });
+}
+
+int ImageSource::imageCount() const
+{
+    const VImage& header = impl_->header;
+    return header.get_typeof(VIPS_META_N_PAGES) == G_TYPE_INT ? header.get_int(VIPS_META_N_PAGES) : 1;
+}
+
+const ImageProperties& ImageSource::properties() const
+{
+    return impl_->properties;
+}
+
+std::optional<Bitmap> ImageSource::decodeFirstImage() const
+{
+    if (tooManyPixels(impl_->header))
+        return std::nullopt;
+    return bitmapOrNothing([&] {
+        // Turning by 90° reads rows out of order, which a sequential read cannot serve.
+        const VipsAccess access = impl_->properties.orientation == 1 ? VIPS_ACCESS_SEQUENTIAL : VIPS_ACCESS_RANDOM;
+        return load(impl_->data, decodeOptions()->set("access", access));
+    });
+}
+
+bool ImageSource::firstImageDecodesCompletely() const
+{
+    if (tooManyPixels(impl_->header))
+        return false;
+    return vipsOrNothing([&] {
+               return load(impl_->data, decodeOptions()->set("access", VIPS_ACCESS_SEQUENTIAL)).avg();
+           }).has_value();
+}
+
+// ---- Encoding
+
+int encoderQuality(ImageFormat format, double lossyQuality)
+{
+    (void)format;
+    return std::clamp(static_cast<int>(std::lround(lossyQuality * 100.0)), 1, 100);
+}
+
+EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings)
+{
+    const auto type = settings.format.utTypeIdentifier();
+    if (!type || !writableTypes().contains(std::string(*type)))
+        return {{}, EncodeError::noEncoder};
+    auto bytes = vipsOrNothing([&] { return encodeUnchecked(preparedForEncoding(bitmap.impl_->image, settings), settings); });
+    if (!bytes || bytes->empty())
+        return {{}, EncodeError::finalizeFailed};
+    return {std::move(*bytes), std::nullopt};
+}
+
+const std::unordered_set<std::string>& writableTypes()
+{
+    static const std::unordered_set<std::string> types = probeWritableTypes();
+    return types;
+}
+
+} // namespace ostrel::codec

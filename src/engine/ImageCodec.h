@@ -1,0 +1,118 @@
+#pragma once
+
+#include "RgbaImage.h"
+#include "model/ImageFormat.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+// The codec layer: decoding, orienting, rendering and encoding images. It keeps libvips out of every
+// header, so code that includes this one (Qt code included) never sees vips or gio.
+namespace ostrel::codec {
+
+// Starts the codec library once per process; every entry point below calls it, any thread may.
+void initialize();
+// Frees the codec library's per-thread state; a worker thread that used the codec calls it before ending.
+void releaseThreadResources();
+
+enum class ColorModel { rgb, grey, cmyk, other };
+
+// What the codec reports of image 0 besides its pixels.
+struct ImageProperties {
+    std::uint32_t orientation = 1; // EXIF 1–8; 1 when absent or invalid
+    bool hasExif = false;
+    bool hasXmp = false;
+    bool hasIptc = false;
+    bool hasIccProfile = false;
+};
+
+// Frames beyond this many pixels are refused before decoding, so a hostile header cannot exhaust
+// memory or disk: 16384 × 16384, far beyond any camera.
+inline constexpr std::int64_t maximumPixelCount = std::int64_t{16384} * 16384;
+
+struct EncodeSettings {
+    ImageFormat format;
+    double lossyQuality = 1.0; // 0–1, for JPEG, HEIC and AVIF
+    // false drops EXIF, XMP, IPTC and the colour profile; a profiled RGB or CMYK image is converted to
+    // sRGB first, so its colours still read right without the profile.
+    bool keepMetadata = true;
+    bool tiffLZW = false;
+    bool progressiveJPEG = false;
+    bool convertToSRGB = false; // colours for sharing: a profiled RGB or a CMYK image becomes sRGB
+};
+
+enum class EncodeError { noEncoder, finalizeFailed };
+
+struct EncodeResult {
+    std::vector<std::uint8_t> bytes;
+    std::optional<EncodeError> error;
+};
+
+class Bitmap;
+EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
+
+// An image as decoded: pixels are read lazily and streamed through whatever is built on top, so the
+// full frame exists in memory only where an operation needs it. Copies share the same pixels.
+class Bitmap {
+public:
+    int width() const;
+    int height() const;
+    bool hasAlpha() const;
+    ColorModel colorModel() const;
+
+    // Turns the pixels upright for an EXIF orientation 1–8 and records orientation 1 in the metadata
+    // (EXIF and XMP), so no viewer turns them a second time.
+    std::optional<Bitmap> applyingOrientation(std::uint32_t exifOrientation) const;
+    // Transparent areas laid over opaque white; the result has no alpha channel.
+    std::optional<Bitmap> compositedOverWhite() const;
+    // 8 bits per channel, RGB with the alpha channel kept when there is one. keepOwnRGBSpace keeps the
+    // pixels of an RGB image in its own colour space (with its profile); otherwise they become sRGB.
+    // Grey, CMYK and other models always become sRGB.
+    std::optional<Bitmap> rendered8Bit(bool keepOwnRGBSpace) const;
+    // 8-bit RGBA sRGB pixels for the screen; none when the pixels cannot be decoded.
+    std::optional<RgbaImage> toRgbaImage() const;
+
+    struct Impl; // defined where the codec library is used, so only the codec can make one
+    explicit Bitmap(std::shared_ptr<const Impl> impl);
+
+private:
+    friend EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
+    std::shared_ptr<const Impl> impl_;
+};
+
+// An opened image file or block of bytes.
+class ImageSource {
+public:
+    // None when the data is not an image of a format we read.
+    static std::optional<ImageSource> open(const std::filesystem::path& file);
+    static std::optional<ImageSource> open(std::span<const std::uint8_t> bytes);
+
+    int imageCount() const;
+    const ImageProperties& properties() const;
+
+    // Image 0 without caching; none when it cannot be decoded (including absurd dimensions).
+    std::optional<Bitmap> decodeFirstImage() const;
+    // Reads every pixel of image 0 once: tells a broken source from a failing encoder.
+    bool firstImageDecodesCompletely() const;
+
+    struct Impl;
+    explicit ImageSource(std::shared_ptr<const Impl> impl);
+
+private:
+    std::shared_ptr<const Impl> impl_;
+};
+
+// The MIME types (ImageFormat::utTypeIdentifier) that encode() can write here, found once per process
+// by a tiny trial encode of each format.
+const std::unordered_set<std::string>& writableTypes();
+
+// The encoder quality (Q, 1–100) for a lossy quality of 0–1.
+int encoderQuality(ImageFormat format, double lossyQuality);
+
+} // namespace ostrel::codec
