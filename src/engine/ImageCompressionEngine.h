@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineResults.h"
+#include "PngquantEngine.h"
 #include "model/CompressionOptions.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ namespace ostrel {
 class ImageCompressionEngine {
 public:
     static ImageCompressionEngine& shared();
+    // PNG work is handed to the given pngquant engine, which must outlive this one.
+    explicit ImageCompressionEngine(const PngquantEngine& quantizer = PngquantEngine::shared());
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop = {}) const;
@@ -27,8 +30,11 @@ public:
     std::optional<RgbaImage> displayImage(const std::filesystem::path& fileURL) const;
     std::optional<RgbaImage> displayImage(std::span<const std::uint8_t> bytes) const;
 
+    // Frees the per-thread state of the codec library; call it on a worker thread before it ends.
+    static void releaseThreadResources();
+
 private:
-    ImageCompressionEngine();
+    const PngquantEngine* quantizer_;
 };
 
 } // namespace ostrel

@@ -1,0 +1,368 @@
+#include "engine/ImageCompressionEngine.h"
+
+#include "engine/FileOps.h"
+#include "engine/ImageCodec.h"
+#include "model/CompressionItem.h"
+
+#include <algorithm>
+#include <string_view>
+#include <variant>
+
+namespace ostrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view destinationExists = "Destination file already exists.";
+constexpr std::string_view overwriteDisabled = "Overwrite is disabled for matching destination.";
+constexpr std::string_view alreadyOptimal = "Already optimal (compressed was larger)";
+constexpr std::string_view emptyOutput = "Compression produced empty output.";
+constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
+
+struct EngineError {
+    enum class Code { couldNotRead = 1001, frameNotDecodable = 1002, unsupportedTarget = 1003,
+                      encoderUnavailable = 1004, finalizeFailed = 1005 };
+    Code code;
+    std::string description;
+
+    static EngineError couldNotRead() { return {Code::couldNotRead, "Could not read image data."}; }
+    static EngineError frameNotDecodable() { return {Code::frameNotDecodable, "Failed to decode image frame."}; }
+    static EngineError unsupportedTarget() { return {Code::unsupportedTarget, "Unsupported target image format."}; }
+    static EngineError encoderUnavailable(ImageFormat target)
+    {
+        return {Code::encoderUnavailable, "System encoder unavailable for " + std::string(target.displayBadge()) + "."};
+    }
+    static EngineError finalizeFailed(ImageFormat target)
+    {
+        return {Code::finalizeFailed, "Failed to finalize " + std::string(target.displayBadge()) + " encoding."};
+    }
+};
+
+// The first frame of a source, as decoded. The pixels stay lazy: they are read while encoding.
+struct DecodedImage {
+    codec::ImageSource source;
+    codec::Bitmap bitmap;
+    std::uint32_t orientation = 1;
+    bool hasAlpha = false;
+    std::int64_t originalSize = 0;
+};
+
+struct EncodedPayload {
+    std::optional<std::vector<std::uint8_t>> data{};
+    ImageFormat targetFormat{};
+    bool hasAlpha = false;
+    std::int64_t originalSize = 0;
+    bool wasCancelled = false;
+    bool isQualityThresholdFailure = false;
+    std::optional<std::string> errorMessage{};
+
+    static EncodedPayload cancelled() { return {.wasCancelled = true}; }
+    static EncodedPayload failed(std::string message) { return {.errorMessage = std::move(message)}; }
+};
+
+using Decoding = std::variant<DecodedImage, EngineError>;
+using Encoding = std::variant<std::vector<std::uint8_t>, EngineError>;
+
+Decoding decode(const fs::path& sourceURL)
+{
+    const std::int64_t originalSize = fileSizeOrZero(sourceURL);
+    std::optional<codec::ImageSource> source = codec::ImageSource::open(sourceURL);
+    if (!source || source->imageCount() < 1)
+        return EngineError::couldNotRead();
+    std::optional<codec::Bitmap> bitmap = source->decodeFirstImage();
+    if (!bitmap)
+        return EngineError::frameNotDecodable();
+    return DecodedImage{*source, *bitmap, source->properties().orientation, bitmap->hasAlpha(), originalSize};
+}
+
+std::optional<codec::Bitmap> render(const codec::Bitmap& bitmap, std::uint32_t orientation, bool flatten,
+                                    bool keepOwnRGBSpace)
+{
+    std::optional<codec::Bitmap> image = orientation == 1 ? bitmap : bitmap.applyingOrientation(orientation);
+    if (image)
+        image = image->rendered8Bit(keepOwnRGBSpace);
+    if (image && flatten)
+        image = image->compositedOverWhite();
+    return image;
+}
+
+// Rendered in the image's own RGB space, else in sRGB, else the decoded pixels go on unchanged (and
+// the orientation with them stays unbaked).
+codec::Bitmap renderedForEncoding(const codec::Bitmap& bitmap, std::uint32_t orientation, bool flatten)
+{
+    if (bitmap.colorModel() == codec::ColorModel::rgb)
+        if (auto own = render(bitmap, orientation, flatten, true))
+            return *own;
+    if (auto sRGB = render(bitmap, orientation, flatten, false))
+        return *sRGB;
+    return bitmap;
+}
+
+codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOptions& options)
+{
+    codec::EncodeSettings settings{target};
+    settings.keepMetadata = !options.stripMetadata;
+    if (target.supportsLossyQuality())
+        settings.lossyQuality = std::clamp(options.lossyQuality, 10, 100) / 100.0;
+    settings.tiffLZW = target == ImageFormat::tiff;
+    if (target == ImageFormat::jpeg) {
+        settings.convertToSRGB = options.optimizeColorForSharing;
+        settings.progressiveJPEG = options.progressiveJPEG;
+    }
+    return settings;
+}
+
+Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const CompressionOptions& options)
+{
+    if (!target.utTypeIdentifier())
+        return EngineError::unsupportedTarget();
+    const bool flatten = target == ImageFormat::jpeg && decoded.hasAlpha;
+    const bool bakeOrientation = decoded.orientation != 1 && (options.stripMetadata || target == ImageFormat::png);
+    const codec::Bitmap bitmap = flatten || bakeOrientation
+                                     ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
+                                     : decoded.bitmap;
+    codec::EncodeResult encoded = codec::encode(bitmap, encodeSettings(target, options));
+    if (!encoded.error)
+        return std::move(encoded.bytes);
+    if (*encoded.error == codec::EncodeError::noEncoder)
+        return EngineError::encoderUnavailable(target);
+    // The pixels are read while encoding, so a broken source shows up here first.
+    if (!decoded.source.firstImageDecodesCompletely())
+        return EngineError::frameNotDecodable();
+    return EngineError::finalizeFailed(target);
+}
+
+// Our temporary PNG for the quantizer; removed on every path.
+class ConversionFile {
+public:
+    ConversionFile() : path_(newTemporaryFilePath("ostrel_conv_", ".png")) {}
+    ConversionFile(const ConversionFile&) = delete;
+    ConversionFile& operator=(const ConversionFile&) = delete;
+    ~ConversionFile() { removeFileQuietly(path_); }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const PngquantEngine& quantizer,
+                                   const CompressionOptions& options, bool forPreview, std::stop_token stop)
+{
+    const ConversionFile file;
+    if (FileError error = writeFile(file.path(), systemPNG))
+        return EncodedPayload::failed(*error);
+    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(file.path(), options, stop);
+    switch (quantized.kind) {
+    case QuantizedPNGDataOutcome::Kind::success:
+        if (quantized.bytes.size() < systemPNG.size())
+            return {.data = std::move(quantized.bytes)};
+        return {.data = std::move(systemPNG)};
+    case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
+        if (forPreview)
+            return {.isQualityThresholdFailure = true, .errorMessage = std::move(quantized.text)};
+        return {.data = std::move(systemPNG)};
+    case QuantizedPNGDataOutcome::Kind::cancelled:
+        return EncodedPayload::cancelled();
+    case QuantizedPNGDataOutcome::Kind::skipped:
+    case QuantizedPNGDataOutcome::Kind::failure:
+        break;
+    }
+    return {.data = std::move(systemPNG)};
+}
+
+EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionOptions& options,
+                                   const PngquantEngine& quantizer, bool forPreview, std::stop_token stop)
+{
+    Decoding decoding = decode(sourceURL);
+    if (stop.stop_requested())
+        return EncodedPayload::cancelled();
+    if (auto* error = std::get_if<EngineError>(&decoding))
+        return EncodedPayload::failed(error->description);
+    const auto& decoded = std::get<DecodedImage>(decoding);
+
+    const ImageFormat target = options.effectiveOutputFormat(sourceURL, decoded.hasAlpha);
+    Encoding encoding = encodeImage(decoded, target, options);
+    if (stop.stop_requested())
+        return EncodedPayload::cancelled();
+    if (auto* error = std::get_if<EngineError>(&encoding))
+        return EncodedPayload::failed(error->description);
+
+    EncodedPayload payload;
+    if (target == ImageFormat::png)
+        payload = quantizedPNGPayload(std::get<std::vector<std::uint8_t>>(std::move(encoding)), quantizer, options,
+                                      forPreview, stop);
+    else
+        payload.data = std::get<std::vector<std::uint8_t>>(std::move(encoding));
+    payload.targetFormat = target;
+    payload.hasAlpha = decoded.hasAlpha;
+    payload.originalSize = decoded.originalSize;
+    return payload;
+}
+
+bool fileExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The reason a write to the destination must not happen, if any.
+std::optional<std::string_view> collision(const fs::path& destination, const fs::path& sourcePath,
+                                          const CompressionOptions& options)
+{
+    if (standardizedPath(destination) == sourcePath) {
+        if (options.outputMode != OutputMode::overwrite && !options.overwriteDestination)
+            return overwriteDisabled;
+        return std::nullopt;
+    }
+    if (!options.overwriteDestination && fileExists(destination))
+        return destinationExists;
+    return std::nullopt;
+}
+
+// WebP and BMP have no early format: whether they become PNG or JPEG depends on their alpha.
+std::optional<ImageFormat> earlyFormat(ImageFormat source, const CompressionOptions& options)
+{
+    if (auto target = options.outputFormat.targetImageFormat())
+        return target;
+    if (source.canEncodeNativelyInSameFormat())
+        return source;
+    return std::nullopt;
+}
+
+CompressionResult written(const fs::path& destination, const std::vector<std::uint8_t>& data, bool mayReplace)
+{
+    if (FileError error = createFolders(destination.parent_path()))
+        return CompressionResult::failure(*error);
+    const auto size = static_cast<std::int64_t>(data.size());
+    if (mayReplace) {
+        if (FileError error = writeFileAtomically(destination, data))
+            return CompressionResult::failure(*error);
+        return CompressionResult::success(size, destination);
+    }
+    // Decided again at the moment of writing: a file that appeared meanwhile is kept.
+    NewFileWriteResult result = writeNewFileAtomically(destination, data);
+    if (result.error)
+        return CompressionResult::failure(*result.error);
+    if (result.destinationExists)
+        return CompressionResult::skipped(std::string(destinationExists));
+    return CompressionResult::success(size, destination);
+}
+
+CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sourceFormat,
+                                     const CompressionOptions& options, const PngquantEngine& quantizer,
+                                     std::stop_token stop)
+{
+    const fs::path sourcePath = standardizedPath(sourceURL);
+    if (auto format = earlyFormat(sourceFormat, options))
+        if (auto reason = collision(options.resolveDestinationURL(sourceURL, format, false), sourcePath, options))
+            return CompressionResult::skipped(std::string(*reason));
+
+    EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
+    if (payload.wasCancelled || stop.stop_requested())
+        return CompressionResult::cancelled();
+    if (payload.errorMessage)
+        return CompressionResult::failure(*payload.errorMessage);
+    if (!payload.data || payload.data->empty())
+        return CompressionResult::failure(std::string(emptyOutput));
+
+    const fs::path destination = options.resolveDestinationURL(sourceURL, payload.targetFormat, payload.hasAlpha);
+    const auto size = static_cast<std::int64_t>(payload.data->size());
+    // A conversion is never skipped for size: the user asked for the other format.
+    if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
+        return CompressionResult::skipped(std::string(alreadyOptimal));
+    if (auto reason = collision(destination, sourcePath, options))
+        return CompressionResult::skipped(std::string(*reason));
+    const bool mayReplace = options.overwriteDestination || standardizedPath(destination) == sourcePath;
+    return written(destination, *payload.data, mayReplace);
+}
+
+std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource>& source)
+{
+    if (!source || source->imageCount() < 1)
+        return std::nullopt;
+    std::optional<codec::Bitmap> bitmap = source->decodeFirstImage();
+    if (!bitmap)
+        return std::nullopt;
+    const std::uint32_t orientation = source->properties().orientation;
+    if (orientation != 1)
+        if (auto upright = bitmap->applyingOrientation(orientation))
+            bitmap = upright;
+    return bitmap->toRgbaImage();
+}
+
+PreviewOutcome previewOf(const fs::path& sourceURL, const CompressionOptions& options, const PngquantEngine& quantizer,
+                         std::stop_token stop)
+{
+    EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, true, stop);
+    if (payload.wasCancelled || stop.stop_requested())
+        return PreviewOutcome::cancelled();
+    if (payload.errorMessage) {
+        if (payload.isQualityThresholdFailure)
+            return PreviewOutcome::qualityThresholdFailed(*payload.errorMessage);
+        return PreviewOutcome::failure(*payload.errorMessage);
+    }
+    if (!payload.data || payload.data->empty())
+        return PreviewOutcome::failure(std::string(previewNotRendered));
+    std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(*payload.data));
+    if (!image)
+        return PreviewOutcome::failure(std::string(previewNotRendered));
+    const auto size = static_cast<std::int64_t>(payload.data->size());
+    return PreviewOutcome::success({std::move(*image), payload.originalSize, size,
+                                    savingsPercent(payload.originalSize, size), payload.targetFormat});
+}
+
+bool goesToQuantizerDirectly(ImageFormat source, const CompressionOptions& options)
+{
+    return source == ImageFormat::png &&
+           (options.outputFormat == OutputFormatMode::keepOriginal || options.outputFormat == OutputFormatMode::png);
+}
+
+} // namespace
+
+ImageCompressionEngine& ImageCompressionEngine::shared()
+{
+    static ImageCompressionEngine engine;
+    return engine;
+}
+
+ImageCompressionEngine::ImageCompressionEngine(const PngquantEngine& quantizer) : quantizer_(&quantizer) {}
+
+CompressionResult ImageCompressionEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
+                                                   std::stop_token stop) const
+{
+    if (stop.stop_requested())
+        return CompressionResult::cancelled();
+    const ImageFormat source = ImageFormat::from(sourceURL);
+    if (goesToQuantizerDirectly(source, options))
+        return quantizer_->compress(sourceURL, options, stop);
+    return encodeNonDirectPNG(sourceURL, source, options, *quantizer_, stop);
+}
+
+PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
+                                                       std::stop_token stop) const
+{
+    if (stop.stop_requested())
+        return PreviewOutcome::cancelled();
+    if (goesToQuantizerDirectly(ImageFormat::from(sourceURL), options))
+        return quantizer_->generatePreview(sourceURL, options, stop);
+    return previewOf(sourceURL, options, *quantizer_, stop);
+}
+
+std::optional<RgbaImage> ImageCompressionEngine::displayImage(const fs::path& fileURL) const
+{
+    return displayImageFrom(codec::ImageSource::open(fileURL));
+}
+
+std::optional<RgbaImage> ImageCompressionEngine::displayImage(std::span<const std::uint8_t> bytes) const
+{
+    return displayImageFrom(codec::ImageSource::open(bytes));
+}
+
+void ImageCompressionEngine::releaseThreadResources()
+{
+    codec::releaseThreadResources();
+}
+
+} // namespace ostrel
