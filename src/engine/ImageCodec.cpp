@@ -316,6 +316,9 @@ void initialize()
 
 void releaseThreadResources()
 {
+    // Before vips has started its per-thread state does not exist and the shutdown would crash; a
+    // worker whose files all went to pngquant never started it.
+    initialize();
     vips_thread_shutdown();
 }
 
