@@ -1,0 +1,317 @@
+#include "QueueTestSupport.h"
+#include "StandInCompressors.h"
+
+#include <QEvent>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <atomic>
+
+namespace ostrel::testing {
+namespace {
+
+class CountingSound : public CompletionSound {
+public:
+    void play() override { ++plays; }
+    std::atomic<int> plays = 0;
+};
+
+// Counts the queued calls delivered to an object; every worker result arrives as one.
+class DeliveredCalls : public QObject {
+public:
+    explicit DeliveredCalls(QObject* target) { target->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::MetaCall ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
+class BatchRunTest : public QueueTest {
+protected:
+    void SetUp() override
+    {
+        QueueTest::SetUp();
+        queue->setCompressor(gate.compressor());
+        queue->setCompletionSound(sound);
+        queue->setProcessorCount([this] { return cores; });
+    }
+
+    void TearDown() override
+    {
+        gate.releaseAll(CompressionResult::failure("test over"));
+        QueueTest::TearDown();
+    }
+
+    std::vector<std::string> queueFiles(int count, const std::string& prefix = "img")
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back(prefix + std::to_string(i) + ".jpg");
+            addAndWait({writeFile(root / names.back(), 1000)});
+        }
+        return names;
+    }
+
+    int rowsWithStatus(ItemStatus::Kind kind) const
+    {
+        return static_cast<int>(std::count_if(queue->items().begin(), queue->items().end(),
+                                              [&](const CompressionItem& item) { return item.status.is(kind); }));
+    }
+
+    const CompressionItem& row(const std::string& fileName) const
+    {
+        return *std::find_if(queue->items().begin(), queue->items().end(),
+                             [&](const CompressionItem& item) { return item.fileName == fileName; });
+    }
+
+    void releaseAndWaitForRow(const std::string& fileName, const CompressionResult& result, int lossyQuality = -1)
+    {
+        ASSERT_TRUE(eventually([&] { return gate.release(fileName, result, lossyQuality); })) << fileName;
+        ASSERT_TRUE(eventually([&] { return !row(fileName).status.is(ItemStatus::Kind::processing); })) << fileName;
+    }
+
+    ControlledCompressor gate;
+    std::shared_ptr<CountingSound> sound = std::make_shared<CountingSound>();
+    int cores = 8;
+};
+
+TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletionOrder)
+{
+    const auto names = queueFiles(10);
+    std::vector<double> progressValues;
+    QObject::connect(queue.get(), &CompressionQueue::progressChanged, [&] { progressValues.push_back(queue->progress()); });
+
+    queue->startCompression(false);
+    EXPECT_TRUE(queue->isProcessing());
+    EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 4);
+    CompressionOptions edited = queue->options();
+    edited.lossyQuality = 12;
+    queue->setOptions(edited); // a later run's business
+
+    // Finish files out of list order: always the most recently started one still running.
+    for (int finished = 0; finished < 10; ++finished) {
+        ASSERT_TRUE(eventually([&] { return gate.callCount() == std::min(finished + 4, 10); }));
+        const auto calls = gate.calls();
+        const auto running = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return !call.released; });
+        releaseAndWaitForRow(running->fileName, CompressionResult::success(400, root / ("out-" + running->fileName)));
+        EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), 4);
+    }
+
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(gate.maxInFlight(), 4);
+    EXPECT_EQ(progressValues, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
+    EXPECT_EQ(sound->plays, 1);
+    for (const auto& call : gate.calls())
+        EXPECT_EQ(call.lossyQuality, 78) << "every file uses the options taken at the start";
+    const CompressionItem& first = row(names[0]);
+    EXPECT_EQ(first.status, ItemStatus::completed());
+    EXPECT_EQ(first.compressedSize, 400);
+    EXPECT_EQ(first.destinationURL, root / ("out-" + names[0]));
+    EXPECT_EQ(queue->totalSavingsBytes(), 6000);
+}
+
+TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
+{
+    queueFiles(6);
+    for (auto [available, expected] : {std::pair{0, 1}, {1, 1}, {3, 3}, {64, 4}}) {
+        SCOPED_TRACE(available);
+        cores = available;
+        queue->startCompression(true);
+        EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), expected);
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(eventually([&] {
+                const auto calls = gate.calls();
+                return std::any_of(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
+            }));
+            const auto calls = gate.calls();
+            const auto waiting = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
+            releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped("Already optimal"));
+            EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), expected);
+        }
+        ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    }
+    EXPECT_EQ(gate.maxInFlight(), 4);
+    EXPECT_EQ(sound->plays, 4);
+}
+
+TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
+{
+    queue->setCompressor(resultByFileName);
+    for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
+        addAndWait({writeFile(root / name, 1000)});
+    queue->startCompression(false);
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_EQ(queue->failedCount(), 1);
+
+    queue->setCompressor(gate.compressor());
+    QSignalSpy progress(queue.get(), &CompressionQueue::progressChanged);
+    queue->startCompression(false);
+    EXPECT_EQ(row("done1.png").compressedSize, 500) << "completed rows keep their results";
+    EXPECT_EQ(row("fail.png").status, ItemStatus::processing(0));
+    EXPECT_EQ(row("fail.png").errorMessage, std::nullopt);
+    releaseAndWaitForRow("fail.png", CompressionResult::success(10, root / "out.png"));
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(gate.callCount(), 1);
+    EXPECT_EQ(progress.count(), 2) << "1.0 reached in one step, then back to 0 only at the next start";
+    EXPECT_DOUBLE_EQ(queue->progress(), 1.0);
+
+    // Every row completed: a normal start compresses everything again, like a forced one.
+    queue->startCompression(false);
+    EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 4);
+    EXPECT_EQ(row("done1.png").compressedSize, std::nullopt);
+    for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
+        releaseAndWaitForRow(name, CompressionResult::failure("Disk full"));
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(queue->failedCount(), 4);
+    EXPECT_EQ(row("fail.png").status.label(), "Failed: Disk full");
+}
+
+TEST_F(BatchRunTest, Start_WhenItCannotRun_ChangesNothing)
+{
+    queue->startCompression(false);
+    EXPECT_FALSE(queue->isProcessing()) << "empty queue";
+    EXPECT_FALSE(queue->showAlert());
+
+    queueFiles(2);
+    CompressionOptions options = queue->options();
+    options.folderMode = DestinationFolderMode::customFolder;
+    options.customFolderPath = (root / "no such folder").string();
+    queue->setOptions(options);
+    const auto before = queue->items();
+    queue->startCompression(false);
+    EXPECT_FALSE(queue->isProcessing());
+    EXPECT_TRUE(queue->showAlert());
+    EXPECT_EQ(queue->alertMessage(), QStringLiteral("The selected custom output folder does not exist or is not a folder."));
+    EXPECT_EQ(queue->items(), before);
+
+    queue->setOptions(CompressionOptions());
+    queue->startCompression(false);
+    ASSERT_TRUE(queue->isProcessing());
+    queue->startCompression(true); // already running
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gate.callCount(), 2);
+}
+
+TEST_F(BatchRunTest, ListOperations_DuringARun_RefuseButIntakeAddsReadyRows)
+{
+    queueFiles(2);
+    cores = 1;
+    queue->setCompressor(gate.compressor());
+    queue->startCompression(false);
+    const auto before = queue->items();
+    queue->setSelectedItemIDs({before[0].id});
+
+    queue->removeItems({before[0].id});
+    queue->clearAll();
+    queue->clearCompleted();
+    queue->resetAllStatuses();
+    EXPECT_EQ(queue->items(), before);
+    EXPECT_EQ(queue->selectedItemIDs().size(), 1u);
+
+    addAndWait({writeFile(root / "late.png", 10)});
+    EXPECT_EQ(queue->itemCount(), 3);
+    releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o0"));
+    releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o1"));
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(row("late.png").status, ItemStatus::ready()) << "not part of the running batch";
+    EXPECT_EQ(gate.callCount(), 2);
+}
+
+TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyAndLateResultsIgnored)
+{
+    queueFiles(4);
+    cores = 2;
+    DeliveredCalls delivered(queue.get());
+    queue->startCompression(false);
+    releaseAndWaitForRow("img0.jpg", CompressionResult::success(100, root / "out0.jpg"));
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+
+    queue->cancelCompression();
+
+    EXPECT_FALSE(queue->isProcessing());
+    EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
+    EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 0);
+    EXPECT_EQ(row("img0.jpg").status, ItemStatus::completed()) << "finished rows keep their results";
+
+    // The two files in flight finish anyway, after the cancel.
+    const int deliveredBefore = delivered.count;
+    ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::success(1, root / "late1.jpg")));
+    ASSERT_TRUE(gate.release("img2.jpg", CompressionResult::failure("late")));
+    ASSERT_TRUE(eventually([&] { return delivered.count == deliveredBefore + 2; }));
+
+    for (const char* name : {"img1.jpg", "img2.jpg", "img3.jpg"})
+        EXPECT_EQ(row(name).status, ItemStatus::ready()) << name;
+    EXPECT_EQ(gate.callCount(), 3) << "nothing new started";
+    EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
+    EXPECT_EQ(sound->plays, 0);
+}
+
+TEST_F(BatchRunTest, CancelThenRestart_OldRunsLateResultsAndEndLeaveTheNewRunAlone)
+{
+    queueFiles(2);
+    DeliveredCalls delivered(queue.get());
+    queue->startCompression(false);
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    queue->cancelCompression();
+    CompressionOptions second = queue->options();
+    second.lossyQuality = 50; // tells the second run's calls from the first's
+    queue->setOptions(second);
+    queue->startCompression(false);
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 4; }));
+
+    const int deliveredBefore = delivered.count;
+    for (const char* name : {"img0.jpg", "img1.jpg"})
+        ASSERT_TRUE(gate.release(name, CompressionResult::success(1, root / "old.jpg"), 78));
+    ASSERT_TRUE(eventually([&] { return delivered.count == deliveredBefore + 2; }));
+    EXPECT_TRUE(queue->isProcessing()) << "the old run's end is not the new run's end";
+    EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 2);
+    EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
+
+    releaseAndWaitForRow("img0.jpg", CompressionResult::skipped("Destination file already exists."), 50);
+    EXPECT_DOUBLE_EQ(queue->progress(), 0.5);
+    releaseAndWaitForRow("img1.jpg", CompressionResult::success(250, root / "new.jpg"), 50);
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(row("img0.jpg").errorMessage, "Destination file already exists.");
+    EXPECT_EQ(row("img1.jpg").destinationURL, root / "new.jpg");
+    EXPECT_EQ(sound->plays, 1);
+}
+
+TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
+{
+    queueFiles(2);
+    cores = 2;
+    queue->startCompression(false);
+    releaseAndWaitForRow("img0.jpg", CompressionResult::cancelled());
+    EXPECT_EQ(row("img0.jpg").status, ItemStatus::ready());
+    EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
+
+    releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o.jpg"));
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(gate.callCount(), 2);
+}
+
+TEST(BatchRunLifetimeTest, Destroy_DuringARun_StopsTheWorkersAndDropsTheirResults)
+{
+    QTemporaryDir scratch;
+    const fs::path root(scratch.path().toStdString());
+    ControlledCompressor gate(/*honourStop=*/true);
+    auto queue = std::make_unique<CompressionQueue>();
+    queue->setCompressor(gate.compressor());
+    queue->setProcessorCount([] { return 4; });
+    for (int i = 0; i < 3; ++i)
+        queue->addURLs(std::vector<fs::path>{writeFile(root / ("f" + std::to_string(i) + ".png"))});
+    ASSERT_TRUE(eventually([&] { return queue->itemCount() == 3; }));
+    queue->startCompression(false);
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+
+    queue.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(gate.returnedCount(), 3) << "every worker has ended with its run stopped";
+}
+
+} // namespace
+} // namespace ostrel::testing

@@ -1,0 +1,192 @@
+#include "QueueTestSupport.h"
+
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+namespace ostrel::testing {
+namespace {
+
+const QString noSupportedFilesMessage =
+    QStringLiteral("No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.");
+
+std::set<fs::path> asSet(const std::vector<fs::path>& paths)
+{
+    return {paths.begin(), paths.end()};
+}
+
+using IntakeTest = QueueTest;
+
+TEST_F(IntakeTest, CollectSupportedImageURLs_FolderTree_AdmitsVisibleImagesOutsidePackagesOnly)
+{
+    const fs::path folder = root / "photos";
+    writeFile(folder / "a.png", 10);
+    writeFile(folder / "b.PNG", 10);
+    writeFile(folder / "sub" / "deep" / "c.HEIF", 10);
+    writeFile(folder / "not-an-image.jpg", 10); // a row like any other; the engine judges the contents
+    writeFile(folder / "x.gif", 10);
+    writeFile(folder / "notes.txt", 10);
+    writeFile(folder / "noextension", 10);
+    writeFile(folder / ".hidden.png", 10);
+    writeFile(folder / ".cache" / "d.png", 10);
+    writeFile(folder / "Viewer.app" / "Contents" / "Resources" / "icon.png", 10);
+    writeFile(folder / "Plugin.BUNDLE" / "e.jpg", 10);
+    fs::create_directory_symlink(folder, folder / "sub" / "loop");
+    fs::create_symlink(folder / "a.png", folder / "link.png");
+
+    const auto found = CompressionQueue::collectSupportedImageURLs({folder});
+
+    EXPECT_EQ(found.size(), 4u) << "no duplicates through the link cycle";
+    EXPECT_EQ(asSet(found), (std::set<fs::path>{folder / "a.png", folder / "b.PNG", folder / "sub" / "deep" / "c.HEIF",
+                                                folder / "not-an-image.jpg"}));
+}
+
+TEST_F(IntakeTest, CollectSupportedImageURLs_ChosenPaths_FilesJudgedByExtensionAloneAndMissingSkipped)
+{
+    const fs::path hidden = writeFile(root / ".secret.jpeg");
+    const fs::path upper = writeFile(root / "x.PNG");
+    const fs::path gif = writeFile(root / "x.gif");
+    const fs::path package = root / "Viewer.app";
+    const fs::path inside = writeFile(package / "inside.webp");
+
+    const auto found =
+        CompressionQueue::collectSupportedImageURLs({root / "vanished.png", hidden, gif, upper, package, hidden});
+
+    // A package chosen itself is scanned; only packages met inside a folder are skipped.
+    EXPECT_EQ(found, (std::vector<fs::path>{hidden, upper, inside, hidden}));
+}
+
+TEST_F(IntakeTest, CollectSupportedImageURLs_UnreadableFolder_PassedOverSilently)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    writeFile(root / "locked" / "hidden-from-us.png");
+    const fs::path readable = writeFile(root / "open" / "a.png");
+    fs::permissions(root / "locked", fs::perms::none);
+
+    const auto found = CompressionQueue::collectSupportedImageURLs({root});
+    fs::permissions(root / "locked", fs::perms::owner_all);
+
+    EXPECT_EQ(found, std::vector<fs::path>{readable});
+}
+
+TEST_F(IntakeTest, AddURLs_SameFilesThroughOtherPaths_OneRowPerFile)
+{
+    const fs::path folder = root / "set";
+    writeFile(folder / "a.png", 100);
+    writeFile(folder / "sub" / "b.jpg", 200);
+    addAndWait({folder});
+    ASSERT_EQ(queue->itemCount(), 2);
+    QSignalSpy rowsInserted(queue->itemModel(), &QAbstractItemModel::rowsInserted);
+
+    addAndWait({folder, folder / "sub" / ".." / "a.png", folder / "." / "sub" / "b.jpg", root / "set//a.png"});
+
+    EXPECT_EQ(queue->itemCount(), 2);
+    EXPECT_EQ(rowsInserted.count(), 0);
+    EXPECT_FALSE(queue->showAlert()) << "only duplicates is not 'nothing found'";
+    EXPECT_EQ(queue->totalOriginalBytes(), 300);
+}
+
+TEST_F(IntakeTest, AddURLs_OverlappingIntakesOfOneFolder_OneRowPerFileAndScanningUntilTheLastMerges)
+{
+    for (int i = 0; i < 50; ++i)
+        writeFile(root / "many" / ("img" + std::to_string(i) + ".jpg"));
+    QSignalSpy scanning(queue.get(), &CompressionQueue::isScanningChanged);
+    QSignalSpy rowsInserted(queue->itemModel(), &QAbstractItemModel::rowsInserted);
+
+    queue->addURLs(std::vector<fs::path>{root / "many"});
+    queue->addURLs(std::vector<fs::path>{root / "many" / "img7.jpg", root / "many"});
+    EXPECT_TRUE(queue->isScanning());
+    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+
+    EXPECT_EQ(queue->itemCount(), 50);
+    EXPECT_EQ(scanning.count(), 2) << "true once, false once: not false between the two merges";
+    EXPECT_EQ(rowsInserted.count(), 1) << "the second merge found only duplicates";
+    for (const CompressionItem& item : queue->items())
+        EXPECT_TRUE(item.status.is(ItemStatus::Kind::ready));
+}
+
+TEST_F(IntakeTest, AddURLs_NothingSupported_RaisesTheAlert)
+{
+    writeFile(root / "docs" / "x.gif");
+    writeFile(root / "docs" / "notes.txt");
+
+    addAndWait({root / "docs", root / "missing.png"});
+
+    EXPECT_EQ(queue->itemCount(), 0);
+    EXPECT_TRUE(queue->showAlert());
+    EXPECT_EQ(queue->alertMessage(), noSupportedFilesMessage);
+}
+
+TEST_F(IntakeTest, AddURLs_EmptyList_DoesNothing)
+{
+    QSignalSpy scanning(queue.get(), &CompressionQueue::isScanningChanged);
+
+    queue->addURLs(std::vector<fs::path>{});
+    queue->addURLs(QList<QUrl>{});
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(scanning.count(), 0);
+    EXPECT_FALSE(queue->showAlert());
+}
+
+TEST_F(IntakeTest, HandleDrop_AcceptsOnlyDropsWithLocalFiles)
+{
+    const fs::path image = writeFile(root / "dropped image.webp", 5);
+    const QUrl web(QStringLiteral("https://example.org/a.png"));
+    const QUrl local = QUrl::fromLocalFile(QString::fromStdString(image.string()));
+
+    EXPECT_FALSE(queue->handleDrop({web}));
+    EXPECT_FALSE(queue->handleDrop({}));
+    EXPECT_FALSE(queue->isScanning());
+
+    EXPECT_TRUE(queue->handleDrop({web, local}));
+    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    ASSERT_EQ(queue->itemCount(), 1);
+    EXPECT_EQ(queue->items()[0].url, image);
+    EXPECT_EQ(queue->items()[0].originalSize, 5);
+}
+
+TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)
+{
+    QSignalSpy requests(queue.get(), &CompressionQueue::openPanelRequested);
+
+    queue->presentOpenPanel(false);
+    queue->presentOpenPanel(true);
+
+    ASSERT_EQ(requests.count(), 2);
+    EXPECT_EQ(requests[0][0].toBool(), false);
+    EXPECT_EQ(requests[0][1].toString(),
+              QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue"));
+    const QStringList filters = requests[0][2].toStringList();
+    ASSERT_EQ(filters.size(), 1);
+    const QStringList patterns = filters[0].split(QLatin1Char(' '));
+    for (const char* expected : {"*.png", "*.jpg", "*.jpeg", "*.heic", "*.tif", "*.tiff", "*.webp", "*.bmp"})
+        EXPECT_TRUE(patterns.contains(QLatin1String(expected))) << expected;
+    EXPECT_FALSE(patterns.contains(QStringLiteral("*.dib"))) << "the scan would drop it again";
+
+    EXPECT_EQ(requests[1][0].toBool(), true);
+    EXPECT_EQ(requests[1][1].toString(), QStringLiteral("Select folders to scan recursively for supported image files"));
+    EXPECT_TRUE(requests[1][2].toStringList().isEmpty());
+}
+
+TEST_F(IntakeTest, Destroy_WhileAScanRuns_DropsTheResult)
+{
+    for (int i = 0; i < 2000; ++i)
+        writeFile(root / "big" / ("f" + std::to_string(i) + ".png"));
+
+    queue->addURLs(std::vector<fs::path>{root / "big"});
+    ASSERT_TRUE(queue->isScanning());
+    modelTester.reset();
+    queue.reset(); // must neither hang nor leave the scan a dangling queue to report to
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(queue, nullptr);
+}
+
+} // namespace
+} // namespace ostrel::testing

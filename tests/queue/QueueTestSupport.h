@@ -1,0 +1,77 @@
+#pragma once
+
+#include "queue/CompressionQueue.h"
+
+#include <QAbstractItemModelTester>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ostrel::testing {
+
+namespace fs = std::filesystem;
+
+// Generous: only a hung queue ever reaches it.
+constexpr int eventuallyTimeoutMs = 20000;
+
+inline bool eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, eventuallyTimeoutMs);
+}
+
+// Writes a file (and its folders) with `size` bytes.
+inline fs::path writeFile(const fs::path& path, std::size_t size = 0)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    return path;
+}
+
+inline std::vector<std::string> fileNames(const CompressionQueue& queue)
+{
+    std::vector<std::string> names;
+    for (const CompressionItem& item : queue.items())
+        names.push_back(item.fileName);
+    return names;
+}
+
+// A queue in a scratch folder, its list model watched by QAbstractItemModelTester throughout.
+class QueueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        root = fs::path(scratch.path().toStdString());
+        queue = std::make_unique<CompressionQueue>();
+        modelTester = std::make_unique<QAbstractItemModelTester>(queue->itemModel(),
+                                                                 QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    void TearDown() override
+    {
+        modelTester.reset();
+        queue.reset();
+    }
+
+    // Queues the paths and waits until every scan has merged.
+    void addAndWait(const std::vector<fs::path>& paths)
+    {
+        queue->addURLs(paths);
+        ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    }
+
+    QTemporaryDir scratch;
+    fs::path root;
+    std::unique_ptr<CompressionQueue> queue;
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
+};
+
+} // namespace ostrel::testing
