@@ -58,7 +58,8 @@ class Bitmap;
 EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
 
 // An image as decoded: pixels are read lazily and streamed through whatever is built on top, so the
-// full frame exists in memory only where an operation needs it. Copies share the same pixels.
+// full frame exists in memory only where an operation needs it. Copies share the same pixels, and a
+// decoded frame is read once: encode it (or take its RGBA pixels) once per decode.
 class Bitmap {
 public:
     int width() const;

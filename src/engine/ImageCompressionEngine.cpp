@@ -113,12 +113,19 @@ codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOption
     return settings;
 }
 
+// PNG has no orientation field. HEIF readers turn images by the container's own transform, which
+// our HEIC and AVIF encoder does not write, and ignore the EXIF orientation: those pixels are turned.
+bool canCarryOrientation(ImageFormat target)
+{
+    return target == ImageFormat::jpeg || target == ImageFormat::tiff;
+}
+
 Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const CompressionOptions& options)
 {
     if (!target.utTypeIdentifier())
         return EngineError::unsupportedTarget();
     const bool flatten = target == ImageFormat::jpeg && decoded.hasAlpha;
-    const bool bakeOrientation = decoded.orientation != 1 && (options.stripMetadata || target == ImageFormat::png);
+    const bool bakeOrientation = decoded.orientation != 1 && (options.stripMetadata || !canCarryOrientation(target));
     const codec::Bitmap bitmap = flatten || bakeOrientation
                                      ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
                                      : decoded.bitmap;
