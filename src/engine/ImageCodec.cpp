@@ -19,6 +19,8 @@ using vips::VSource;
 
 struct Bitmap::Impl {
     VImage image;
+    // Bytes that a lazily read image still reads from; they live as long as any image made from them.
+    std::shared_ptr<const std::vector<std::uint8_t>> sourceBytes;
 };
 
 namespace {
@@ -285,17 +287,12 @@ auto vipsOrNothing(Operation operation) -> std::optional<decltype(operation())>
     }
 }
 
-Bitmap bitmapOf(VImage image)
-{
-    return Bitmap(std::make_shared<const Bitmap::Impl>(Bitmap::Impl{std::move(image)}));
-}
-
-std::optional<Bitmap> bitmapOrNothing(auto operation)
+std::optional<Bitmap> bitmapOrNothing(std::shared_ptr<const std::vector<std::uint8_t>> sourceBytes, auto operation)
 {
     std::optional<VImage> image = vipsOrNothing(operation);
     if (!image)
         return std::nullopt;
-    return bitmapOf(std::move(*image));
+    return Bitmap(std::make_shared<const Bitmap::Impl>(Bitmap::Impl{std::move(*image), std::move(sourceBytes)}));
 }
 
 } // namespace
@@ -348,7 +345,7 @@ ColorModel Bitmap::colorModel() const
 
 std::optional<Bitmap> Bitmap::applyingOrientation(std::uint32_t exifOrientation) const
 {
-    return bitmapOrNothing([&] {
+    return bitmapOrNothing(impl_->sourceBytes, [&] {
         VImage turned = orientedPixels(impl_->image, exifOrientation).copy();
         turned.set(VIPS_META_ORIENTATION, 1);
         markXmpUpright(turned);
@@ -358,7 +355,7 @@ std::optional<Bitmap> Bitmap::applyingOrientation(std::uint32_t exifOrientation)
 
 std::optional<Bitmap> Bitmap::compositedOverWhite() const
 {
-    return bitmapOrNothing([&] {
+    return bitmapOrNothing(impl_->sourceBytes, [&] {
         if (!impl_->image.has_alpha())
             return impl_->image;
         const VImage eight = eightBit(impl_->image, true);
@@ -368,7 +365,7 @@ std::optional<Bitmap> Bitmap::compositedOverWhite() const
 
 std::optional<Bitmap> Bitmap::rendered8Bit(bool keepOwnRGBSpace) const
 {
-    return bitmapOrNothing([&] { return eightBit(impl_->image, keepOwnRGBSpace); });
+    return bitmapOrNothing(impl_->sourceBytes, [&] { return eightBit(impl_->image, keepOwnRGBSpace); });
 }
 
 std::optional<RgbaImage> Bitmap::toRgbaImage() const
@@ -438,7 +435,7 @@ std::optional<Bitmap> ImageSource::decodeFirstImage() const
 {
     if (tooManyPixels(impl_->header))
         return std::nullopt;
-    return bitmapOrNothing([&] {
+    return bitmapOrNothing(impl_->data.bytes, [&] {
         // Turning by 90° reads rows out of order, which a sequential read cannot serve.
         const VipsAccess access = impl_->properties.orientation == 1 ? VIPS_ACCESS_SEQUENTIAL : VIPS_ACCESS_RANDOM;
         return load(impl_->data, decodeOptions()->set("access", access));

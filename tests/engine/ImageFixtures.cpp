@@ -131,8 +131,11 @@ void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes)
 
 VImage loadBytes(const std::vector<std::uint8_t>& bytes)
 {
-    // The buffer must outlive lazy reads, so the pixels are taken into memory at once.
-    return VImage::new_from_buffer(bytes.data(), bytes.size(), "").copy_memory();
+    // The image reads from the buffer (metadata included) for as long as it lives, so it owns a copy.
+    void* copy = g_memdup2(bytes.data(), bytes.size());
+    VImage image = VImage::new_from_buffer(copy, bytes.size(), "");
+    g_signal_connect(image.get_image(), "postclose", G_CALLBACK(+[](VipsImage*, gpointer data) { g_free(data); }), copy);
+    return image;
 }
 
 namespace {
