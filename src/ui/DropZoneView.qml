@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ostrel
+
+// Fills the queue area while the queue is empty: invites a drop, offers the two choosers and shows
+// that a folder scan is running.
+Item {
+    id: root
+    objectName: "dropZone"
+
+    readonly property bool targeted: CompressionQueue.isDropTargeted
+
+    RoundedShape {
+        objectName: "dropZoneFrame"
+        anchors.fill: parent
+        anchors.margins: 24
+        radius: Theme.metrics.cardRadius
+        fillColor: root.targeted ? Theme.withAlpha(Theme.accent, 0.06) : "transparent"
+        dashed: true
+        strokeColor: root.targeted ? Theme.accent : Theme.withAlpha(Theme.secondary, 0.2)
+        strokeWidth: root.targeted ? 2.5 : 1.5
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 24
+
+        Item {
+            objectName: "dropZoneIcon"
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 130
+            implicitHeight: 130
+            scale: root.targeted ? 1.08 : 1.0
+
+            Behavior on scale {
+                SpringAnimation { spring: 4.5; damping: 0.35; epsilon: 0.002 }
+            }
+
+            RoundedShape {
+                anchors.fill: parent
+                radius: width / 2
+                gradientColors: [Theme.withAlpha(Theme.accent, 0.18), Theme.withAlpha(Theme.accent, 0.04)]
+            }
+            Symbol {
+                anchors.centerIn: parent
+                symbol: "photo.stack.fill"
+                font.pixelSize: 58
+                color: Theme.accent
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Drop Images or Folders Here"
+                color: Theme.primary
+                font.family: Theme.fonts.rounded
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF & WebP\npowered by Apple ImageIO & pngquant 3.0.3"
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: 13
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize + 6
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            spacing: 16
+
+            SymbolButton {
+                objectName: "dropZoneAddImagesButton"
+                text: "Add Images..."
+                symbol: "plus.circle.fill"
+                highlighted: true
+                fontWeight: Font.Medium
+                leftPadding: 14
+                rightPadding: 14
+                topPadding: 8
+                bottomPadding: 8
+                onClicked: CompressionQueue.presentOpenPanel(false)
+            }
+            SymbolButton {
+                objectName: "dropZoneAddFolderButton"
+                text: "Add Folder..."
+                symbol: "folder.badge.plus"
+                fontWeight: Font.Medium
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 8
+                bottomPadding: 8
+                onClicked: CompressionQueue.presentOpenPanel(true)
+            }
+        }
+
+        RowLayout {
+            objectName: "dropZoneScanning"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            visible: CompressionQueue.isScanning
+            spacing: 8
+
+            BusyIndicator {
+                implicitWidth: 16
+                implicitHeight: 16
+                running: CompressionQueue.isScanning
+            }
+            Text {
+                text: "Scanning for image files..."
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: 12
+            }
+        }
+    }
+}

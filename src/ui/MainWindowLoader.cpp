@@ -1,0 +1,29 @@
+#include "MainWindowLoader.h"
+
+#include "QueueQmlTypes.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QUrl>
+
+namespace ostrel {
+
+void prepareInterface()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrel Compressor"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Compressor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ostrel-compressor"));
+    // Fusion follows the application palette, which carries the light or dark appearance.
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
+void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue)
+{
+    CompressionQueueForeign::setInstance(&queue);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
+}
+
+} // namespace ostrel

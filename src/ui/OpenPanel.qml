@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Dialogs
+import Ostrel
+
+// Answers the queue's request for a chooser: files of the openable types, or folders to scan. The
+// Qt Quick dialogs are used everywhere so that they look alike on every desktop and work headless.
+Item {
+    FileDialog {
+        id: fileDialog
+        objectName: "openFilesDialog"
+        fileMode: FileDialog.OpenFiles
+        options: FileDialog.DontUseNativeDialog
+        onAccepted: CompressionQueue.addURLs(selectedFiles)
+    }
+
+    FolderDialog {
+        id: folderDialog
+        objectName: "openFolderDialog"
+        options: FolderDialog.DontUseNativeDialog
+        onAccepted: CompressionQueue.addURLs([selectedFolder])
+    }
+
+    Connections {
+        target: CompressionQueue
+
+        function onOpenPanelRequested(selectFolders, message, nameFilters) {
+            if (selectFolders) {
+                folderDialog.title = message
+                folderDialog.open()
+            } else {
+                fileDialog.title = message
+                fileDialog.nameFilters = nameFilters
+                fileDialog.open()
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Ostrel
+
+// Short text on a tinted capsule (or a small rounded rectangle), in the colour of its tint.
+Rectangle {
+    id: root
+
+    property alias text: label.text
+    property color tint: Theme.secondary
+    property real tintOpacity: 0.14
+    property alias font: label.font
+    property color textColor: tint
+    property real horizontalPadding: 8
+    property real verticalPadding: 3
+    property bool capsule: true
+
+    implicitWidth: label.implicitWidth + 2 * horizontalPadding
+    implicitHeight: label.implicitHeight + 2 * verticalPadding
+    radius: capsule ? height / 2 : Theme.metrics.smallRadius
+    color: Theme.withAlpha(tint, tintOpacity)
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        color: root.textColor
+        font.family: Theme.fonts.system
+        font.pixelSize: 11
+        textFormat: Text.PlainText
+    }
+}

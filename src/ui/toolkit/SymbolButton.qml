@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Ostrel
+
+// A button labelled with a designed symbol and a title, with an optional help text shown on hover.
+Button {
+    id: root
+
+    property string symbol
+    property string helpText
+    property real fontSize: 13
+    property int fontWeight: Font.Normal
+    spacing: 5
+
+    font.family: Theme.fonts.system
+    font.pixelSize: fontSize
+    font.weight: fontWeight
+
+    ToolTip.visible: hovered && helpText.length > 0
+    ToolTip.text: helpText
+    ToolTip.delay: 700
+
+    contentItem: Row {
+        spacing: root.text.length > 0 && root.symbol.length > 0 ? root.spacing : 0
+
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: root.symbol
+            size: root.fontSize
+            color: title.color
+            visible: root.symbol.length > 0
+        }
+        Text {
+            id: title
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            font: root.font
+            color: root.highlighted ? root.palette.highlightedText : root.flat ? root.palette.windowText : root.palette.buttonText
+            textFormat: Text.PlainText
+        }
+    }
+}
