@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <atomic>
+#include <cstdlib>
 #include <glib.h>
+#include <sched.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +36,36 @@ constexpr int statusLargerThanInput = 98;
 
 constexpr std::array staleFilePrefixes{"ostrel_livepreview_", "ostrel_pq_", "ostrel_conv_"};
 constexpr auto staleFileMinimumAge = std::chrono::hours(1);
+
+// Debian's pngquant starts an OpenMP thread per CPU. With several files in flight that
+// oversubscribes the CPUs, so each child gets its share of them, unless the user chose a count.
+std::atomic<int> quantizationsInFlight{0};
+
+class InFlightQuantization {
+public:
+    InFlightQuantization() { ++quantizationsInFlight; }
+    InFlightQuantization(const InFlightQuantization&) = delete;
+    InFlightQuantization& operator=(const InFlightQuantization&) = delete;
+    ~InFlightQuantization() { --quantizationsInFlight; }
+};
+
+int usableCpuCount()
+{
+    static const int count = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
+    }();
+    return count;
+}
+
+std::vector<std::string> childEnvironment()
+{
+    int quantizationsRunning = quantizationsInFlight.load();
+    if (quantizationsRunning < 2 || std::getenv("OMP_NUM_THREADS"))
+        return {};
+    return {"OMP_NUM_THREADS=" + std::to_string(std::max(1, usableCpuCount() / quantizationsRunning))};
+}
 
 // The output file pngquant writes for us. pngquant first writes "<output>.tmp" and renames it, so
 // a child terminated mid-write leaves that one behind: both go, on every path.
@@ -217,13 +250,14 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
 {
     if (stop.stop_requested())
         return QuantizedPNGDataOutcome::cancelled();
+    InFlightQuantization inFlight;
     auto executable = resolvePngquantPath();
     if (!executable)
         return QuantizedPNGDataOutcome::failure(std::string(binaryNotFound));
 
     TemporaryOutput output;
     auto arguments = commandLineArguments(options, output.path(), absoluteOrUnchanged(sourceURL));
-    ProcessRunResult run = runProcess(*executable, arguments, stop);
+    ProcessRunResult run = runProcess(*executable, arguments, stop, childEnvironment());
     if (auto* launchFailure = std::get_if<ProcessLaunchFailure>(&run))
         return QuantizedPNGDataOutcome::failure(launchFailure->description);
     const auto& finished = std::get<ProcessOutput>(run);
