@@ -38,10 +38,14 @@ BatchCommand::BatchCommand(Invocation invocation, QObject* parent)
     : QObject(parent), invocation_(std::move(invocation)), queue_(std::make_unique<CompressionQueue>())
 {
     showsProgress_ = !invocation_.json && !invocation_.quiet && isatty(STDERR_FILENO);
-    connect(queue_.get(), &CompressionQueue::isScanningChanged, this, [this] {
-        if (!queue_->isScanning())
-            scanFinished();
-    });
+    // Queued: the queue says the scan is over before it merges the rows the scan found.
+    connect(
+        queue_.get(), &CompressionQueue::isScanningChanged, this,
+        [this] {
+            if (queue_ && !queue_->isScanning())
+                scanFinished();
+        },
+        Qt::QueuedConnection);
     connect(queue_->itemModel(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 rowsChanged(topLeft.row(), bottomRight.row());

@@ -11,7 +11,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 using vips::VImage;
@@ -191,19 +190,24 @@ TEST_F(CliTest, NoSupportedFiles_PrintsTheNoticeAndExitsWith1)
 TEST_F(CliTest, Interrupt_StopsTheRunWithoutPartialOrTemporaryFiles)
 {
     // Large noisy PNGs at the slowest quantizer speed keep the run busy long enough to interrupt it.
-    for (int i = 0; i < 8; ++i)
-        writeImage(input() / ("big" + std::to_string(i) + ".png"), 2000, 1500);
+    for (int i = 0; i < 6; ++i)
+        writeImage(input() / ("big" + std::to_string(i) + ".png"), 1600, 1200);
     const fs::path out = root() / "out";
     fs::create_directories(out);
 
     std::unique_ptr<QProcess> process(startCli({"--json", "--speed", "1", "--out", QString::fromStdString(out.string()),
                                                 QString::fromStdString(input().string())}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Interrupt as soon as the first file is reported: the rest are in flight or still waiting.
+    QByteArray output;
+    while (!output.contains('\n') && process->waitForReadyRead(30'000))
+        output += process->readAllStandardOutput();
+    ASSERT_TRUE(output.contains('\n')) << "no file finished";
     ::kill(static_cast<pid_t>(process->processId()), SIGINT);
     ASSERT_TRUE(process->waitForFinished(60'000));
+    output += process->readAllStandardOutput();
 
     EXPECT_EQ(process->exitCode(), 130);
-    const auto objects = jsonObjects(QString::fromUtf8(process->readAllStandardOutput()));
+    const auto objects = jsonObjects(QString::fromUtf8(output));
     ASSERT_FALSE(objects.empty());
     EXPECT_TRUE(objects.back().contains("summary"));
     int notDone = 0;
