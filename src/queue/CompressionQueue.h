@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -185,9 +186,14 @@ private:
         std::stop_source stop;
     };
 
-    // A row built by an intake scan, keyed by its standardized path.
-    struct ScannedFile;
-    void mergeScannedFiles(std::vector<ScannedFile> scanned);
+    // The rows of one intake scan, without duplicates among themselves, each with its standardized
+    // path at the same position.
+    struct ScannedRows {
+        std::vector<CompressionItem> items;
+        std::vector<std::string> paths;
+    };
+    static ScannedRows scanForRows(const std::vector<std::filesystem::path>& urls, std::stop_token stop);
+    void mergeScannedRows(ScannedRows scanned);
     void raiseAlert(const QString& message);
     void setProgress(double progress);
     void setIsProcessing(bool processing);

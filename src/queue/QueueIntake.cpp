@@ -83,10 +83,11 @@ void collectFromFolder(const fs::path& root, std::vector<fs::path>& accepted, co
         }
         if (isHidden(entry.path()))
             continue;
-        const fs::file_status status = entry.symlink_status(error);
-        if (error) {
+        // The entry's own type comes with the listing; asking for it costs no extra system call.
+        const bool isLink = entry.is_symlink(error);
+        if (isLink || error) {
             error.clear();
-        } else if (fs::is_directory(status)) {
+        } else if (entry.is_directory(error)) {
             if (isPackage(entry.path()))
                 continue;
             fs::directory_iterator contents(entry.path(), options, error);
@@ -94,9 +95,10 @@ void collectFromFolder(const fs::path& root, std::vector<fs::path>& accepted, co
                 error.clear();
             else
                 folders.push_back(std::move(contents));
-        } else if (fs::is_regular_file(status) && hasSupportedExtension(entry.path())) {
+        } else if (!error && entry.is_regular_file(error) && hasSupportedExtension(entry.path())) {
             accepted.push_back(entry.path());
         }
+        error.clear();
     }
 }
 
@@ -131,10 +133,20 @@ std::vector<fs::path> CompressionQueue::collectSupportedImageURLs(const std::vec
     return accepted;
 }
 
-struct CompressionQueue::ScannedFile {
-    CompressionItem item;
-    std::string standardizedPath;
-};
+CompressionQueue::ScannedRows CompressionQueue::scanForRows(const std::vector<fs::path>& urls, std::stop_token stop)
+{
+    // Rows are built here, file sizes included, so that the GUI thread only has to merge them.
+    ScannedRows rows;
+    std::unordered_set<std::string> seen;
+    for (fs::path& url : collectSupportedImageURLs(urls, stop)) {
+        std::string path = standardizedPath(url).string();
+        if (!seen.insert(path).second)
+            continue;
+        rows.items.emplace_back(std::move(url));
+        rows.paths.push_back(std::move(path));
+    }
+    return rows;
+}
 
 void CompressionQueue::addURLs(const std::vector<fs::path>& urls)
 {
@@ -144,12 +156,7 @@ void CompressionQueue::addURLs(const std::vector<fs::path>& urls)
     setIsScanning(true);
     QPointer<CompressionQueue> queue(this);
     workers_.start([queue, urls](std::stop_token stop) {
-        // Rows are built here, file sizes and path keys included, so the GUI thread only merges.
-        std::vector<ScannedFile> scanned;
-        for (fs::path& url : collectSupportedImageURLs(urls, stop)) {
-            std::string key = standardizedPath(url).string();
-            scanned.push_back({CompressionItem(std::move(url)), std::move(key)});
-        }
+        ScannedRows scanned = scanForRows(urls, stop);
         if (stop.stop_requested())
             return;
         if (CompressionQueue* receiver = queue.data()) {
@@ -157,7 +164,7 @@ void CompressionQueue::addURLs(const std::vector<fs::path>& urls)
                 receiver,
                 [queue, scanned = std::move(scanned)]() mutable {
                     if (queue)
-                        queue->mergeScannedFiles(std::move(scanned));
+                        queue->mergeScannedRows(std::move(scanned));
                 },
                 Qt::QueuedConnection);
         }
@@ -178,23 +185,29 @@ bool CompressionQueue::handleDrop(const QList<QUrl>& urls)
     return true;
 }
 
-void CompressionQueue::mergeScannedFiles(std::vector<ScannedFile> scanned)
+void CompressionQueue::mergeScannedRows(ScannedRows scanned)
 {
     activeScanCount_ = std::max(activeScanCount_ - 1, 0);
     setIsScanning(activeScanCount_ > 0);
-    if (scanned.empty()) {
+    if (scanned.items.empty()) {
         raiseAlert(noSupportedFilesMessage);
         return;
     }
-    std::unordered_set<std::string> knownPaths;
-    knownPaths.reserve(items().size() + scanned.size());
+    // Against the rows present now, so overlapping intakes of the same files still add each once.
+    std::unordered_set<std::string> queuedPaths;
+    queuedPaths.reserve(items().size());
     for (const CompressionItem& item : items())
-        knownPaths.insert(standardizedPath(item.url).string());
-    std::vector<CompressionItem> newItems;
-    for (ScannedFile& file : scanned) {
-        if (knownPaths.insert(std::move(file.standardizedPath)).second)
-            newItems.push_back(std::move(file.item));
+        queuedPaths.insert(standardizedPath(item.url).string());
+    std::vector<CompressionItem>& newItems = scanned.items;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < newItems.size(); ++i) {
+        if (queuedPaths.contains(scanned.paths[i]))
+            continue;
+        if (kept != i)
+            newItems[kept] = std::move(newItems[i]);
+        ++kept;
     }
+    newItems.erase(newItems.begin() + static_cast<std::ptrdiff_t>(kept), newItems.end());
     model_.append(std::move(newItems));
 }
 
