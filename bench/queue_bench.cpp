@@ -1,10 +1,10 @@
 // Intake and batch-run costs of the queue on the GUI thread.
 //   queue_bench [existingRows=10000] [folderFiles=100000] [runRows=10000]
+// Run: runRows / 10, then runRows rows through a compressor that returns at once. Prints the GUI
+// thread's time per applied result (which must not grow with the queue) and the resident memory.
 // Intake: a queue holding existingRows rows takes in a folder of folderFiles empty image files. Prints
 // the wall time of scan plus merge, the GUI thread's time inside the merge, and the longest the GUI
-// thread went without serving a 1 ms timer; `find` walking the same folder is the baseline.
-// Run: runRows rows through a compressor that returns at once. Prints the GUI thread's time per
-// applied result, early in the run against late in it, and the peak resident memory.
+// thread went without serving a 1 ms timer; `find` listing the same folder is the baseline.
 #include "queue/CompressionQueue.h"
 
 #include <QCoreApplication>
@@ -17,8 +17,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <numeric>
@@ -50,21 +50,32 @@ public:
     std::vector<double> deliveries; // milliseconds each
 };
 
-// The longest gap between ticks of a 1 ms timer on the GUI thread: how long the window would freeze.
+// The longest gap between ticks of a 1 ms timer on the GUI thread: how long a window would freeze.
 class StallMeter {
 public:
     StallMeter()
     {
+        timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            maxGapMs_ = std::max(maxGapMs_, static_cast<double>(clock_.restart()));
+            maxGapMs_ = std::max(maxGapMs_, static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+            clock_.restart();
+            ++ticks_;
         });
         clock_.start();
         timer_.start();
     }
-    double maxGapMs() const { return maxGapMs_; }
+    // Waits for one more tick, so a stall at the very end is measured too.
+    double maxGapMs()
+    {
+        const int seen = ticks_;
+        while (ticks_ == seen)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return maxGapMs_;
+    }
 
 private:
+    int ticks_ = 0;
     QTimer timer_;
     QElapsedTimer clock_;
     double maxGapMs_ = 0;
@@ -80,7 +91,27 @@ void makeEmptyFiles(const fs::path& folder, int count)
 void waitUntil(const std::function<bool()>& done)
 {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+double secondsSince(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double meanOf(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last)
+{
+    return std::accumulate(first, last, 0.0) / static_cast<double>(std::max<std::ptrdiff_t>(last - first, 1));
+}
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
 }
 
 double peakResidentMegabytes()
@@ -88,11 +119,6 @@ double peakResidentMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-double meanOf(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last)
-{
-    return std::accumulate(first, last, 0.0) / static_cast<double>(std::max<std::ptrdiff_t>(last - first, 1));
 }
 
 double findSeconds(const fs::path& folder)
@@ -103,46 +129,24 @@ double findSeconds(const fs::path& folder)
     find.setStandardOutputFile(QProcess::nullDevice());
     find.start(QStringLiteral("find"), {QString::fromStdString(folder.string()), QStringLiteral("-type"), QStringLiteral("f")});
     find.waitForFinished(-1);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return secondsSince(timer);
 }
 
-void benchIntake(TimingApplication& app, CompressionQueue& queue, const fs::path& scratch, int existingRows,
-                 int folderFiles)
+void addAndWait(CompressionQueue& queue, const fs::path& folder)
 {
-    makeEmptyFiles(scratch / "existing", existingRows);
-    makeEmptyFiles(scratch / "folder", folderFiles);
-    queue.addURLs(std::vector<fs::path>{scratch / "existing"});
+    queue.addURLs(std::vector<fs::path>{folder});
     waitUntil([&] { return !queue.isScanning(); });
-    std::printf("queue holds %d rows; adding a folder of %d files\n", queue.itemCount(), folderFiles);
-
-    app.deliveries.clear();
-    StallMeter stalls;
-    QElapsedTimer wall;
-    wall.start();
-    queue.addURLs(std::vector<fs::path>{scratch / "folder"});
-    waitUntil([&] { return !queue.isScanning(); });
-    const double intakeSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    const double baseline = findSeconds(scratch / "folder");
-
-    std::printf("  rows now                     %d\n", queue.itemCount());
-    std::printf("  scan + merge (wall)          %.3f s\n", intakeSeconds);
-    std::printf("  find over the same folder    %.3f s   (ratio %.1f)\n", baseline, intakeSeconds / baseline);
-    std::printf("  GUI thread inside the merge  %.1f ms\n", app.deliveries.empty() ? 0.0 : app.deliveries.back());
-    std::printf("  longest GUI-thread stall     %.1f ms\n", stalls.maxGapMs());
 }
 
-void benchRun(TimingApplication& app, CompressionQueue& queue, const fs::path& scratch, int runRows)
+// Returns the mean GUI-thread time per applied result.
+double benchRun(TimingApplication& app, CompressionQueue& queue, const fs::path& scratch, int rows)
 {
     queue.clearAll();
-    makeEmptyFiles(scratch / "run", runRows);
-    queue.addURLs(std::vector<fs::path>{scratch / "run"});
-    waitUntil([&] { return !queue.isScanning(); });
-    queue.setCompressor([](const fs::path& source, const ostrel::CompressionOptions&, std::stop_token) {
-        return ostrel::CompressionResult::success(1, source);
-    });
+    const fs::path folder = scratch / ("run" + std::to_string(rows));
+    makeEmptyFiles(folder, rows);
+    addAndWait(queue, folder);
     std::printf("run of %d rows, stand-in compressor, %d files in flight\n", queue.itemCount(),
                 std::clamp(CompressionQueue::availableProcessorCount(), 1, 4));
-    const double rssBefore = peakResidentMegabytes();
 
     app.deliveries.clear();
     StallMeter stalls;
@@ -150,15 +154,44 @@ void benchRun(TimingApplication& app, CompressionQueue& queue, const fs::path& s
     wall.start();
     queue.startCompression(false);
     waitUntil([&] { return !queue.isProcessing(); });
-    const double runSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double runSeconds = secondsSince(wall);
 
     const auto& d = app.deliveries;
-    const std::ptrdiff_t tenth = static_cast<std::ptrdiff_t>(d.size()) / 10;
+    const std::ptrdiff_t tenth = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(d.size()) / 10, 1);
     std::printf("  results applied              %zu in %.3f s\n", d.size(), runSeconds);
-    std::printf("  GUI time per result, first %td  %.3f ms\n", tenth, meanOf(d.begin(), d.begin() + tenth));
-    std::printf("  GUI time per result, last %td   %.3f ms\n", tenth, meanOf(d.end() - tenth, d.end()));
+    std::printf("  GUI time per result          %.3f ms (first tenth %.3f, last tenth %.3f)\n",
+                meanOf(d.begin(), d.end()), meanOf(d.begin(), d.begin() + tenth), meanOf(d.end() - tenth, d.end()));
     std::printf("  longest GUI-thread stall     %.1f ms\n", stalls.maxGapMs());
-    std::printf("  peak resident memory         %.1f MB (%.1f MB before the run)\n", peakResidentMegabytes(), rssBefore);
+    std::printf("  resident memory              %.1f MB (peak so far %.1f MB)\n", residentMegabytes(),
+                peakResidentMegabytes());
+    return meanOf(d.begin(), d.end());
+}
+
+void benchIntake(TimingApplication& app, CompressionQueue& queue, const fs::path& scratch, int existingRows,
+                 int folderFiles)
+{
+    queue.clearAll();
+    makeEmptyFiles(scratch / "existing", existingRows);
+    makeEmptyFiles(scratch / "folder", folderFiles);
+    addAndWait(queue, scratch / "existing");
+    std::printf("queue of %d rows takes in a folder of %d files\n", queue.itemCount(), folderFiles);
+
+    app.deliveries.clear();
+    StallMeter stalls;
+    QElapsedTimer wall;
+    wall.start();
+    addAndWait(queue, scratch / "folder");
+    const double intakeSeconds = secondsSince(wall);
+    const double stallMs = stalls.maxGapMs();
+    const double baseline = findSeconds(scratch / "folder");
+
+    std::printf("  rows now                     %d\n", queue.itemCount());
+    std::printf("  scan + merge (wall)          %.3f s\n", intakeSeconds);
+    std::printf("  find over the same folder    %.3f s (ratio %.1f)\n", baseline, intakeSeconds / baseline);
+    std::printf("  GUI thread inside the merge  %.1f ms\n", app.deliveries.empty() ? 0.0 : app.deliveries.back());
+    std::printf("  longest GUI-thread stall     %.1f ms\n", stallMs);
+    std::printf("  resident memory              %.1f MB (peak so far %.1f MB)\n", residentMegabytes(),
+                peakResidentMegabytes());
 }
 
 } // namespace
@@ -168,12 +201,15 @@ int main(int argc, char** argv)
     TimingApplication app(argc, argv);
     const int existingRows = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int folderFiles = argc > 2 ? std::atoi(argv[2]) : 100000;
-    const int runRows = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const int runRows = std::max(argc > 3 ? std::atoi(argv[3]) : 10000, 10);
     QTemporaryDir scratch;
+    const fs::path root(scratch.path().toStdString());
     CompressionQueue queue;
     app.watched = &queue;
 
-    benchIntake(app, queue, fs::path(scratch.path().toStdString()), existingRows, folderFiles);
-    benchRun(app, queue, fs::path(scratch.path().toStdString()), runRows);
+    const double small = benchRun(app, queue, root, runRows / 10);
+    const double large = benchRun(app, queue, root, runRows);
+    std::printf("GUI time per result, %d rows against %d rows: ratio %.2f\n\n", runRows, runRows / 10, large / small);
+    benchIntake(app, queue, root, existingRows, folderFiles);
     return 0;
 }
