@@ -1,0 +1,54 @@
+// The batch path for PNG sources that stay PNG, as the queue drives it: JOBS workers, each taking
+// the next file and calling the image engine, which hands it to the pngquant engine.
+//   pngquant_bench SOURCE_FOLDER OUTPUT_FOLDER JOBS
+// Writes SOURCE-min.png files into OUTPUT_FOLDER with the default options, skip-if-larger off so
+// that every file pngquant quantizes is written, as pngquant run directly writes it. A file whose
+// minimum quality is out of reach is skipped, as pngquant skips it. Exits 1 if any file failed.
+#include "engine/ImageCompressionEngine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER JOBS\n", argv[0]);
+        return 2;
+    }
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(argv[1]))
+        if (entry.path().extension() == ".png")
+            sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+
+    ostrel::CompressionOptions options;
+    options.folderMode = ostrel::DestinationFolderMode::customFolder;
+    options.customFolderPath = argv[2];
+    options.skipIfLarger = false;
+
+    auto& engine = ostrel::ImageCompressionEngine::shared();
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> failures{0};
+    {
+        std::vector<std::jthread> workers;
+        for (int job = 0; job < std::max(1, std::atoi(argv[3])); ++job)
+            workers.emplace_back([&] {
+                for (std::size_t index = next++; index < sources.size(); index = next++) {
+                    auto result = engine.compress(sources[index], options);
+                    if (result.kind == ostrel::CompressionResult::Kind::failure) {
+                        std::fprintf(stderr, "%s: %s\n", sources[index].c_str(), result.text.c_str());
+                        ++failures;
+                    }
+                }
+                ostrel::ImageCompressionEngine::releaseThreadResources();
+            });
+    }
+    return failures == 0 ? 0 : 1;
+}
