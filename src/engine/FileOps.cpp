@@ -85,7 +85,7 @@ std::optional<mode_t> permissionsOfExistingFile(const fs::path& path)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return info.st_mode & 07777;
+    return info.st_mode & 0777; // never carry set-user-ID and the like over to new contents
 }
 
 bool somethingExistsAt(const fs::path& path)

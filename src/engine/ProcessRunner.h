@@ -14,7 +14,7 @@ namespace ostrel {
 
 struct ProcessOutput {
     // The exit status; 128 + the signal number for a child ended by a signal (as shells report it);
-    // 0 when the run was cancelled before launch.
+    // 0 when the run was cancelled before launch; -1 when the status could not be collected.
     int status = 0;
     std::vector<std::uint8_t> stderrData;
     bool wasCancelled = false;
