@@ -223,9 +223,33 @@ std::vector<std::uint8_t> takeBlob(VipsBlob* blob)
     return {data, data + length};
 }
 
-// AVIF effort: aom's default (4) takes about 2.6 s for a 3-megapixel photo on two cores; the savings of
-// the slower settings are small next to that wait.
-constexpr int avifEffort = 2;
+// aom's default effort (4) takes about 2.6 s for a 3-megapixel photo on two cores; effort 3 is four to
+// five times faster for files 1–4 % larger, effort 2 hardly faster again but up to 11 % larger
+// (bench/heif_calibration).
+constexpr int avifEffort = 3;
+
+struct QualityPoint {
+    double setting;
+    double encoderQ;
+};
+
+// Encoder Q at which HEIC and AVIF reach about the SSIM of our JPEG at the same setting, measured on
+// varied 3-megapixel photos by bench/heif_calibration ("sweep"); there they typically take a third to
+// two thirds of the JPEG's bytes. A plain Q = setting would make HEIC at 78 several times the size of
+// the JPEG. At 100 every encoder gives its best, as JPEG does.
+constexpr std::array heicQualityCurve{QualityPoint{0.10, 9}, QualityPoint{0.30, 20}, QualityPoint{0.58, 35},
+                                      QualityPoint{0.78, 44}, QualityPoint{0.90, 52}, QualityPoint{1.00, 100}};
+constexpr std::array avifQualityCurve{QualityPoint{0.10, 20}, QualityPoint{0.30, 37}, QualityPoint{0.58, 60},
+                                      QualityPoint{0.78, 73}, QualityPoint{0.90, 84}, QualityPoint{1.00, 100}};
+
+double interpolated(std::span<const QualityPoint> curve, double setting)
+{
+    setting = std::clamp(setting, curve.front().setting, curve.back().setting);
+    const auto upper = std::find_if(curve.begin() + 1, curve.end(), [&](const QualityPoint& p) { return p.setting >= setting; });
+    const QualityPoint& lower = *(upper - 1);
+    const double t = (setting - lower.setting) / (upper->setting - lower.setting);
+    return lower.encoderQ + t * (upper->encoderQ - lower.encoderQ);
+}
 
 std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSettings& settings)
 {
@@ -455,8 +479,12 @@ bool ImageSource::firstImageDecodesCompletely() const
 
 int encoderQuality(ImageFormat format, double lossyQuality)
 {
-    (void)format;
-    return std::clamp(static_cast<int>(std::lround(lossyQuality * 100.0)), 1, 100);
+    double q = lossyQuality * 100.0;
+    if (format == ImageFormat::heic)
+        q = interpolated(heicQualityCurve, lossyQuality);
+    else if (format == ImageFormat::avif)
+        q = interpolated(avifQualityCurve, lossyQuality);
+    return std::clamp(static_cast<int>(std::lround(q)), 1, 100);
 }
 
 EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings)

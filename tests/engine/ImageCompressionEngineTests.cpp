@@ -72,6 +72,11 @@ struct OrientationCase {
     bool turnsSideways;
 };
 
+void PrintTo(const OrientationCase& c, std::ostream* out)
+{
+    *out << "orientation " << c.orientation;
+}
+
 class OrientationTest : public ImageCompressionEngineTest, public ::testing::WithParamInterface<OrientationCase> {};
 
 // The stored mark is always top left; each EXIF orientation says where it is seen.
