@@ -118,13 +118,12 @@ TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
     for (auto [available, expected] : {std::pair{0, 1}, {1, 1}, {3, 3}, {64, 4}}) {
         SCOPED_TRACE(available);
         cores = available;
+        const int callsBefore = gate.callCount();
         queue->startCompression(true);
         EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), expected);
-        for (int i = 0; i < 6; ++i) {
-            ASSERT_TRUE(eventually([&] {
-                const auto calls = gate.calls();
-                return std::any_of(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
-            }));
+        for (int finished = 0; finished < 6; ++finished) {
+            // Each result starts exactly one more file until none is left.
+            ASSERT_TRUE(eventually([&] { return gate.callCount() - callsBefore == std::min(finished + expected, 6); }));
             const auto calls = gate.calls();
             const auto waiting = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
             releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped("Already optimal"));
@@ -154,7 +153,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     releaseAndWaitForRow("fail.png", CompressionResult::success(10, root / "out.png"));
     ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 1);
-    EXPECT_EQ(progress.count(), 2) << "1.0 reached in one step, then back to 0 only at the next start";
+    EXPECT_EQ(progress.count(), 2) << "0 at the start, then 1.0 in one step";
     EXPECT_DOUBLE_EQ(queue->progress(), 1.0);
 
     // Every row completed: a normal start compresses everything again, like a forced one.
