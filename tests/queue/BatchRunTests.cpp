@@ -292,7 +292,7 @@ TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
     EXPECT_EQ(gate.callCount(), 2);
 }
 
-TEST(BatchRunLifetimeTest, Destroy_DuringARun_StopsTheWorkersAndDropsTheirResults)
+TEST(BatchRunLifetimeTest, Destroy_DuringARunAndAScan_StopsTheWorkersAndDropsTheirResults)
 {
     QTemporaryDir scratch;
     const fs::path root(scratch.path().toStdString());
@@ -305,6 +305,10 @@ TEST(BatchRunLifetimeTest, Destroy_DuringARun_StopsTheWorkersAndDropsTheirResult
     ASSERT_TRUE(eventually([&] { return queue->itemCount() == 3; }));
     queue->startCompression(false);
     ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    for (int i = 0; i < 2000; ++i)
+        writeFile(root / "big" / ("g" + std::to_string(i) + ".png"));
+    queue->addURLs(std::vector<fs::path>{root / "big"});
+    ASSERT_TRUE(queue->isScanning());
 
     queue.reset();
     QCoreApplication::processEvents();

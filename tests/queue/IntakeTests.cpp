@@ -174,19 +174,5 @@ TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)
     EXPECT_TRUE(requests[1][2].toStringList().isEmpty());
 }
 
-TEST_F(IntakeTest, Destroy_WhileAScanRuns_DropsTheResult)
-{
-    for (int i = 0; i < 2000; ++i)
-        writeFile(root / "big" / ("f" + std::to_string(i) + ".png"));
-
-    queue->addURLs(std::vector<fs::path>{root / "big"});
-    ASSERT_TRUE(queue->isScanning());
-    modelTester.reset();
-    queue.reset(); // must neither hang nor leave the scan a dangling queue to report to
-    QCoreApplication::processEvents();
-
-    EXPECT_EQ(queue, nullptr);
-}
-
 } // namespace
 } // namespace ostrel::testing
