@@ -267,8 +267,9 @@ TEST_F(PngquantEngineTest, Quantize_CancelledWhileRunning_EndsChildAndRemovesIts
     auto outcome = engine.quantizePNGData(copyOfFixture("smooth.png"), defaults(), stop.get_token());
 
     EXPECT_EQ(outcome.kind, Kind::cancelled);
-    ASSERT_TRUE(fs::exists(pidFile));
-    EXPECT_NE(::kill(std::stoi(std::string(readBytes(pidFile).begin(), readBytes(pidFile).end())), 0), 0);
+    auto pid = readBytes(pidFile);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_NE(::kill(std::stoi(std::string(pid.begin(), pid.end())), 0), 0) << "the child is still there";
     expectTemporaryFolderEmpty();
 }
 
