@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
 
     // The appearance exists before the queue, whose construction applies the stored theme.
-    ostrel::DesktopAppearance appearance;
+    ostrel::DesktopAppearance appearance(QDBusConnection::sessionBus());
     ostrel::CompressionQueue queue;
     queue.setCompletionSound(std::make_shared<ostrel::DesktopCompletionSound>());
 

@@ -2,9 +2,7 @@
 
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QGuiApplication>
 #include <QJSEngine>
-#include <QPalette>
 #include <QVariantMap>
 
 namespace ostrel {
@@ -31,40 +29,6 @@ bool colorSchemeIsDark(QVariant value)
     bool ok = false;
     const uint scheme = value.toUInt(&ok);
     return ok && scheme == 1;
-}
-
-QPalette paletteFor(bool dark)
-{
-    struct Colours {
-        QColor window, text, base, alternateBase, button, light, mid, dark, highlight, placeholder, disabledText;
-    };
-    const Colours c = dark ? Colours{"#2b2b2d", "#e8e8e8", "#1e1e20", "#252527", "#3a3a3c", "#505052", "#2f2f31",
-                                     "#161618", "#0a84ff", "#7a7a7e", "#6c6c70"}
-                           : Colours{"#ececec", "#1d1d1f", "#ffffff", "#f5f5f5", "#fbfbfb", "#ffffff", "#c8c8c8",
-                                     "#9a9a9a", "#007aff", "#9a9a9e", "#a8a8ac"};
-    QPalette palette;
-    palette.setColor(QPalette::Window, c.window);
-    palette.setColor(QPalette::WindowText, c.text);
-    palette.setColor(QPalette::Base, c.base);
-    palette.setColor(QPalette::AlternateBase, c.alternateBase);
-    palette.setColor(QPalette::Text, c.text);
-    palette.setColor(QPalette::Button, c.button);
-    palette.setColor(QPalette::ButtonText, c.text);
-    palette.setColor(QPalette::BrightText, Qt::white);
-    palette.setColor(QPalette::Light, c.light);
-    palette.setColor(QPalette::Midlight, c.button);
-    palette.setColor(QPalette::Mid, c.mid);
-    palette.setColor(QPalette::Dark, c.dark);
-    palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::Highlight, c.highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, c.highlight);
-    palette.setColor(QPalette::PlaceholderText, c.placeholder);
-    palette.setColor(QPalette::ToolTipBase, c.base);
-    palette.setColor(QPalette::ToolTipText, c.text);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, c.disabledText);
-    return palette;
 }
 
 } // namespace
@@ -144,7 +108,6 @@ void DesktopAppearance::refresh()
     if (dark_ == dark)
         return;
     dark_ = dark;
-    QGuiApplication::setPalette(paletteFor(dark));
     Q_EMIT darkChanged();
 }
 

@@ -15,9 +15,10 @@ class QQmlEngine;
 
 namespace ostrel {
 
-// Shows the appearance choice: realises AppTheme::apply for as long as it lives, publishes the dark
-// flag the QML theme reads and sets the application palette. "System" follows the desktop's
-// colour-scheme setting from the xdg-desktop-portal, also when it changes while we run.
+// Shows the appearance choice: realises AppTheme::apply for as long as it lives and publishes the dark
+// flag that the QML theme, and through it every window's palette, follows. "System" follows the
+// desktop's colour-scheme setting from the xdg-desktop-portal, also when it changes while we run.
+// (Qt Quick Controls do not take the QGuiApplication palette, so the windows bind theirs.)
 class DesktopAppearance : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +30,9 @@ class DesktopAppearance : public QObject {
 
 public:
     // One instance per process, made by the application before the queue (whose construction applies
-    // the stored theme).
-    explicit DesktopAppearance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    // the stored theme); QML gets that instance through create(). `bus` is where the portal is asked,
+    // normally QDBusConnection::sessionBus().
+    explicit DesktopAppearance(QDBusConnection bus, QObject* parent = nullptr);
     ~DesktopAppearance() override;
 
     static DesktopAppearance* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);

@@ -79,11 +79,10 @@ Item {
             Layout.topMargin: 8
             spacing: 16
 
-            SymbolButton {
+            ProminentButton {
                 objectName: "dropZoneAddImagesButton"
                 text: "Add Images..."
                 symbol: "plus.circle.fill"
-                highlighted: true
                 fontWeight: Font.Medium
                 leftPadding: 14
                 rightPadding: 14

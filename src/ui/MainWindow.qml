@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Ostrel
 
 // The application's one main window over the shared queue.
-ApplicationWindow {
+AppWindow {
     id: window
     objectName: "mainWindow"
 
@@ -14,7 +14,6 @@ ApplicationWindow {
     width: 1080
     height: 680
     visible: true
-    color: Theme.windowBackground
 
     header: MainToolBar {}
 

@@ -31,8 +31,7 @@ Shape {
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
 
-    LinearGradient {
-        id: linearGradient
+    readonly property LinearGradient linearGradient: LinearGradient {
         x1: 0
         y1: 0
         x2: root.gradientDirection === RoundedShape.Vertical ? 0 : root.width
@@ -42,7 +41,9 @@ Shape {
     }
 
     ShapePath {
-        fillColor: root.fillColor
+        // The accelerated renderer of Qt 6.4 draws no fill when the fill colour is transparent, even with
+        // a gradient set; the gradient replaces the colour anyway.
+        fillColor: root.gradientColors.length === 2 ? "white" : root.fillColor
         fillGradient: root.gradientColors.length === 2 ? linearGradient : null
         strokeColor: root.strokeWidth > 0 ? root.strokeColor : "transparent"
         strokeWidth: root.strokeWidth > 0 ? root.strokeWidth : -1

@@ -10,6 +10,7 @@ Button {
     property string helpText
     property real fontSize: 13
     property int fontWeight: Font.Normal
+    property color textColor: flat ? palette.windowText : palette.buttonText
     spacing: 5
 
     font.family: Theme.fonts.system
@@ -35,7 +36,7 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font
-            color: root.highlighted ? root.palette.highlightedText : root.flat ? root.palette.windowText : root.palette.buttonText
+            color: root.textColor
             textFormat: Text.PlainText
         }
     }
