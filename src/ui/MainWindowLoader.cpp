@@ -20,8 +20,14 @@ void prepareInterface()
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }
 
+void prepareEngine(QQmlEngine& engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
 void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue)
 {
+    prepareEngine(engine);
     CompressionQueueForeign::setInstance(&queue);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
 }

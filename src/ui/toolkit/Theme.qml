@@ -44,11 +44,10 @@ QtObject {
     readonly property var colorNames: ["primary", "secondary", "tertiary", "accent", "red", "orange", "yellow",
         "green", "mint", "teal", "cyan", "blue", "indigo", "purple", "pink", "brown", "gray", "white", "black"]
 
-    // Colour for a name such as ImageFormat's badgeColor ("teal", "secondary" …); "grey" is accepted too.
-    // An unknown name gives transparent so that a typo shows up instead of passing as some colour.
+    // Colour for a name such as ImageFormat's badgeColor ("teal", "secondary" …). An unknown name gives
+    // transparent so that a typo shows up instead of passing as some colour.
     function named(name) {
-        const key = name === "grey" ? "gray" : name
-        return colorNames.indexOf(key) >= 0 ? theme[key] : "transparent"
+        return colorNames.indexOf(name) >= 0 ? theme[name] : "transparent"
     }
 
     function withAlpha(colour, alpha) {

@@ -1,0 +1,163 @@
+#include "model/ImageFormat.h"
+#include "queue/AppTheme.h"
+#include "queue/CompressionQueue.h"
+#include "ui/DesktopAppearance.h"
+#include "ui/MainWindowLoader.h"
+#include "ui/QueueQmlTypes.h"
+
+#include <QColor>
+#include <QDBusConnection>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace ostrel {
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A QML object made from source inside the Ostrel module's import space.
+std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& source)
+{
+    prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/toolkit-test.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    return object;
+}
+
+// Every symbol name the views name literally (`symbol: "…"`), and those the model hands them.
+std::set<QString> symbolNamesUsedByViews()
+{
+    std::set<QString> names;
+    const QRegularExpression literalSymbol(QStringLiteral(R"re(\bsymbol:\s*"([^"]+)")re"));
+    QDirIterator qmlFiles(QStringLiteral(":/qt/qml/Ostrel"), {QStringLiteral("*.qml")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (qmlFiles.hasNext()) {
+        QFile file(qmlFiles.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const auto& match : literalSymbol.globalMatch(source))
+            names.insert(match.captured(1));
+    }
+    for (AppTheme theme : AppTheme::allCases())
+        names.insert(toQString(theme.iconName()));
+    return names;
+}
+
+// Glyphs the icon font shapes for a text; a ligature it knows comes out as one real glyph.
+QList<quint32> shapedGlyphs(const QString& family, const QString& text)
+{
+    QFont font(family);
+    font.setPixelSize(24);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
+
+TEST(SymbolMapTest, SymbolMap_EveryNameTheViewsUse_DrawsOneGlyphOfTheBundledFont)
+{
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Ostrel/fonts/MaterialIcons-Regular.ttf"));
+    ASSERT_NE(fontId, -1) << "icon font missing from the resources";
+    const QString family = QFontDatabase::applicationFontFamilies(fontId).value(0);
+
+    QQmlEngine engine;
+    auto probe = createQml(engine, "import QtQml\nimport Ostrel\nQtObject { property var glyphs: SymbolMap.glyphs }");
+    ASSERT_NE(probe, nullptr);
+    const QVariantMap glyphs = probe->property("glyphs").toMap();
+
+    const std::set<QString> used = symbolNamesUsedByViews();
+    EXPECT_TRUE(used.contains(QStringLiteral("photo.stack"))) << "the views' sources were not read";
+    for (const QString& name : used)
+        EXPECT_TRUE(glyphs.contains(name)) << "no glyph for symbol " << name.toStdString();
+
+    for (auto entry = glyphs.cbegin(); entry != glyphs.cend(); ++entry) {
+        const QList<quint32> shaped = shapedGlyphs(family, entry.value().toString());
+        EXPECT_TRUE(shaped.size() == 1 && shaped.constFirst() != 0)
+            << entry.key().toStdString() << " -> " << entry.value().toString().toStdString();
+    }
+}
+
+class ThemeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompressionQueueForeign::setInstance(&queue);
+        probe = createQml(engine, "import QtQuick\nimport Ostrel\nQtObject {\n"
+                                  "  property bool dark: Theme.dark\n"
+                                  "  property color window: Theme.windowBackground\n"
+                                  "  property color text: Theme.primary\n"
+                                  "  property color accent: Theme.accent\n"
+                                  "  function named(name) { return Theme.named(name) }\n"
+                                  "}");
+        ASSERT_NE(probe, nullptr);
+    }
+
+    QColor colour(const char* name) const { return probe->property(name).value<QColor>(); }
+
+    QColor named(std::string_view name) const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(probe.get(), "named", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, toQString(name)));
+        return result.value<QColor>();
+    }
+
+    void expectEveryBadgeColourResolves() const
+    {
+        for (ImageFormat format : ImageFormat::allCases()) {
+            const QColor resolved = named(format.badgeColor());
+            EXPECT_TRUE(resolved.isValid() && resolved.alpha() > 0)
+                << format.rawValue() << " badge colour " << format.badgeColor();
+        }
+    }
+
+    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    CompressionQueue queue;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> probe;
+};
+
+TEST_F(ThemeTest, Theme_QueueThemeSwitchedAtRunTime_ColoursFollowBothWays)
+{
+    queue.setTheme(AppTheme::light);
+    ASSERT_FALSE(probe->property("dark").toBool());
+    const QColor lightWindow = colour("window");
+    const QColor lightText = colour("text");
+    const QColor lightAccent = colour("accent");
+    expectEveryBadgeColourResolves();
+
+    queue.setTheme(AppTheme::dark);
+    EXPECT_TRUE(probe->property("dark").toBool());
+    EXPECT_LT(colour("window").lightness(), lightWindow.lightness());
+    EXPECT_GT(colour("text").lightness(), lightText.lightness());
+    EXPECT_NE(colour("accent"), lightAccent);
+    expectEveryBadgeColourResolves();
+
+    // Without a desktop preference "System" is light.
+    queue.setTheme(AppTheme::system);
+    EXPECT_FALSE(probe->property("dark").toBool());
+    EXPECT_EQ(colour("window"), lightWindow);
+    EXPECT_EQ(colour("text"), lightText);
+}
+
+} // namespace
+} // namespace ostrel
