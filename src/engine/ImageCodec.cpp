@@ -233,14 +233,14 @@ struct QualityPoint {
     double encoderQ;
 };
 
-// Encoder Q at which HEIC and AVIF reach about the SSIM of our JPEG at the same setting, measured on
-// varied 3-megapixel photos by bench/heif_calibration ("sweep"); there they typically take a third to
-// two thirds of the JPEG's bytes. A plain Q = setting would make HEIC at 78 several times the size of
+// Encoder Q at which HEIC and AVIF reach about the SSIM of our JPEG at the same setting (the median
+// over varied 3-megapixel photos, bench/heif_calibration "sweep"); there they typically take a third
+// to two thirds of the JPEG's bytes. A plain Q = setting would make HEIC at 78 several times the size of
 // the JPEG. At 100 every encoder gives its best, as JPEG does.
-constexpr std::array heicQualityCurve{QualityPoint{0.10, 9}, QualityPoint{0.30, 20}, QualityPoint{0.58, 35},
-                                      QualityPoint{0.78, 44}, QualityPoint{0.90, 52}, QualityPoint{1.00, 100}};
-constexpr std::array avifQualityCurve{QualityPoint{0.10, 20}, QualityPoint{0.30, 37}, QualityPoint{0.58, 60},
-                                      QualityPoint{0.78, 73}, QualityPoint{0.90, 84}, QualityPoint{1.00, 100}};
+constexpr std::array heicQualityCurve{QualityPoint{0.10, 9}, QualityPoint{0.30, 20}, QualityPoint{0.58, 33},
+                                      QualityPoint{0.78, 44}, QualityPoint{0.90, 51}, QualityPoint{1.00, 100}};
+constexpr std::array avifQualityCurve{QualityPoint{0.10, 20}, QualityPoint{0.30, 34}, QualityPoint{0.58, 53},
+                                      QualityPoint{0.78, 67}, QualityPoint{0.90, 85}, QualityPoint{1.00, 100}};
 
 double interpolated(std::span<const QualityPoint> curve, double setting)
 {
