@@ -4,26 +4,67 @@ import Ostrel
 
 // The queue's one alert: problems the user has to deal with, such as a folder without images.
 Dialog {
+    id: notice
     objectName: "noticeDialog"
 
     title: "Notice"
     modal: true
     anchors.centerIn: Overlay.overlay
-    width: Math.min(420, parent ? parent.width - 80 : 420)
+    width: Math.min(400, parent ? parent.width - 80 : 400)
+    padding: 20
+    topPadding: 10
     visible: CompressionQueue.showAlert
+
+    Overlay.modal: Rectangle {
+        color: Theme.withAlpha(Theme.black, Theme.dark ? 0.45 : 0.25)
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: Theme.controlBackground
+        border.color: Theme.separator
+
+        Shadow {
+            anchors.fill: parent
+            z: -1
+            blur: 18
+            offsetY: 6
+            cornerRadius: parent.radius
+            color: Theme.withAlpha(Theme.black, 0.3)
+        }
+    }
+
+    header: Label {
+        text: notice.title
+        padding: 20
+        bottomPadding: 0
+        color: Theme.primary
+        font.family: Theme.fonts.system
+        font.pixelSize: 14
+        font.weight: Font.Bold
+    }
 
     Label {
         objectName: "noticeMessage"
         width: parent.width
         text: CompressionQueue.alertMessage
+        color: Theme.primary
+        font.family: Theme.fonts.system
+        font.pixelSize: 13
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }
 
     footer: DialogButtonBox {
-        Button {
+        padding: 16
+        topPadding: 0
+        background: null
+
+        ProminentButton {
             objectName: "noticeOkButton"
             text: "OK"
+            leftPadding: 22
+            rightPadding: 22
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }

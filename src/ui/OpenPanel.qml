@@ -29,7 +29,8 @@ Item {
                 folderDialog.open()
             } else {
                 fileDialog.title = message
-                fileDialog.nameFilters = nameFilters
+                // Qt 6.4's chooser applies only filters written as "Label (*.a *.b)".
+                fileDialog.nameFilters = nameFilters.map(filter => filter.includes("(") ? filter : "Images (" + filter + ")")
                 fileDialog.open()
             }
         }

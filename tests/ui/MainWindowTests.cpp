@@ -179,6 +179,12 @@ TEST_F(MainWindowTest, ToolBar_AddButtons_OpenTheChooserTheQueueAsksFor)
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters.constFirst().contains(QStringLiteral("*.png")));
     EXPECT_TRUE(filters.constFirst().contains(QStringLiteral("*.jpg")));
+    const QObject* selectedFilter = fileDialog->property("selectedNameFilter").value<QObject*>();
+    ASSERT_NE(selectedFilter, nullptr);
+    EXPECT_TRUE(selectedFilter->property("globs").toStringList().contains(QStringLiteral("*.png")));
+
+    const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/file-chooser.png");
+    EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
 }
 
 } // namespace
