@@ -148,6 +148,8 @@ TEST_F(MainWindowTest, DropZone_FolderDraggedAndDropped_HighlightsThenQueuesIt)
     QQuickItem* icon = item(QStringLiteral("dropZoneIcon"));
     EXPECT_EQ(frame->property("strokeWidth").toReal(), 2.5);
     EXPECT_TRUE(waitUntil([&] { return icon->scale() > 1.07; })) << icon->scale();
+    const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/drop-targeted.png");
+    EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
 
     sendDrag(QEvent::Drop, urls);
     EXPECT_FALSE(queue.isDropTargeted());

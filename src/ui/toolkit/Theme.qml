@@ -22,7 +22,6 @@ QtObject {
     readonly property color material: dark ? Qt.rgba(0.17, 0.17, 0.18, 0.86) : Qt.rgba(0.97, 0.97, 0.97, 0.86)
     readonly property color selection: dark ? "#0a5ccc" : "#0a63e0"
     readonly property color accent: blue
-    readonly property color successText: dark ? "#32d74b" : "#248a3d"
 
     // Named system colours, as the model and the views call them
     readonly property color red: dark ? "#ff453a" : "#ff3b30"
@@ -68,7 +67,6 @@ QtObject {
         readonly property int sidebarMinimumWidth: 280
         readonly property int sidebarPreferredWidth: 310
         readonly property int sidebarMaximumWidth: 360
-        readonly property int toolbarHeight: 44
         readonly property int rowHeight: 44
         readonly property int smallRadius: 4
         readonly property int controlRadius: 6
