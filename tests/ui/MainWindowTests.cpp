@@ -189,5 +189,25 @@ TEST_F(MainWindowTest, ToolBar_AddButtons_OpenTheChooserTheQueueAsksFor)
     EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
 }
 
+TEST_F(MainWindowTest, AppearanceMenu_ChoosingDark_SetsTheQueueThemeAndDarkensTheWindow)
+{
+    queue.setTheme(AppTheme::light);
+    const QColor lightWindow = window->color();
+
+    clickItem(window, item(QStringLiteral("appearanceButton")));
+    QQuickItem* darkEntry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        darkEntry = findItemWithText(window->contentItem(), QStringLiteral("Dark"));
+        return darkEntry && darkEntry->isVisible() && darkEntry->height() > 0;
+    }));
+    const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/appearance-menu.png");
+    EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
+    clickItem(window, darkEntry);
+
+    EXPECT_EQ(queue.theme(), AppTheme::dark);
+    EXPECT_TRUE(appearance.isDark());
+    EXPECT_LT(window->color().lightness(), lightWindow.lightness());
+}
+
 } // namespace
 } // namespace ostrel
