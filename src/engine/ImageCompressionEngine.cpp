@@ -1,5 +1,6 @@
 #include "engine/ImageCompressionEngine.h"
 
+#include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
 #include "model/CompressionItem.h"
@@ -14,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view destinationExists = "Destination file already exists.";
-constexpr std::string_view overwriteDisabled = "Overwrite is disabled for matching destination.";
-constexpr std::string_view alreadyOptimal = "Already optimal (compressed was larger)";
 constexpr std::string_view emptyOutput = "Compression produced empty output.";
 constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
 
@@ -208,26 +206,6 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     return payload;
 }
 
-bool fileExists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
-// The reason a write to the destination must not happen, if any.
-std::optional<std::string_view> collision(const fs::path& destination, const fs::path& sourcePath,
-                                          const CompressionOptions& options)
-{
-    if (standardizedPath(destination) == sourcePath) {
-        if (options.outputMode != OutputMode::overwrite && !options.overwriteDestination)
-            return overwriteDisabled;
-        return std::nullopt;
-    }
-    if (!options.overwriteDestination && fileExists(destination))
-        return destinationExists;
-    return std::nullopt;
-}
-
 // WebP and BMP have no early format: whether they become PNG or JPEG depends on their alpha.
 std::optional<ImageFormat> earlyFormat(ImageFormat source, const CompressionOptions& options)
 {
@@ -238,32 +216,13 @@ std::optional<ImageFormat> earlyFormat(ImageFormat source, const CompressionOpti
     return std::nullopt;
 }
 
-CompressionResult written(const fs::path& destination, const std::vector<std::uint8_t>& data, bool mayReplace)
-{
-    if (FileError error = createFolders(destination.parent_path()))
-        return CompressionResult::failure(*error);
-    const auto size = static_cast<std::int64_t>(data.size());
-    if (mayReplace) {
-        if (FileError error = writeFileAtomically(destination, data))
-            return CompressionResult::failure(*error);
-        return CompressionResult::success(size, destination);
-    }
-    // Decided again at the moment of writing: a file that appeared meanwhile is kept.
-    NewFileWriteResult result = writeNewFileAtomically(destination, data);
-    if (result.error)
-        return CompressionResult::failure(*result.error);
-    if (result.destinationExists)
-        return CompressionResult::skipped(std::string(destinationExists));
-    return CompressionResult::success(size, destination);
-}
-
 CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sourceFormat,
                                      const CompressionOptions& options, const PngquantEngine& quantizer,
                                      std::stop_token stop)
 {
     const fs::path sourcePath = standardizedPath(sourceURL);
     if (auto format = earlyFormat(sourceFormat, options))
-        if (auto reason = collision(options.resolveDestinationURL(sourceURL, format, false), sourcePath, options))
+        if (auto reason = destinationCollision(options.resolveDestinationURL(sourceURL, format, false), sourcePath, options))
             return CompressionResult::skipped(std::string(*reason));
 
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
@@ -278,11 +237,11 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     const auto size = static_cast<std::int64_t>(payload.data->size());
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
-        return CompressionResult::skipped(std::string(alreadyOptimal));
-    if (auto reason = collision(destination, sourcePath, options))
+        return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
+    if (auto reason = destinationCollision(destination, sourcePath, options))
         return CompressionResult::skipped(std::string(*reason));
     const bool mayReplace = options.overwriteDestination || standardizedPath(destination) == sourcePath;
-    return written(destination, *payload.data, mayReplace);
+    return writeBatchOutput(destination, *payload.data, mayReplace);
 }
 
 std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource>& source)

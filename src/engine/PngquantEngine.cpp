@@ -1,5 +1,6 @@
 #include "PngquantEngine.h"
 
+#include "BatchOutput.h"
 #include "FileOps.h"
 #include "ImageCompressionEngine.h"
 #include "ProcessRunner.h"
@@ -25,10 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
 constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
-constexpr std::string_view alreadyOptimal = "Already optimal (compressed was larger)";
 constexpr std::string_view qualityBelowMinimum = "Quality below minimum threshold";
-constexpr std::string_view destinationExists = "Destination file already exists.";
-constexpr std::string_view overwriteDisabled = "Overwrite is disabled for matching destination.";
 constexpr std::string_view previewNotDecodable = "Failed to decode compressed preview image.";
 
 constexpr int statusQualityTooLow = 99;
@@ -100,12 +98,6 @@ bool isExecutableFile(const fs::path& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-bool fileExists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
 std::string_view trimmedWhitespace(std::string_view text)
 {
     constexpr std::string_view whitespace = " \t\n\r\f\v";
@@ -146,26 +138,10 @@ QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const 
                                                                std::to_string(options.minQuality) + "% with " +
                                                                std::to_string(options.colors) + " colors.");
     case statusLargerThanInput:
-        return QuantizedPNGDataOutcome::skipped(std::string(alreadyOptimal));
+        return QuantizedPNGDataOutcome::skipped(std::string(skipReason::alreadyOptimal));
     default:
         return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.stderrData, output.status));
     }
-}
-
-CompressionResult writeResult(const fs::path& destination, const std::vector<std::uint8_t>& bytes, bool mayReplace)
-{
-    auto size = static_cast<std::int64_t>(bytes.size());
-    if (mayReplace) {
-        if (auto error = writeFileAtomically(destination, bytes))
-            return CompressionResult::failure(*error);
-        return CompressionResult::success(size, destination);
-    }
-    NewFileWriteResult written = writeNewFileAtomically(destination, bytes);
-    if (written.error)
-        return CompressionResult::failure(*written.error);
-    if (written.destinationExists)
-        return CompressionResult::skipped(std::string(destinationExists));
-    return CompressionResult::success(size, destination);
 }
 
 } // namespace
@@ -273,11 +249,10 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         return CompressionResult::cancelled();
 
     fs::path destination = options.resolveDestinationURL(sourceURL, ImageFormat::png, false);
-    bool inPlace = standardizedPath(sourceURL) == standardizedPath(destination);
-    if (inPlace && options.outputMode != OutputMode::overwrite && !options.overwriteDestination)
-        return CompressionResult::skipped(std::string(overwriteDisabled));
-    if (!inPlace && !options.overwriteDestination && fileExists(destination))
-        return CompressionResult::skipped(std::string(destinationExists));
+    const fs::path sourcePath = standardizedPath(sourceURL);
+    if (auto reason = destinationCollision(destination, sourcePath, options))
+        return CompressionResult::skipped(std::string(*reason));
+    const bool inPlace = standardizedPath(destination) == sourcePath;
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
@@ -296,11 +271,8 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
 
     auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
-        return CompressionResult::skipped(std::string(alreadyOptimal));
-    if (auto error = createFolders(destination.parent_path()))
-        return CompressionResult::failure(*error);
-    // Without permission to replace, a file that appeared meanwhile is kept and the item skipped.
-    return writeResult(destination, quantized.bytes, inPlace || options.overwriteDestination);
+        return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
+    return writeBatchOutput(destination, quantized.bytes, inPlace || options.overwriteDestination);
 }
 
 PreviewOutcome PngquantEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
