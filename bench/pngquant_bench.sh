@@ -1,27 +1,20 @@
 #!/usr/bin/env bash
 # Times the engine's batch path for PNG -> PNG against pngquant run directly with the same arguments
-# on the same files, in the same run: one file at a time, then two at a time. Runs are interleaved
-# so that load from elsewhere hits every variant alike; each figure is the best of RUNS.
+# on the same files, in the same run: one file at a time, then two at a time.
 #   bench/pngquant_bench.sh        (PHOTOS=4 SCREENSHOTS=6 RUNS=3, photos 2400x1600 by default)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build="${OSTREL_BUILD_DIR:-$root/build}"
+source "$(dirname "$0")/common.sh"
 photos=${PHOTOS:-4}
 screenshots=${SCREENSHOTS:-6}
-runs=${RUNS:-3}
-
-"$root/scripts/build.sh" --target pngquant_bench make_corpus >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work"
 
+"$root/scripts/build.sh" --target engine_bench make_corpus >/dev/null
 # Screenshot-like PNGs as they are; camera-like photos re-saved as PNG.
 "$build/bin/make_corpus" "$work/corpus" "$photos" "$screenshots" 2400 1600
 src="$work/png"
 mkdir -p "$src"
 mv "$work/corpus"/*.png "$src"/
 for photo in "$work/corpus"/*.jpg; do vips copy "$photo" "$src/$(basename "$photo" .jpg).png"; done
-out="$work/out"
 echo "corpus: $(ls "$src" | wc -l) PNGs, $(du -sb "$src" | cut -f1) bytes, $(nproc) CPUs"
 
 # The arguments our engine passes for the default options. Status 99 (minimum quality out of reach,
@@ -35,26 +28,9 @@ direct() { # files in flight
   find "$src" -name '*.png' -print0 | sort -z | xargs -0 -P"$1" -I{} bash -c "pngquant_direct \"\$0\" \"$out\"" {}
 }
 direct_one_thread_each() { OMP_NUM_THREADS=1 direct "$@"; }
-engine() { "$build/bin/pngquant_bench" "$src" "$out" "$1"; }
+engine() { "$build/bin/engine_bench" "$src" "$out" "$1" .png 2>/dev/null; }
 
-variants=("direct 1" "engine 1" "direct 2" "direct_one_thread_each 2" "engine 2")
-declare -A best bytes
-for _ in $(seq "$runs"); do
-  for variant in "${variants[@]}"; do
-    rm -rf "$out" && mkdir -p "$out"
-    start=$(date +%s.%N); $variant; end=$(date +%s.%N)
-    seconds=$(echo "$end - $start" | bc -l)
-    if [ -z "${best[$variant]:-}" ] || (( $(echo "$seconds < ${best[$variant]}" | bc -l) )); then
-      best[$variant]=$seconds
-    fi
-    bytes[$variant]=$(du -cb "$out"/* | tail -1 | cut -f1)
-  done
-done
-
-report() { # label, variant, reference variant
-  printf '%-46s %7.2f s %11d bytes   %.3fx\n' "$1" "${best[$2]}" "${bytes[$2]}" \
-    "$(echo "${best[$2]} / ${best[$3]}" | bc -l)"
-}
+time_variants "direct 1" "engine 1" "direct 2" "direct_one_thread_each 2" "engine 2"
 echo "outputs written: $(ls "$out" | wc -l) of $(ls "$src" | wc -l) (the rest: minimum quality out of reach)"
 echo "== one file at a time (ratio against pngquant direct)"
 report "pngquant direct" "direct 1" "direct 1"

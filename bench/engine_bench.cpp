@@ -1,9 +1,11 @@
-// The batch path for PNG sources that stay PNG, as the queue drives it: JOBS workers, each taking
-// the next file and calling the image engine, which hands it to the pngquant engine.
-//   pngquant_bench SOURCE_FOLDER OUTPUT_FOLDER JOBS
-// Writes SOURCE-min.png files into OUTPUT_FOLDER with the default options, skip-if-larger off so
-// that every file pngquant quantizes is written, as pngquant run directly writes it. A file whose
-// minimum quality is out of reach is skipped, as pngquant skips it. Exits 1 if any file failed.
+// The engine's batch path as the queue drives it: JOBS workers, each taking the next file of
+// SOURCE_FOLDER with the given extension and calling the image engine (PNGs go on to the pngquant
+// engine).
+//   engine_bench SOURCE_FOLDER OUTPUT_FOLDER JOBS EXTENSION
+// Writes SOURCE-min.EXT files into OUTPUT_FOLDER with the default options (JPEG: quality 78,
+// progressive, stripped), skip-if-larger off so that every file is written, as the tools run
+// directly write it. A PNG whose minimum quality is out of reach is skipped, as pngquant skips it.
+// Prints the process's peak resident memory in KB on standard error. Exits 1 if any file failed.
 #include "engine/ImageCompressionEngine.h"
 
 #include <algorithm>
@@ -14,17 +16,19 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER JOBS\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER JOBS EXTENSION\n", argv[0]);
         return 2;
     }
     std::vector<fs::path> sources;
     for (const auto& entry : fs::directory_iterator(argv[1]))
-        if (entry.path().extension() == ".png")
+        if (entry.path().extension() == argv[4])
             sources.push_back(entry.path());
     std::sort(sources.begin(), sources.end());
 
@@ -50,5 +54,8 @@ int main(int argc, char** argv)
                 ostrel::ImageCompressionEngine::releaseThreadResources();
             });
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "peak RSS %ld KB\n", usage.ru_maxrss);
     return failures == 0 ? 0 : 1;
 }
