@@ -8,7 +8,7 @@ photos=${PHOTOS:-12}
 screenshots=${SCREENSHOTS:-12}
 
 "$root/scripts/build.sh" --target ostrel-compress make_corpus >/dev/null
-"$build/bin/make_corpus" "$work/jpeg" "$photos" 0
+"$build/bin/make_corpus" "$work/jpg" "$photos" 0
 "$build/bin/make_corpus" "$work/png" 0 "$screenshots"
 echo "corpus: $photos photos of 6 MP, $screenshots screenshots, $(nproc) CPUs"
 
@@ -32,10 +32,10 @@ echo "== PNG screenshots (ratio against pngquant)"
 report "pngquant (direct)" "two_at_a_time pngquant_direct png" "two_at_a_time pngquant_direct png"
 report "ostrel-compress" "ours png" "two_at_a_time pngquant_direct png"
 
-time_variants "two_at_a_time libjpeg_direct jpeg" "ours jpeg" "two_at_a_time vips_direct jpeg" \
-  "two_at_a_time magick_direct jpeg"
+time_variants "two_at_a_time libjpeg_direct jpg" "ours jpg" "two_at_a_time vips_direct jpg" \
+  "two_at_a_time magick_direct jpg"
 echo "== JPEG photos, quality 78, progressive, stripped (ratio against libjpeg-turbo)"
-report "djpeg | cjpeg (direct)" "two_at_a_time libjpeg_direct jpeg" "two_at_a_time libjpeg_direct jpeg"
-report "ostrel-compress" "ours jpeg" "two_at_a_time libjpeg_direct jpeg"
-report "vips command line" "two_at_a_time vips_direct jpeg" "two_at_a_time libjpeg_direct jpeg"
-report "ImageMagick convert" "two_at_a_time magick_direct jpeg" "two_at_a_time libjpeg_direct jpeg"
+report "djpeg | cjpeg (direct)" "two_at_a_time libjpeg_direct jpg" "two_at_a_time libjpeg_direct jpg"
+report "ostrel-compress" "ours jpg" "two_at_a_time libjpeg_direct jpg"
+report "vips command line" "two_at_a_time vips_direct jpg" "two_at_a_time libjpeg_direct jpg"
+report "ImageMagick convert" "two_at_a_time magick_direct jpg" "two_at_a_time libjpeg_direct jpg"

@@ -20,7 +20,7 @@ time_variants() {
       if [ -z "${best[$variant]:-}" ] || (( $(echo "$seconds < ${best[$variant]}" | bc -l) )); then
         best[$variant]=$seconds
       fi
-      bytes[$variant]=$(du -cb "$out"/* 2>/dev/null | tail -1 | cut -f1)
+      bytes[$variant]=$( (du -cb "$out"/* 2>/dev/null || true) | tail -1 | cut -f1)
     done
   done
 }
