@@ -5,6 +5,7 @@
 // Intake: a queue holding existingRows rows takes in a folder of folderFiles empty image files. Prints
 // the wall time of scan plus merge, the GUI thread's time inside the merge, and the longest the GUI
 // thread went without serving a 1 ms timer; `find` listing the same folder is the baseline.
+#include "engine/ProcessRunner.h"
 #include "queue/CompressionQueue.h"
 
 #include <QCoreApplication>
@@ -146,7 +147,7 @@ double benchRun(TimingApplication& app, CompressionQueue& queue, const fs::path&
     makeEmptyFiles(folder, rows);
     addAndWait(queue, folder);
     std::printf("run of %d rows, stand-in compressor, %d files in flight\n", queue.itemCount(),
-                std::clamp(CompressionQueue::availableProcessorCount(), 1, 4));
+                std::clamp(ostrel::availableProcessorCount(), 1, 4));
 
     app.deliveries.clear();
     StallMeter stalls;

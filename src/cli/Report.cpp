@@ -1,6 +1,6 @@
 #include "Report.h"
 
-#include "model/DecimalText.h"
+#include "model/Text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

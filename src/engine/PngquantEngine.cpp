@@ -5,6 +5,7 @@
 #include "ImageCompressionEngine.h"
 #include "ProcessRunner.h"
 #include "model/CompressionItem.h"
+#include "model/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <glib.h>
-#include <sched.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,22 +47,12 @@ public:
     ~InFlightQuantization() { --quantizationsInFlight; }
 };
 
-int usableCpuCount()
-{
-    static const int count = [] {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
-    }();
-    return count;
-}
-
 std::vector<std::string> childEnvironment()
 {
     int quantizationsRunning = quantizationsInFlight.load();
     if (quantizationsRunning < 2 || std::getenv("OMP_NUM_THREADS"))
         return {};
-    return {"OMP_NUM_THREADS=" + std::to_string(std::max(1, usableCpuCount() / quantizationsRunning))};
+    return {"OMP_NUM_THREADS=" + std::to_string(std::max(1, availableProcessorCount() / quantizationsRunning))};
 }
 
 // The output file pngquant writes for us. pngquant first writes "<output>.tmp" and renames it, so
@@ -96,15 +86,6 @@ bool isExecutableFile(const fs::path& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-std::string_view trimmedWhitespace(std::string_view text)
-{
-    constexpr std::string_view whitespace = " \t\n\r\f\v";
-    auto first = text.find_first_not_of(whitespace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
 }
 
 bool isStaleTemporaryName(std::string_view name)

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <sched.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -235,6 +236,15 @@ ProcessRunResult runProcess(const std::filesystem::path& executable, const std::
         return cancelledBeforeLaunch();
     ChildProcess child(executable, arguments, environmentOverrides);
     return child.run(std::move(stop));
+}
+
+int availableProcessorCount()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0)
+        return 1;
+    return std::max(CPU_COUNT(&cpus), 1);
 }
 
 } // namespace ostrel

@@ -51,6 +51,9 @@ private:
     std::optional<ProcessLaunchFailure> preparationFailure_;
 };
 
+// CPUs this process may run on (its affinity mask), at least 1.
+int availableProcessorCount();
+
 // Prepares and runs a child in one step; a stop already requested means nothing is prepared.
 ProcessRunResult runProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
                             std::stop_token stop, const std::vector<std::string>& environmentOverrides = {});

@@ -1,6 +1,6 @@
 #include "CompressionItem.h"
 
-#include "DecimalText.h"
+#include "Text.h"
 
 #include <array>
 #include <cmath>

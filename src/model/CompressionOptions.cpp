@@ -1,6 +1,7 @@
 #include "CompressionOptions.h"
 
 #include "RawValueEnum.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -75,31 +76,14 @@ std::optional<PresetParameters> parametersOf(CompressionPreset preset)
     return std::nullopt;
 }
 
-constexpr std::string_view whitespaceAndNewlines = " \t\n\r\v\f";
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(whitespaceAndNewlines);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(whitespaceAndNewlines);
-    return text.substr(first, last - first + 1);
-}
-
 // A suffix or prefix may not name another folder: separators become dashes.
 std::string affixOrFallback(std::string affix, std::string_view fallback)
 {
     std::replace(affix.begin(), affix.end(), '/', '-');
     std::replace(affix.begin(), affix.end(), ':', '-');
-    if (trimmed(affix).empty())
+    if (trimmedWhitespace(affix).empty())
         return std::string(fallback);
     return affix;
-}
-
-std::string pathExtension(const std::filesystem::path& url)
-{
-    std::string extension = url.filename().extension().string();
-    return extension.empty() ? extension : extension.substr(1);
 }
 
 } // namespace
@@ -224,7 +208,7 @@ std::filesystem::path CompressionOptions::resolveDestinationURL(const std::files
                                                                bool hasAlpha) const
 {
     const std::string name = resolvedFilename(sourceURL, targetFormat, hasAlpha);
-    const std::string_view customFolder = trimmed(customFolderPath);
+    const std::string_view customFolder = trimmedWhitespace(customFolderPath);
     if (outputMode == OutputMode::custom && folderMode == DestinationFolderMode::customFolder && !customFolder.empty())
         return std::filesystem::path(customFolder) / name;
     return sourceURL.parent_path() / name;
@@ -240,7 +224,7 @@ std::optional<std::string> CompressionOptions::validationError() const
     if (outputMode == OutputMode::overwrite)
         return std::nullopt;
     if (folderMode == DestinationFolderMode::customFolder) {
-        const std::string_view folder = trimmed(customFolderPath);
+        const std::string_view folder = trimmedWhitespace(customFolderPath);
         if (folder.empty())
             return "Please choose a custom output folder or switch the destination to 'Same as Original'.";
         std::error_code error;

@@ -1,9 +1,9 @@
 #include "ImageFormat.h"
 
+#include "Text.h"
+
 #include "RawValueEnum.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace ostrel {
 
@@ -41,19 +41,6 @@ constexpr RawValueEntry<OutputFormatMode::Value> outputFormatModeRawValues[] = {
     {OutputFormatMode::avif, "AVIF (.avif)"},
 };
 
-std::string lowercased(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-// The extension without its dot, as the path spells it ("" when there is none).
-std::string pathExtension(const std::filesystem::path& url)
-{
-    std::string extension = url.filename().extension().string();
-    return extension.empty() ? extension : extension.substr(1);
-}
-
 } // namespace
 
 const std::array<ImageFormat, 8>& ImageFormat::allCases()
@@ -72,7 +59,7 @@ std::optional<ImageFormat> ImageFormat::fromRawValue(std::string_view raw)
 
 ImageFormat ImageFormat::from(const std::filesystem::path& url)
 {
-    const std::string extension = lowercased(pathExtension(url));
+    const std::string extension = lowerCased(pathExtension(url));
     if (extension == "png")
         return png;
     if (extension == "jpg" || extension == "jpeg")

@@ -5,8 +5,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -39,15 +37,6 @@ void applyToItem(CompressionItem& item, const CompressionResult& result)
 }
 
 } // namespace
-
-int CompressionQueue::availableProcessorCount()
-{
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0)
-        return 1;
-    return std::max(CPU_COUNT(&cpus), 1);
-}
 
 int CompressionQueue::concurrencyLimit() const
 {

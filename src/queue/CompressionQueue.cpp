@@ -1,6 +1,7 @@
 #include "CompressionQueue.h"
 
 #include "engine/ImageCompressionEngine.h"
+#include "engine/ProcessRunner.h"
 
 #include <QSettings>
 
@@ -31,7 +32,7 @@ CompressionQueue::CompressionQueue(QObject* parent)
       compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop) {
           return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop));
       }),
-      processorCount_(&CompressionQueue::availableProcessorCount)
+      processorCount_(&availableProcessorCount)
 {
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::itemCountChanged);
     connect(&model_, &CompressionItemListModel::statisticsChanged, this, &CompressionQueue::statisticsChanged);

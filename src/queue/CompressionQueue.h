@@ -151,9 +151,6 @@ public:
     void setProcessorCount(std::function<int()> processorCount);
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);
 
-    // CPUs this process may run on (its affinity mask), at least 1.
-    static int availableProcessorCount();
-
 Q_SIGNALS:
     void itemCountChanged();
     void optionsChanged();

@@ -1,6 +1,7 @@
 #include "CompressionQueue.h"
 
 #include "model/ImageFormat.h"
+#include "model/Text.h"
 
 #include <QMetaObject>
 #include <QMimeDatabase>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -25,19 +25,9 @@ const QString selectImagesMessage =
     QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue");
 const QString selectFoldersMessage = QStringLiteral("Select folders to scan recursively for supported image files");
 
-std::string lowerCased(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-// Extension without its dot, lower-cased.
 std::string lowerCasedExtension(const fs::path& path)
 {
-    std::string extension = path.extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-    return lowerCased(std::move(extension));
+    return lowerCased(pathExtension(path));
 }
 
 bool hasSupportedExtension(const fs::path& path)
