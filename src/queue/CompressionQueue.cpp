@@ -47,42 +47,27 @@ CompressionQueue::~CompressionQueue()
 
 void CompressionQueue::setOptions(const CompressionOptions& options)
 {
-    if (options_ == options)
-        return;
-    options_ = options;
-    Q_EMIT optionsChanged();
+    assignProperty(options_, options, &CompressionQueue::optionsChanged);
 }
 
 void CompressionQueue::setShowSidebar(bool show)
 {
-    if (showSidebar_ == show)
-        return;
-    showSidebar_ = show;
-    Q_EMIT showSidebarChanged();
+    assignProperty(showSidebar_, show, &CompressionQueue::showSidebarChanged);
 }
 
 void CompressionQueue::setIsDropTargeted(bool targeted)
 {
-    if (isDropTargeted_ == targeted)
-        return;
-    isDropTargeted_ = targeted;
-    Q_EMIT isDropTargetedChanged();
+    assignProperty(isDropTargeted_, targeted, &CompressionQueue::isDropTargetedChanged);
 }
 
 void CompressionQueue::setAlertMessage(const QString& message)
 {
-    if (alertMessage_ == message)
-        return;
-    alertMessage_ = message;
-    Q_EMIT alertMessageChanged();
+    assignProperty(alertMessage_, message, &CompressionQueue::alertMessageChanged);
 }
 
 void CompressionQueue::setShowAlert(bool show)
 {
-    if (showAlert_ == show)
-        return;
-    showAlert_ = show;
-    Q_EMIT showAlertChanged();
+    assignProperty(showAlert_, show, &CompressionQueue::showAlertChanged);
 }
 
 void CompressionQueue::raiseAlert(const QString& message)
@@ -93,26 +78,17 @@ void CompressionQueue::raiseAlert(const QString& message)
 
 void CompressionQueue::setProgress(double progress)
 {
-    if (progress_ == progress)
-        return;
-    progress_ = progress;
-    Q_EMIT progressChanged();
+    assignProperty(progress_, progress, &CompressionQueue::progressChanged);
 }
 
 void CompressionQueue::setIsProcessing(bool processing)
 {
-    if (isProcessing_ == processing)
-        return;
-    isProcessing_ = processing;
-    Q_EMIT isProcessingChanged();
+    assignProperty(isProcessing_, processing, &CompressionQueue::isProcessingChanged);
 }
 
 void CompressionQueue::setIsScanning(bool scanning)
 {
-    if (isScanning_ == scanning)
-        return;
-    isScanning_ = scanning;
-    Q_EMIT isScanningChanged();
+    assignProperty(isScanning_, scanning, &CompressionQueue::isScanningChanged);
 }
 
 void CompressionQueue::setTheme(AppTheme theme)

@@ -192,6 +192,15 @@ private:
     static ScannedRows scanForRows(const std::vector<std::filesystem::path>& urls, std::stop_token stop);
     void mergeScannedRows(ScannedRows scanned);
     void raiseAlert(const QString& message);
+    // Stores a published field and signals its change, only when the value differs.
+    template <class T>
+    void assignProperty(T& field, const T& value, void (CompressionQueue::*changed)())
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT(this->*changed)();
+    }
     void setProgress(double progress);
     void setIsProcessing(bool processing);
     void setIsScanning(bool scanning);
