@@ -1,3 +1,5 @@
+#include "AppDelegate.h"
+#include "SingleInstance.h"
 #include "queue/CompressionQueue.h"
 #include "ui/DesktopAppearance.h"
 #include "ui/DesktopCompletionSound.h"
@@ -6,23 +8,30 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 namespace {
 
 // Files and folders named on the command line, as the desktop passes them when opening with the app.
-std::vector<std::filesystem::path> pathsFromArguments(const QStringList& arguments)
+// Made absolute here: a running instance that receives them has its own working folder.
+QStringList absolutePaths(const QStringList& arguments)
 {
-    std::vector<std::filesystem::path> paths;
-    for (const QString& argument : arguments.mid(1))
-        paths.emplace_back(QFileInfo(argument).absoluteFilePath().toStdString());
+    QStringList paths;
+    for (const QString& argument : arguments)
+        paths.append(QFileInfo(argument).absoluteFilePath());
     return paths;
+}
+
+void bringForward(QQuickWindow* window)
+{
+    window->show();
+    window->raise();
+    window->requestActivate();
 }
 
 } // namespace
@@ -31,6 +40,17 @@ int main(int argc, char* argv[])
 {
     ostrel::prepareInterface();
     QGuiApplication app(argc, argv);
+    const QStringList paths = absolutePaths(app.arguments().mid(1));
+
+    // A second launch gives its files to the window already open and ends. Should the hand-off fail
+    // for another reason, this launch still works on its own.
+    ostrel::SingleInstance instance;
+    if (instance.start(paths) == ostrel::SingleInstance::Role::handedOff)
+        return 0;
+
+    ostrel::AppDelegate delegate;
+    delegate.openFiles(paths);
+    QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, &delegate, &ostrel::AppDelegate::openFiles);
 
     // The appearance exists before the queue, whose construction applies the stored theme.
     ostrel::DesktopAppearance appearance(QDBusConnection::sessionBus());
@@ -41,7 +61,19 @@ int main(int argc, char* argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     ostrel::loadMainWindow(engine, queue);
+    auto* window = engine.rootObjects().isEmpty() ? nullptr
+                                                  : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
 
-    queue.addURLs(pathsFromArguments(app.arguments()));
+    // Closing the main window ends the application, also while the about window is open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(window, &QWindow::visibleChanged, &app, [](bool visible) {
+        if (!visible)
+            QCoreApplication::quit();
+    });
+    QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, window, [window] { bringForward(window); });
+
+    delegate.attachQueue(&queue);
     return app.exec();
 }

@@ -15,6 +15,7 @@ AppWindow {
     height: 680
     visible: true
 
+    menuBar: AppMenuBar { queue: CompressionQueue; aboutWindow: AboutWindowManager }
     header: MainToolBar {}
 
     ColumnLayout {

@@ -1,5 +1,6 @@
 #include "MainWindowLoader.h"
 
+#include "AboutWindowManager.h"
 #include "QueueQmlTypes.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ void prepareInterface()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel Compressor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Compressor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel-compressor"));
     // Fusion follows the application palette, which carries the light or dark appearance.
@@ -29,7 +31,11 @@ void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue)
 {
     prepareEngine(engine);
     CompressionQueueForeign::setInstance(&queue);
+    auto* about = new AboutWindowManager(engine, &engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
+    // The about window goes with the main window, while the engine that made both still exists.
+    if (!engine.rootObjects().isEmpty())
+        about->setParent(engine.rootObjects().constFirst());
 }
 
 } // namespace ostrel
