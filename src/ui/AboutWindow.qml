@@ -140,7 +140,7 @@ AppWindow {
                           + ", delivering maximum file size savings with high visual fidelity."
                     color: Theme.primary
                     font.family: Theme.fonts.system
-                    font.pixelSize: 12.5
+                    font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.ceil(fontMetrics.height) + 3
                     wrapMode: Text.Wrap
@@ -151,7 +151,7 @@ AppWindow {
                     FontMetrics {
                         id: fontMetrics
                         font.family: Theme.fonts.system
-                        font.pixelSize: 12.5
+                        font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
                     }
                 }
                 Divider {
@@ -185,7 +185,7 @@ AppWindow {
                                 text: parent.modelData.text
                                 color: Theme.secondary
                                 font.family: Theme.fonts.system
-                                font.pixelSize: 11.5
+                                font.pointSize: 11.5 * 0.75  // 11.5 px
                                 wrapMode: Text.Wrap
                                 textFormat: Text.PlainText
                                 Accessible.role: Accessible.StaticText

@@ -7,6 +7,7 @@
 #include <QJSEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
 
 namespace ostrel {
@@ -16,6 +17,15 @@ namespace {
 AboutWindowManager* theInstance = nullptr;
 const QString fallbackVersion = QStringLiteral("1.3.5");
 const QString iconFileName = QStringLiteral("ostrel-compressor.svg");
+
+// Lays out the children before their parents, as the first frame would, so that the window has its
+// final size before it is placed.
+void layOutNow(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems())
+        layOutNow(child);
+    item->ensurePolished();
+}
 
 } // namespace
 
@@ -44,7 +54,10 @@ void AboutWindowManager::show()
         window_ = build();
         if (!window_)
             return;
-        // Centred on the screen once, when built; a window brought forward keeps its place.
+        // Centred on the screen once, when built; a window brought forward keeps its place. Wrapped
+        // texts settle their heights over two passes.
+        layOutNow(window_->contentItem());
+        layOutNow(window_->contentItem());
         const QRect screen = window_->screen()->availableGeometry();
         window_->setPosition(screen.center() - QPoint(window_->width() / 2, window_->height() / 2));
         Q_EMIT windowChanged();
@@ -63,6 +76,11 @@ void AboutWindowManager::close()
 QQuickWindow* AboutWindowManager::build()
 {
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/AboutWindow.qml")));
+    // Qt 6.4 crashes when a component that failed to load is given initial properties.
+    if (!component.isReady()) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
     QObject* object = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) {

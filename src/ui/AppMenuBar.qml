@@ -62,7 +62,7 @@ MenuBar {
                 id: choiceItem
                 required property var modelData
                 // Handed over when the entry is added: a delegate does not reach the menu bar's ids.
-                property CompressionQueue queue: null
+                property CompressionQueue queue
                 readonly property bool chosen: queue !== null && queue.theme === modelData.name
                 function choose() {
                     queue.theme = modelData.name
