@@ -43,11 +43,13 @@ AppWindow {
             implicitHeight: 88
 
             Shadow {
+                // Under the icon's rounded tile, which leaves a margin of 1/16 of its size.
                 anchors.fill: iconImage
+                anchors.margins: iconImage.width / 16
                 visible: iconImage.status === Image.Ready
                 blur: 8
                 offsetY: 4
-                cornerRadius: 20
+                cornerRadius: iconImage.width * 52 / 256
                 color: Qt.rgba(0, 0, 0, 0.18)
             }
             Image {
@@ -278,6 +280,8 @@ AppWindow {
                 objectName: "closeButton"
                 text: "Close"
                 fontSize: 12
+                leftPadding: 16
+                rightPadding: 16
                 onClicked: window.manager.close()
             }
         }

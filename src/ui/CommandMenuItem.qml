@@ -38,7 +38,7 @@ MenuItem {
         Text {
             objectName: "shortcutText"
             visible: text.length > 0
-            Layout.leftMargin: 24
+            leftPadding: 24
             text: root.shortcutText
             font: root.font
             color: root.enabled && !root.highlighted ? Theme.secondary : root.textColor
