@@ -34,7 +34,7 @@ MenuBar {
         onTriggered: root.checkForUpdates()
     }
 
-    Menu {
+    CommandMenu {
         objectName: "applicationMenu"
         title: "Ostrel Compressor"
 
@@ -51,7 +51,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    CommandMenu {
         id: appearanceMenu
         objectName: "appearanceMenu"
         title: "Appearance"
@@ -110,7 +110,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    CommandMenu {
         objectName: "actionsMenu"
         title: "Actions"
 
@@ -189,7 +189,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    CommandMenu {
         objectName: "helpMenu"
         title: "Help"
 

@@ -245,6 +245,7 @@ TEST_F(AppMenuBarTest, ActionsMenu_OpenedWithTheMouse_ShowsShortcutsAndRunsTheCl
     QQuickItem* compress = findItemWithText(window->contentItem(), QStringLiteral("Compress All Files"));
     ASSERT_NE(compress, nullptr);
     EXPECT_EQ(compress->property("shortcutText").toString(), QStringLiteral("Ctrl+Return"));
+    EXPECT_GE(compress->width(), compress->implicitWidth()) << "the title and the shortcut overlap";
     EXPECT_TRUE(window->grabWindow().save(QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/actions-menu.png")));
 
     clickItem(window, clearAll);
