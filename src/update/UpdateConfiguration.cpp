@@ -1,0 +1,79 @@
+#include "UpdateConfiguration.h"
+
+#include "UpdateBuildSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ostrel {
+
+namespace {
+
+constexpr auto fallbackInstallTarget = "/opt/Ostrel Compressor.app";
+
+QList<QUrl> serverBaseURLsFromBuild()
+{
+    QList<QUrl> bases;
+    for (const QString& text : QStringLiteral(OSTREL_UPDATE_BASE_URLS).split(u';', Qt::SkipEmptyParts)) {
+        const QUrl base(text, QUrl::StrictMode);
+        // A base that does not parse is a fault of the build, not something to limp along with.
+        Q_ASSERT_X(base.isValid(), "update server base", qPrintable(text));
+        bases.append(base);
+    }
+    return bases;
+}
+
+QUrl withPath(const QUrl& base, const QString& suffix)
+{
+    return QUrl(base.toString() + suffix, QUrl::StrictMode);
+}
+
+} // namespace
+
+UpdateConfiguration UpdateConfiguration::fromBuild()
+{
+    UpdateConfiguration configuration;
+    configuration.serverBaseURLs = serverBaseURLsFromBuild();
+    configuration.currentVersion = QStringLiteral(OSTREL_VERSION);
+    configuration.publicKey = bytesFromHex(QByteArrayLiteral(OSTREL_UPDATE_PUBLIC_KEY), 32);
+    configuration.installTarget = installTargetForExecutable(QCoreApplication::applicationFilePath());
+    configuration.processId = QCoreApplication::applicationPid();
+    return configuration;
+}
+
+QList<QUrl> UpdateConfiguration::candidateURLs() const
+{
+    QList<QUrl> candidates;
+    for (const QUrl& base : serverBaseURLs)
+        candidates.append(withPath(base, QStringLiteral("/downloads/README.md")));
+    for (const QUrl& base : serverBaseURLs)
+        candidates.append(withPath(base, QStringLiteral("/downloads/")));
+    return candidates;
+}
+
+QUrl UpdateConfiguration::baseDownloadFolderURL() const
+{
+    return serverBaseURLs.isEmpty() ? QUrl() : withPath(serverBaseURLs.constFirst(), QStringLiteral("/downloads/"));
+}
+
+QString installTargetForExecutable(const QString& executablePath)
+{
+    // <bundle>.app/Contents/bin/<executable>
+    QDir bundle = QFileInfo(executablePath).absoluteDir();
+    const bool inBundle = bundle.dirName() == QLatin1String("bin") && bundle.cdUp()
+        && bundle.dirName() == QLatin1String("Contents") && bundle.cdUp()
+        && bundle.dirName().endsWith(QLatin1String(".app"));
+    return inBundle ? bundle.absolutePath() : QString::fromLatin1(fallbackInstallTarget);
+}
+
+QByteArray bytesFromHex(const QByteArray& hex, qsizetype expectedLength)
+{
+    const QByteArray trimmed = hex.trimmed();
+    const bool isHex = std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!isHex || trimmed.size() != 2 * expectedLength)
+        return {};
+    return QByteArray::fromHex(trimmed);
+}
+
+} // namespace ostrel
