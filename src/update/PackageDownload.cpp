@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
@@ -59,18 +61,25 @@ void PackageDownload::start()
     }
     reply_ = network_->get(QNetworkRequest(url_));
     connect(reply_, &QNetworkReply::readyRead, this, &PackageDownload::writeAvailable);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        Q_EMIT progressed(total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0.0,
-                          total > 0 ? total : -1, received);
-    });
     connect(reply_, &QNetworkReply::finished, this, &PackageDownload::complete);
 }
 
+// Progress is reported for every chunk written (QNetworkReply's own progress signal is throttled and
+// would say nothing about a short download).
 void PackageDownload::writeAvailable()
 {
     const QByteArray chunk = reply_->readAll();
-    if (file_.write(chunk) != chunk.size())
+    if (chunk.isEmpty())
+        return;
+    if (file_.write(chunk) != chunk.size()) {
         reply_->abort();
+        return;
+    }
+    received_ += chunk.size();
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 expected = announced.isValid() ? announced.toLongLong() : -1;
+    const double progress = expected > 0 ? std::min(1.0, static_cast<double>(received_) / static_cast<double>(expected)) : 0.0;
+    Q_EMIT progressed(progress, expected > 0 ? expected : -1, received_);
 }
 
 void PackageDownload::complete()

@@ -37,6 +37,7 @@ private:
     QNetworkAccessManager* network_;
     QNetworkReply* reply_ = nullptr;
     QFile file_;
+    qint64 received_ = 0;
 };
 
 // True for the errors Qt raises for an HTTP status outside 2xx, as opposed to a failed transfer.

@@ -62,9 +62,16 @@ bool isAbsoluteWebLink(const QString& link)
     return lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"));
 }
 
-// Characters a URL path may hold unencoded. "%" stays as it is so that a link that is already
-// percent-encoded ("Ostrel%20Compressor-1.5.0.zip") is not encoded a second time.
-constexpr char pathCharactersKept[] = "!$&'()*+,-./:;=@_~%";
+// Characters a URL path may hold unencoded.
+constexpr char pathCharactersKept[] = "!$&'()*+,-./:;=@_~";
+
+// Decoded first, so that a link that is already percent-encoded ("Ostrel%20Compressor-1.5.0.zip") is
+// not encoded a second time into a link that does not exist.
+QString percentEncodedPath(const QString& link)
+{
+    const QByteArray decoded = QByteArray::fromPercentEncoding(link.toUtf8());
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(decoded), pathCharactersKept));
+}
 
 QUrl linkURL(const QString& link, const QUrl& base)
 {
@@ -72,7 +79,7 @@ QUrl linkURL(const QString& link, const QUrl& base)
         const QUrl absolute(link, QUrl::StrictMode);
         return absolute.isValid() ? absolute : QUrl();
     }
-    return resolveAgainst(base, QString::fromLatin1(QUrl::toPercentEncoding(link, pathCharactersKept)));
+    return resolveAgainst(base, percentEncodedPath(link));
 }
 
 struct Best {

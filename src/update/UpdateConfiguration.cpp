@@ -3,8 +3,10 @@
 #include "UpdateBuildSettings.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
 
 namespace ostrel {
 
@@ -60,11 +62,12 @@ QUrl UpdateConfiguration::baseDownloadFolderURL() const
 QString installTargetForExecutable(const QString& executablePath)
 {
     // <bundle>.app/Contents/bin/<executable>
-    QDir bundle = QFileInfo(executablePath).absoluteDir();
-    const bool inBundle = bundle.dirName() == QLatin1String("bin") && bundle.cdUp()
-        && bundle.dirName() == QLatin1String("Contents") && bundle.cdUp()
-        && bundle.dirName().endsWith(QLatin1String(".app"));
-    return inBundle ? bundle.absolutePath() : QString::fromLatin1(fallbackInstallTarget);
+    const QFileInfo bin(QFileInfo(executablePath).absolutePath());
+    const QFileInfo contents(bin.absolutePath());
+    const QFileInfo bundle(contents.absolutePath());
+    const bool inBundle = bin.fileName() == QLatin1String("bin") && contents.fileName() == QLatin1String("Contents")
+        && bundle.fileName().endsWith(QLatin1String(".app"));
+    return inBundle ? bundle.absoluteFilePath() : QString::fromLatin1(fallbackInstallTarget);
 }
 
 QByteArray bytesFromHex(const QByteArray& hex, qsizetype expectedLength)

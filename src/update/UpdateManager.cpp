@@ -115,7 +115,7 @@ void UpdateManager::skipVersion(const QString& version)
 void UpdateManager::startAutoUpdate(const QString&, const QUrl& downloadURL)
 {
     cancelDownload();
-    setState(UpdateState::downloading(0, QStringLiteral("..."), byteText(0)));
+    setState(UpdateState::downloading(0, QStringLiteral("..."), QStringLiteral("0 B")));
     download_ = new PackageDownload(downloadURL, this);
     connect(download_, &PackageDownload::progressed, this, &UpdateManager::reportProgress);
     connect(download_, &PackageDownload::finished, this, &UpdateManager::downloadFinished);

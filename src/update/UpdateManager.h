@@ -56,6 +56,7 @@ public:
     Q_INVOKABLE void startAutoUpdate(const QString& version, const QUrl& downloadURL);
 
     const UpdateState& state() const { return state_; }
+    bool isChecking() const { return isChecking_; }
     QString stateName() const;
     bool showModal() const { return showModal_; }
     QString currentVersion() const { return configuration_.currentVersion; }
