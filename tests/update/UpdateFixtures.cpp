@@ -1,5 +1,7 @@
 #include "UpdateFixtures.h"
 
+#include "update/BundleSignature.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -95,6 +97,18 @@ int modeOf(const QString& path)
     struct stat status {};
     lstat(QFile::encodeName(path).constData(), &status);
     return static_cast<int>(status.st_mode & 0777);
+}
+
+QByteArray signedReleasePackage(const QString& workFolder, const QString& version, const QString& launchMarker,
+                                const QByteArray& secretKey)
+{
+    QDir().mkpath(workFolder);
+    const QString bundle = makeBundle(workFolder, version, launchMarker);
+    if (BundleSignature::signBundle(bundle, secretKey))
+        qFatal("cannot sign the test bundle");
+    const QString package = QDir(workFolder).filePath(QStringLiteral("package.zip"));
+    writeZip(package, zipEntriesOf(bundle, "Ostrel Compressor " + version.toUtf8() + "/Ostrel Compressor.app/"));
+    return readBytes(package);
 }
 
 bool waitUntilFileExists(const QString& path)

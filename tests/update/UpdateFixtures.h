@@ -23,6 +23,11 @@ QList<ZipEntry> zipEntriesOf(const QString& folder, const QByteArray& prefix);
 // bundle's version into `launchMarker` when started. It also holds a relative symbolic link.
 QString makeBundle(const QString& parent, const QString& version, const QString& launchMarker);
 
+// The bytes of a zip package holding a release bundle of `version` in a sub-folder, signed with
+// `secretKey`; the bundle is built in `workFolder`.
+QByteArray signedReleasePackage(const QString& workFolder, const QString& version, const QString& launchMarker,
+                                const QByteArray& secretKey);
+
 QString readText(const QString& path);
 // Waits (with a generous limit) until a file with some content exists; false if it never does.
 bool waitUntilFileExists(const QString& path);

@@ -235,15 +235,9 @@ TEST_F(UpdateManagerTest, SignedReleaseIsDownloadedInstalledAndStarted)
     const BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
     const QString marker = root.filePath(QStringLiteral("launched"));
     QDir(root.path()).mkpath(QStringLiteral("installed"));
-    QDir(root.path()).mkpath(QStringLiteral("release"));
     const QString target = test::makeBundle(root.filePath(QStringLiteral("installed")), QStringLiteral("1.3.5"), marker);
-    const QString release = test::makeBundle(root.filePath(QStringLiteral("release")), QStringLiteral("1.5.0"), marker);
-    ASSERT_FALSE(BundleSignature::signBundle(release, keys.secretKey).has_value());
-    const QString package = root.filePath(QStringLiteral("package.zip"));
-    test::writeZip(package, test::zipEntriesOf(release, "Ostrel Compressor 1.5.0/Ostrel Compressor.app/"));
-    QFile packageFile(package);
-    ASSERT_TRUE(packageFile.open(QIODevice::ReadOnly));
-    server.route("/a/downloads/OstrelCompressor-1.5.0.zip", {200, packageFile.readAll()});
+    server.route("/a/downloads/OstrelCompressor-1.5.0.zip",
+                 {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")), QStringLiteral("1.5.0"), marker, keys.secretKey)});
     offer("- OstrelCompressor-1.5.0.zip\n");
 
     QProcess standIn;
