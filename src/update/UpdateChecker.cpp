@@ -73,13 +73,19 @@ QString percentEncodedPath(const QString& link)
     return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(decoded), pathCharactersKept));
 }
 
+// Only a web link is taken: a scraped "file:" or other link must not turn a download or "open in the
+// browser" into opening something on this machine.
+QUrl webLinkOrNothing(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) ? url : QUrl();
+}
+
 QUrl linkURL(const QString& link, const QUrl& base)
 {
-    if (isAbsoluteWebLink(link)) {
-        const QUrl absolute(link, QUrl::StrictMode);
-        return absolute.isValid() ? absolute : QUrl();
-    }
-    return resolveAgainst(base, percentEncodedPath(link));
+    if (isAbsoluteWebLink(link))
+        return webLinkOrNothing(QUrl(link, QUrl::StrictMode));
+    return webLinkOrNothing(resolveAgainst(base, percentEncodedPath(link)));
 }
 
 struct Best {

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Documents, ScrapeTest, ::testing::Values(
                "https://mirror.test/files/OstrelCompressor-1.5.0.zip"},
     ScrapeCase{"UnparsableAbsoluteLinkFallsBackToBuiltName", "<a href=\"https://bad host/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
                "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
+    ScrapeCase{"LinkToThisMachineIsNotTaken", "<a href=\"file:///etc/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
+               "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
     ScrapeCase{"FirstZipOfAVersionIsKept",
                "OstrelCompressor-1.5.0.zip <a href=\"https://mirror.test/OstrelCompressor-1.5.0.zip\">m</a>", "1.5.0",
                "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
