@@ -1,3 +1,4 @@
+#include "TemporaryFolderOverride.h"
 #include "UpdateFixtures.h"
 
 #include "update/BundleSignature.h"
@@ -23,10 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        QDir(root.path()).mkpath(QStringLiteral("tmp"));
         QDir(root.path()).mkpath(installFolder());
-        savedTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", root.filePath(QStringLiteral("tmp")).toUtf8());
         target = test::makeBundle(installFolder(), QStringLiteral("1.0.0"), marker());
         standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         ASSERT_TRUE(standIn.waitForStarted());
@@ -36,13 +34,12 @@ protected:
     {
         standIn.kill();
         standIn.waitForFinished();
-        qputenv("TMPDIR", savedTemp);
     }
 
     QString installFolder() const { return root.filePath(QStringLiteral("Apps it's \"$HOME\" & `x`")); }
     QString marker() const { return root.filePath(QStringLiteral("launched")); }
-    QString tempFolder() const { return root.filePath(QStringLiteral("tmp")); }
-    QStringList tempContents() const { return QDir(tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QString tempFolder() const { return temporary.path(); }
+    QStringList tempContents() const { return temporary.contents(); }
 
     // A release bundle signed with `signingKey`, changed by `tamper` afterwards, zipped under `prefix`.
     QString makePackage(const QByteArray& prefix, const QByteArray& signingKey, void (*tamper)(const QString&) = nullptr,
@@ -68,7 +65,7 @@ protected:
     QString installedVersion() const { return test::readText(target + QStringLiteral("/Contents/VERSION")).trimmed(); }
 
     QTemporaryDir root;
-    QByteArray savedTemp;
+    test::TemporaryFolderOverride temporary;
     QString target;
     QProcess standIn;
     BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
@@ -178,7 +175,7 @@ TEST_F(InstallerTest, ReleaseScriptSignsABundleThatTheInstallerAccepts)
     EXPECT_EQ(test::modeOf(keyFile), 0600);
     const QByteArray publicKey = QByteArray::fromHex(keygen.readAllStandardOutput().trimmed());
 
-    const QString bundle = test::makeBundle(root.filePath(QStringLiteral("tmp")), QStringLiteral("2.0.0"), marker());
+    const QString bundle = test::makeBundle(root.path(), QStringLiteral("2.0.0"), marker());
     QProcess sign;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("OSTREL_SIGN_TOOL"), QStringLiteral(OSTREL_SIGN_TOOL));

@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "TemporaryFolderOverride.h"
 #include "UpdateFixtures.h"
 
 #include "update/BundleSignature.h"
@@ -29,13 +30,8 @@ protected:
     {
         QSettings().clear();
         ASSERT_TRUE(root.isValid());
-        QDir(root.path()).mkpath(QStringLiteral("tmp"));
-        savedTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", root.filePath(QStringLiteral("tmp")).toUtf8());
         makeManager(configuration());
     }
-
-    void TearDown() override { qputenv("TMPDIR", savedTemp); }
 
     UpdateConfiguration configuration() const
     {
@@ -75,14 +71,11 @@ protected:
         manager->startAutoUpdate(QStringLiteral("1.5.0"), server.url(QString::fromUtf8(path)));
     }
 
-    QStringList tempContents() const
-    {
-        return QDir(root.filePath(QStringLiteral("tmp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    }
+    QStringList tempContents() const { return temporary.contents(); }
 
     LocalHttpServer server;
     QTemporaryDir root;
-    QByteArray savedTemp;
+    test::TemporaryFolderOverride temporary;
     std::unique_ptr<UpdateManager> manager;
     QList<UpdateState> states;
     QList<QUrl> openedUrls;

@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "TemporaryFolderOverride.h"
 #include "UpdateFixtures.h"
 
 #include "model/CompressionItem.h"
@@ -52,17 +53,22 @@ protected:
     {
         QSettings().clear();
         ASSERT_TRUE(root.isValid());
-        QDir(root.path()).mkpath(QStringLiteral("tmp"));
-        savedTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", root.filePath(QStringLiteral("tmp")).toUtf8());
         prepareEngine(engine);
+        makeManager(0);
+    }
+
+    // The hand-off, if one starts, waits for `processId`.
+    void makeManager(qint64 processId)
+    {
+        controller.reset();
+        manager.reset();
         UpdateConfiguration c;
         c.serverBaseURLs = {server.url(QStringLiteral("/a"))};
         c.currentVersion = QStringLiteral("1.3.5");
         c.requestIdleTimeout = std::chrono::milliseconds(200);
-        c.requestTotalTimeout = std::chrono::milliseconds(60000);
         c.publicKey = keys.publicKey;
         c.installTarget = root.filePath(QStringLiteral("Ostrel Compressor.app"));
+        c.processId = processId;
         manager = std::make_unique<UpdateManager>(c, UpdateManager::DesktopHooks{
             [this](const QUrl& url) { openedUrls.append(url); }, [this] { ++quitRequests; }});
         controller = std::make_unique<UpdateWindowController>(*manager, engine);
@@ -78,7 +84,6 @@ protected:
             standIn.waitForFinished();
             EXPECT_TRUE(test::waitUntilFileExists(root.filePath(QStringLiteral("launched"))));
         }
-        qputenv("TMPDIR", savedTemp);
     }
 
     QQuickWindow* window() const { return controller->window(); }
@@ -167,16 +172,7 @@ protected:
                                                                   marker, keys.secretKey)});
         standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         ASSERT_TRUE(standIn.waitForStarted());
-        controller.reset();
-        manager.reset();
-        UpdateConfiguration c;
-        c.serverBaseURLs = {server.url(QStringLiteral("/a"))};
-        c.currentVersion = QStringLiteral("1.3.5");
-        c.publicKey = keys.publicKey;
-        c.installTarget = root.filePath(QStringLiteral("Ostrel Compressor.app"));
-        c.processId = standIn.processId();
-        manager = std::make_unique<UpdateManager>(c, UpdateManager::DesktopHooks{{}, [this] { ++quitRequests; }});
-        controller = std::make_unique<UpdateWindowController>(*manager, engine);
+        makeManager(standIn.processId());
         showAvailable();
         manager->startAutoUpdate(manager->availableVersion(), manager->availableDownloadURL());
         ASSERT_TRUE(QTest::qWaitFor([&] { return quitRequests == 1; }, 30000)) << manager->failureMessage().toStdString();
@@ -190,7 +186,7 @@ protected:
 
     LocalHttpServer server;
     QTemporaryDir root;
-    QByteArray savedTemp;
+    test::TemporaryFolderOverride temporary;
     DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     QQmlEngine engine;
     BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
