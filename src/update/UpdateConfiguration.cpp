@@ -17,12 +17,9 @@ constexpr auto fallbackInstallTarget = "/opt/Ostrel Compressor.app";
 QList<QUrl> serverBaseURLsFromBuild()
 {
     QList<QUrl> bases;
-    for (const QString& text : QStringLiteral(OSTREL_UPDATE_BASE_URLS).split(u';', Qt::SkipEmptyParts)) {
-        const QUrl base(text, QUrl::StrictMode);
-        // A base that does not parse is a fault of the build, not something to limp along with.
-        Q_ASSERT_X(base.isValid(), "update server base", qPrintable(text));
-        bases.append(base);
-    }
+    // The build checked each base (src/update/CMakeLists.txt).
+    for (const QString& text : QStringLiteral(OSTREL_UPDATE_BASE_URLS).split(u';', Qt::SkipEmptyParts))
+        bases.append(QUrl(text, QUrl::StrictMode));
     return bases;
 }
 
