@@ -1,5 +1,6 @@
 #include "CompressionItemListModel.h"
 
+#include "PathText.h"
 #include "QtText.h"
 
 #include <QString>
@@ -10,11 +11,6 @@
 namespace ostrel {
 
 namespace {
-
-QString pathText(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 QString statusKindName(ItemStatus::Kind kind)
 {

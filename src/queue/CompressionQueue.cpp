@@ -10,8 +10,9 @@ namespace ostrel {
 CompressionQueue::CompressionQueue(QObject* parent)
     : QObject(parent),
       options_(OutputFormatMode::availableCases()),
-      compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop) {
-          return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop));
+      compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop,
+                     DestinationClaims& claims) {
+          return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop), &claims);
       }),
       processorCount_(&availableProcessorCount)
 {

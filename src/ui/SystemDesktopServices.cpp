@@ -1,11 +1,16 @@
 #include "SystemDesktopServices.h"
 
+#include "queue/PathText.h"
+
 #include <QClipboard>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace ostrel {
 
@@ -31,7 +36,7 @@ void SystemDesktopServices::revealInFileManager(const QStringList& paths)
     }
     QStringList uris;
     for (const QString& path : paths)
-        uris.append(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+        uris.append(fileUrl(pathFromText(path)).toString(QUrl::FullyEncoded));
     auto request = QDBusMessage::createMethodCall(fileManagerService, fileManagerPath, fileManagerService,
                                                   QStringLiteral("ShowItems"));
     request << uris << QString(); // no startup notification id
@@ -45,14 +50,14 @@ void SystemDesktopServices::revealInFileManager(const QStringList& paths)
 
 void SystemDesktopServices::openContainingFolders(const QStringList& paths)
 {
-    QStringList folders;
+    std::vector<std::filesystem::path> folders;
     for (const QString& path : paths) {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!folders.contains(folder))
-            folders.append(folder);
+        const std::filesystem::path folder = pathFromText(path).parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
     }
-    for (const QString& folder : folders)
-        openUrl(QUrl::fromLocalFile(folder));
+    for (const std::filesystem::path& folder : folders)
+        openUrl(fileUrl(folder));
 }
 
 void SystemDesktopServices::openUrl(const QUrl& url)

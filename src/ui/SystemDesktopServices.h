@@ -16,7 +16,8 @@ public:
     // `bus` is where the file manager is asked, normally QDBusConnection::sessionBus().
     explicit SystemDesktopServices(QDBusConnection bus, QObject* parent = nullptr);
 
-    // Without a file manager that answers, the folders holding the files are opened instead.
+    // `paths` as the list model gives them (pathText), so names that are not UTF-8 survive. Without a
+    // file manager that answers, the folders holding the files are opened instead.
     void revealInFileManager(const QStringList& paths) override;
     void openUrl(const QUrl& url) override;
     void copyToClipboard(const QString& text) override;
