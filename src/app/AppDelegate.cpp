@@ -1,7 +1,5 @@
 #include "AppDelegate.h"
 
-#include "queue/AppTheme.h"
-
 #include <QFileInfo>
 
 namespace ostrel {
@@ -9,7 +7,6 @@ namespace ostrel {
 void AppDelegate::attachQueue(CompressionQueue* queue)
 {
     queue_ = queue;
-    AppTheme::apply(queue->theme());
     if (pendingOpenURLs_.empty())
         return;
     queue->addURLs(std::exchange(pendingOpenURLs_, {}));

@@ -19,7 +19,7 @@ class AppDelegate : public QObject {
 public:
     using QObject::QObject;
 
-    // Called when the main window first shows: applies the queue's theme and passes on what came earlier.
+    // Called when the main window first shows: passes on what came earlier.
     void attachQueue(CompressionQueue* queue);
     // Paths from the command line or from another launch; relative ones against the current folder.
     void openFiles(const QStringList& paths);

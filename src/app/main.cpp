@@ -1,19 +1,25 @@
 #include "AppDelegate.h"
 #include "SingleInstance.h"
 #include "queue/CompressionQueue.h"
-#include "ui/DesktopAppearance.h"
-#include "ui/DesktopCompletionSound.h"
+#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/SystemDesktopServices.h"
+#include "ui/WindowModel.h"
+#include "update/UpdateConfiguration.h"
+#include "update/UpdateManager.h"
+#include "update/window/UpdateWindowController.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
+Q_IMPORT_QML_PLUGIN(Ostrel_UpdatePlugin)
 
 namespace {
 
@@ -52,15 +58,17 @@ int main(int argc, char* argv[])
     delegate.openFiles(paths);
     QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, &delegate, &ostrel::AppDelegate::openFiles);
 
-    // The appearance exists before the queue, whose construction applies the stored theme.
-    ostrel::DesktopAppearance appearance(QDBusConnection::sessionBus());
+    ostrel::Appearance appearance(QDBusConnection::sessionBus());
+    ostrel::SystemDesktopServices desktopServices(QDBusConnection::sessionBus());
     ostrel::CompressionQueue queue;
-    queue.setCompletionSound(std::make_shared<ostrel::DesktopCompletionSound>());
+    ostrel::WindowModel windowModel(queue);
+    QObject::connect(&queue, &ostrel::CompressionQueue::compressionFinished, &desktopServices,
+                     &ostrel::DesktopServices::playCompletionSound);
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    ostrel::loadMainWindow(engine, queue);
+    ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
     auto* window = engine.rootObjects().isEmpty() ? nullptr
                                                   : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
@@ -74,6 +82,15 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, window, [window] { bringForward(window); });
 
+    ostrel::UpdateManager updates(ostrel::UpdateConfiguration::fromBuild(),
+                                  {[&desktopServices](const QUrl& url) { desktopServices.openUrl(url); },
+                                   [] { QCoreApplication::quit(); }});
+    ostrel::UpdateWindowController updateWindow(updates, engine);
+    if (QObject* menuBar = window->findChild<QObject*>(QStringLiteral("appMenuBar")))
+        menuBar->setProperty("updateManager", QVariant::fromValue<QObject*>(&updates));
+
     delegate.attachQueue(&queue);
+    // The silent check starts once the event loop runs, after the window has been shown.
+    QTimer::singleShot(0, &updates, [&updates] { updates.checkForUpdates(false); });
     return app.exec();
 }

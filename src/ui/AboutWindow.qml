@@ -10,6 +10,8 @@ AppWindow {
     objectName: "aboutWindow"
 
     required property AboutWindowManager manager
+    required property DesktopServices desktopServices
+    readonly property url supportUrl: desktopServices.websiteUrl + "/#support"
 
     readonly property string pngquantName: ComponentVersions.pngquant.length > 0
                                            ? "pngquant " + ComponentVersions.pngquant : "pngquant"
@@ -204,9 +206,9 @@ AppWindow {
             objectName: "aboutLink"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 2
-            text: String(window.manager.websiteUrl)
+            text: String(window.desktopServices.websiteUrl)
             focusPolicy: Qt.StrongFocus
-            onClicked: Qt.openUrlExternally(window.manager.websiteUrl)
+            onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
             Accessible.role: Accessible.Link
             Accessible.name: text
 
@@ -248,7 +250,7 @@ AppWindow {
                 text: "Visit Website"
                 symbol: "globe"
                 fontSize: 12
-                onClicked: Qt.openUrlExternally(window.manager.websiteUrl)
+                onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
             }
             SymbolButton {
                 id: supportButton
@@ -271,7 +273,7 @@ AppWindow {
                         color: supportButton.textColor
                     }
                 }
-                onClicked: Qt.openUrlExternally(window.manager.supportUrl)
+                onClicked: window.desktopServices.openUrl(window.supportUrl)
             }
             Item {
                 Layout.fillWidth: true

@@ -1,5 +1,7 @@
 #include "AboutWindowManager.h"
 
+#include "DesktopServices.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -29,8 +31,8 @@ void layOutNow(QQuickItem* item)
 
 } // namespace
 
-AboutWindowManager::AboutWindowManager(QQmlEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine), iconSource_(lookUpIcon(iconCandidates()))
+AboutWindowManager::AboutWindowManager(QQmlEngine& engine, DesktopServices& desktopServices, QObject* parent)
+    : QObject(parent), engine_(engine), desktopServices_(desktopServices), iconSource_(lookUpIcon(iconCandidates()))
 {
     theInstance = this;
 }
@@ -81,7 +83,10 @@ QQuickWindow* AboutWindowManager::build()
         qWarning().noquote() << component.errorString();
         return nullptr;
     }
-    QObject* object = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
+    QObject* object = component.createWithInitialProperties({
+        {QStringLiteral("manager"), QVariant::fromValue(this)},
+        {QStringLiteral("desktopServices"), QVariant::fromValue(&desktopServices_)},
+    });
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) {
         qWarning().noquote() << component.errorString();
@@ -109,16 +114,6 @@ QString AboutWindowManager::version()
 {
     const QString built = QCoreApplication::applicationVersion();
     return built.isEmpty() ? fallbackVersion : built;
-}
-
-QUrl AboutWindowManager::websiteUrl()
-{
-    return QUrl(QStringLiteral(OSTREL_WEBSITE_URL));
-}
-
-QUrl AboutWindowManager::supportUrl()
-{
-    return QUrl(QStringLiteral(OSTREL_WEBSITE_URL "/#support"));
 }
 
 QUrl AboutWindowManager::lookUpIcon(const QStringList& candidates)

@@ -13,6 +13,8 @@ class QQmlEngine;
 
 namespace ostrel {
 
+class DesktopServices;
+
 // The about window: one window while it is open, brought forward by every show(); closing it drops
 // the window, so the next show() builds and centres a fresh one.
 class AboutWindowManager : public QObject {
@@ -22,13 +24,11 @@ class AboutWindowManager : public QObject {
     Q_PROPERTY(QQuickWindow* window READ window NOTIFY windowChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QUrl iconSource READ iconSource CONSTANT)
-    Q_PROPERTY(QUrl websiteUrl READ websiteUrl CONSTANT)
-    Q_PROPERTY(QUrl supportUrl READ supportUrl CONSTANT)
 
 public:
-    // One instance per process, made by the application over the engine that builds the window; QML
-    // gets that instance through create().
-    explicit AboutWindowManager(QQmlEngine& engine, QObject* parent = nullptr);
+    // One instance per process, made over the engine that builds the window and the desktop that opens
+    // its links; QML gets that instance through create().
+    AboutWindowManager(QQmlEngine& engine, DesktopServices& desktopServices, QObject* parent = nullptr);
     ~AboutWindowManager() override;
 
     static AboutWindowManager* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -40,8 +40,6 @@ public:
     // The application's version from the build, or "1.3.5" when the build set none.
     static QString version();
     QUrl iconSource() const { return iconSource_; }
-    static QUrl websiteUrl();
-    static QUrl supportUrl();
 
     // The first candidate file that exists, as a URL the QML image loads; empty when none does.
     static QUrl lookUpIcon(const QStringList& candidates);
@@ -58,6 +56,7 @@ private:
     void forget();
 
     QQmlEngine& engine_;
+    DesktopServices& desktopServices_;
     QPointer<QQuickWindow> window_;
     QUrl iconSource_;
 };

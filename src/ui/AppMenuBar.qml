@@ -9,6 +9,8 @@ MenuBar {
     objectName: "appMenuBar"
 
     required property CompressionQueue queue
+    required property Appearance appearance
+    required property DesktopServices desktopServices
     required property AboutWindowManager aboutWindow
     // Set by the application once it has made the update manager; its checkForUpdates(bool) is called.
     property var updateManager: null
@@ -57,15 +59,15 @@ MenuBar {
         title: "Appearance"
 
         Instantiator {
-            model: DesktopAppearance.themeChoices
+            model: root.appearance.themeChoices
             delegate: CommandMenuItem {
                 id: choiceItem
                 required property var modelData
                 // Handed over when the entry is added: a delegate does not reach the menu bar's ids.
-                property CompressionQueue queue
-                readonly property bool chosen: queue !== null && queue.theme === modelData.name
+                property Appearance appearance
+                readonly property bool chosen: appearance !== null && appearance.theme === modelData.name
                 function choose() {
-                    queue.theme = modelData.name
+                    appearance.theme = modelData.name
                 }
 
                 symbol: modelData.iconName
@@ -78,7 +80,7 @@ MenuBar {
                 }
             }
             onObjectAdded: (index, object) => {
-                object.queue = root.queue
+                object.appearance = root.appearance
                 appearanceMenu.insertItem(index, object)
             }
             onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)
@@ -89,7 +91,7 @@ MenuBar {
                 objectName: "systemDefaultAction"
                 text: "System Default"
                 shortcut: "Ctrl+Alt+0"
-                onTriggered: root.queue.theme = "System"
+                onTriggered: root.appearance.theme = "System"
             }
         }
         CommandMenuItem {
@@ -97,7 +99,7 @@ MenuBar {
                 objectName: "lightModeAction"
                 text: "Light Mode"
                 shortcut: "Ctrl+Alt+1"
-                onTriggered: root.queue.theme = "Light"
+                onTriggered: root.appearance.theme = "Light"
             }
         }
         CommandMenuItem {
@@ -105,7 +107,7 @@ MenuBar {
                 objectName: "darkModeAction"
                 text: "Dark Mode"
                 shortcut: "Ctrl+Alt+2"
-                onTriggered: root.queue.theme = "Dark"
+                onTriggered: root.appearance.theme = "Dark"
             }
         }
     }
@@ -197,14 +199,14 @@ MenuBar {
             action: Action {
                 objectName: "websiteAction"
                 text: "Ostrel Compressor Website"
-                onTriggered: Qt.openUrlExternally(root.aboutWindow.websiteUrl)
+                onTriggered: root.desktopServices.openUrl(root.desktopServices.websiteUrl)
             }
         }
         CommandMenuItem {
             action: Action {
                 objectName: "supportAction"
                 text: "Support & Donate"
-                onTriggered: Qt.openUrlExternally(root.aboutWindow.supportUrl)
+                onTriggered: root.desktopServices.openUrl(root.desktopServices.websiteUrl + "/#support")
             }
         }
         CommandMenuItem { action: checkForUpdatesAction }

@@ -1,7 +1,10 @@
 #include "MainWindowLoader.h"
 
 #include "AboutWindowManager.h"
-#include "QueueQmlTypes.h"
+#include "Appearance.h"
+#include "DesktopServices.h"
+#include "WindowModel.h"
+#include "queue/CompressionQueue.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -27,11 +30,16 @@ void prepareEngine(QQmlEngine& engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
-void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue)
+void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects)
 {
     prepareEngine(engine);
-    CompressionQueueForeign::setInstance(&queue);
-    auto* about = new AboutWindowManager(engine, &engine);
+    auto* about = new AboutWindowManager(engine, objects.desktopServices, &engine);
+    engine.setInitialProperties({
+        {QStringLiteral("queue"), QVariant::fromValue(&objects.queue)},
+        {QStringLiteral("windowModel"), QVariant::fromValue(&objects.windowModel)},
+        {QStringLiteral("appearance"), QVariant::fromValue(&objects.appearance)},
+        {QStringLiteral("desktopServices"), QVariant::fromValue(&objects.desktopServices)},
+    });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
     // The about window goes with the main window, while the engine that made both still exists.
     if (!engine.rootObjects().isEmpty())

@@ -1,15 +1,11 @@
+#include "LoadedMainWindow.h"
 #include "QuickTestSupport.h"
 
-#include "queue/CompressionQueue.h"
 #include "ui/AboutWindowManager.h"
 #include "ui/ComponentVersions.h"
-#include "ui/DesktopAppearance.h"
-#include "ui/MainWindowLoader.h"
 
-#include <QDBusConnection>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -30,9 +26,8 @@ class AboutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadMainWindow(engine, queue);
-        ASSERT_EQ(engine.rootObjects().size(), 1);
-        manager = engine.rootObjects().constFirst()->findChild<AboutWindowManager*>();
+        ASSERT_NE(app.window(), nullptr);
+        manager = app.window()->findChild<AboutWindowManager*>();
         ASSERT_NE(manager, nullptr);
     }
 
@@ -58,9 +53,7 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
 
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
-    CompressionQueue queue;
-    QQmlApplicationEngine engine;
+    test::LoadedMainWindow app;
     AboutWindowManager* manager = nullptr;
 };
 
@@ -130,13 +123,27 @@ TEST_F(AboutWindowTest, Texts_NameTheVersionAndWhatReallyRuns)
                              "integrated pngquant %1 engine alongside libvips %2, delivering maximum file size "
                              "savings with high visual fidelity.")
                   .arg(pngquant, libvips));
-    EXPECT_EQ(text(window, QStringLiteral("aboutLink")), manager->websiteUrl().toString());
+    EXPECT_EQ(text(window, QStringLiteral("aboutLink")), DesktopServices::websiteUrl().toString());
 
     for (const char* theme : {"Light", "Dark"}) {
-        queue.setThemeRawValue(QString::fromLatin1(theme));
+        app.appearance.setThemeRawValue(QString::fromLatin1(theme));
         const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/about-window-%1.png").arg(theme);
         EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
     }
+}
+
+TEST_F(AboutWindowTest, LinkAndButtons_OpenTheWebsiteAndTheSupportPage)
+{
+    QQuickWindow* window = showAbout();
+    ASSERT_NE(window, nullptr);
+    for (const char* name : {"aboutLink", "visitWebsiteButton", "supportButton"}) {
+        QQuickItem* item = findItem(window->contentItem(), QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        test::clickItem(window, item);
+    }
+    const QUrl website = DesktopServices::websiteUrl();
+    EXPECT_EQ(app.desktopServices.openedUrls,
+              (std::vector<QUrl>{website, website, QUrl(website.toString() + QStringLiteral("/#support"))}));
 }
 
 TEST_F(AboutWindowTest, Version_NoneFromTheBuild_ShowsTheFallback)

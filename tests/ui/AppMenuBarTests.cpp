@@ -1,13 +1,10 @@
+#include "LoadedMainWindow.h"
 #include "QuickTestSupport.h"
 
-#include "queue/CompressionQueue.h"
 #include "queue/StandInCompressors.h"
-#include "ui/DesktopAppearance.h"
-#include "ui/MainWindowLoader.h"
+#include "ui/AboutWindowManager.h"
 
-#include <QDBusConnection>
 #include <QImage>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -37,9 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(files.isValid());
-        loadMainWindow(engine, queue);
-        ASSERT_EQ(engine.rootObjects().size(), 1);
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        window = app.window();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         window->requestActivate();
@@ -92,12 +87,12 @@ protected:
     }
 
     QTemporaryDir files;
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     // Before the queue: the queue's destruction waits for the workers still inside them.
     testing::ControlledCompressor stoppable{true};
     testing::ControlledCompressor releasable;
-    CompressionQueue queue;
-    QQmlApplicationEngine engine;
+    test::LoadedMainWindow app;
+    CompressionQueue& queue = app.queue;
+    Appearance& appearance = app.appearance;
     QQuickWindow* window = nullptr;
 };
 
@@ -150,7 +145,7 @@ TEST_F(AppMenuBarTest, Enablement_FollowsTheQueueState)
 struct ShortcutCase {
     const char* name;
     const char* keys;
-    std::function<void(CompressionQueue&)> check;
+    std::function<void(test::LoadedMainWindow&)> check;
 };
 
 class AppMenuBarShortcutTest : public AppMenuBarTest, public ::testing::WithParamInterface<ShortcutCase> {};
@@ -159,27 +154,33 @@ TEST_P(AppMenuBarShortcutTest, Shortcut_TriggersItsCommand)
 {
     addImages(2);
     selectFirstRow();
-    queue.setTheme(AppTheme::light);
+    appearance.setTheme(AppTheme::light);
     // Focus on a control of the window, not the window itself: the shortcuts must still work.
     QQuickItem* button = test::findItem(window->contentItem(), QStringLiteral("addFilesButton"));
     ASSERT_NE(button, nullptr);
     button->forceActiveFocus();
 
     press(QString::fromLatin1(GetParam().keys));
-    GetParam().check(queue);
+    GetParam().check(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AppMenuBarShortcutTest,
     ::testing::Values(
-        ShortcutCase{"SystemDefault", "Ctrl+Alt+0", [](CompressionQueue& q) { EXPECT_EQ(q.theme(), AppTheme::system); }},
-        ShortcutCase{"DarkMode", "Ctrl+Alt+2", [](CompressionQueue& q) { EXPECT_EQ(q.theme(), AppTheme::dark); }},
-        ShortcutCase{"ClearAll", "Ctrl+K", [](CompressionQueue& q) { EXPECT_EQ(q.itemCount(), 0); }},
-        ShortcutCase{"PreviewSelected", "Ctrl+Y", [](CompressionQueue& q) { EXPECT_TRUE(q.hasPreviewItem()); }},
+        ShortcutCase{"SystemDefault", "Ctrl+Alt+0",
+                     [](test::LoadedMainWindow& a) { EXPECT_EQ(a.appearance.theme(), AppTheme::system); }},
+        ShortcutCase{"DarkMode", "Ctrl+Alt+2",
+                     [](test::LoadedMainWindow& a) {
+                         EXPECT_EQ(a.appearance.theme(), AppTheme::dark);
+                         EXPECT_TRUE(a.appearance.isDark());
+                     }},
+        ShortcutCase{"ClearAll", "Ctrl+K", [](test::LoadedMainWindow& a) { EXPECT_EQ(a.queue.itemCount(), 0); }},
+        ShortcutCase{"PreviewSelected", "Ctrl+Y",
+                     [](test::LoadedMainWindow& a) { EXPECT_TRUE(a.queue.hasPreviewItem()); }},
         ShortcutCase{"CompressAll", "Ctrl+Return",
-                     [](CompressionQueue& q) {
-                         EXPECT_TRUE(q.isProcessing() || q.completedCount() == 2);
-                         EXPECT_TRUE(waitUntil([&] { return q.completedCount() == 2; }));
+                     [](test::LoadedMainWindow& a) {
+                         EXPECT_TRUE(a.queue.isProcessing() || a.queue.completedCount() == 2);
+                         EXPECT_TRUE(waitUntil([&] { return a.queue.completedCount() == 2; }));
                      }}),
     [](const ::testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
 
@@ -250,6 +251,19 @@ TEST_F(AppMenuBarTest, ActionsMenu_OpenedWithTheMouse_ShowsShortcutsAndRunsTheCl
 
     clickItem(window, clearAll);
     EXPECT_EQ(queue.itemCount(), 0);
+}
+
+TEST_F(AppMenuBarTest, HelpMenu_OpensThePublishersPagesAndTheAboutWindow)
+{
+    for (const char* name : {"websiteAction", "supportAction", "aboutAction"})
+        ASSERT_TRUE(QMetaObject::invokeMethod(action(QString::fromLatin1(name)), "trigger")) << name;
+
+    const QUrl website = DesktopServices::websiteUrl();
+    EXPECT_EQ(app.desktopServices.openedUrls,
+              (std::vector<QUrl>{website, QUrl(website.toString() + QStringLiteral("/#support"))}));
+    auto* about = window->findChild<AboutWindowManager*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(about->window(), nullptr);
 }
 
 } // namespace
