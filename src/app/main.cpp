@@ -65,6 +65,11 @@ int main(int argc, char* argv[])
     QObject::connect(&queue, &ostrel::CompressionQueue::compressionFinished, &desktopServices,
                      &ostrel::DesktopServices::playCompletionSound);
 
+    // Made before the engine, so that the windows it drives go first at the end.
+    ostrel::UpdateManager updates(ostrel::UpdateConfiguration::fromBuild(),
+                                  {[&desktopServices](const QUrl& url) { desktopServices.openUrl(url); },
+                                   [] { QCoreApplication::quit(); }});
+
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -82,9 +87,6 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, window, [window] { bringForward(window); });
 
-    ostrel::UpdateManager updates(ostrel::UpdateConfiguration::fromBuild(),
-                                  {[&desktopServices](const QUrl& url) { desktopServices.openUrl(url); },
-                                   [] { QCoreApplication::quit(); }});
     ostrel::UpdateWindowController updateWindow(updates, engine);
     if (QObject* menuBar = window->findChild<QObject*>(QStringLiteral("appMenuBar")))
         menuBar->setProperty("updateManager", QVariant::fromValue<QObject*>(&updates));
