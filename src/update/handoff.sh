@@ -14,6 +14,7 @@ PACKAGE="$5"
 REPLACE='
 staged="$2.ostrel-new"
 old="$2.ostrel-old"
+mkdir -p -- "$(dirname -- "$2")" || exit 1
 rm -rf -- "$staged" "$old"
 if ! cp -R -- "$1" "$staged"; then
     rm -rf -- "$staged"
