@@ -98,6 +98,8 @@ struct RefusedCase {
     const char* message;  // the whole text, or the start of it
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedPackageTest : public InstallerTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedPackageTest, FailsAndLeavesTheInstalledBundleAlone)

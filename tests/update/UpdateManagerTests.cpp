@@ -123,6 +123,8 @@ struct SilentCase {
     bool shown;
 };
 
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
+
 class SilentCheckTest : public UpdateManagerTest, public ::testing::WithParamInterface<SilentCase> {};
 
 TEST_P(SilentCheckTest, ShowsOnlyAReleaseTheUserDidNotSkip)

@@ -210,6 +210,8 @@ struct ThemedStateCase {
     bool dark;
 };
 
+void PrintTo(const ThemedStateCase& c, std::ostream* os) { *os << c.state.name << (c.dark ? " dark" : " light"); }
+
 class UpdateWindowStateTest : public UpdateWindowTest, public ::testing::WithParamInterface<ThemedStateCase> {
 public:
     // Test-case helpers reach the fixture's protected parts through this.
