@@ -4,6 +4,7 @@
 #include "Report.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <unordered_set>
@@ -46,9 +47,11 @@ private:
 
     Invocation invocation_;
     std::unique_ptr<CompressionQueue> queue_;
+    QString lastAlert_;
     std::unordered_set<std::string> reported_;
     bool showsProgress_ = false;
     bool progressVisible_ = false;
+    bool outputClosed_ = false;
     int interruptedBy_ = 0;
     bool done_ = false;
 };
