@@ -7,6 +7,7 @@
 #include "ui/WindowModel.h"
 #include "update/UpdateConfiguration.h"
 #include "update/UpdateManager.h"
+#include "update/window/UpdateDesktopHooks.h"
 #include "update/window/UpdateWindowController.h"
 
 #include <QFileInfo>
@@ -66,9 +67,7 @@ int main(int argc, char* argv[])
                      &ostrel::DesktopServices::playCompletionSound);
 
     // Made before the engine, so that the windows it drives go first at the end.
-    ostrel::UpdateManager updates(ostrel::UpdateConfiguration::fromBuild(),
-                                  {[&desktopServices](const QUrl& url) { desktopServices.openUrl(url); },
-                                   [] { QCoreApplication::quit(); }});
+    ostrel::UpdateManager updates(ostrel::UpdateConfiguration::fromBuild(), ostrel::updateDesktopHooks(desktopServices));
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
