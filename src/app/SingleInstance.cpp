@@ -44,17 +44,23 @@ SingleInstance::Role SingleInstance::start(const QStringList& paths)
     QLockFile lock(socketPath_ + QStringLiteral(".lock"));
     if (!lock.lock())
         return Role::failed;
-    if (handOff(paths))
+    switch (handOff(paths)) {
+    case HandOff::done:
         return Role::handedOff;
-    return listen() ? Role::primary : Role::failed;
+    case HandOff::nobodyListens:
+        return listen() ? Role::primary : Role::failed;
+    case HandOff::unanswered:
+        break;
+    }
+    return Role::failed;
 }
 
-bool SingleInstance::handOff(const QStringList& paths) const
+SingleInstance::HandOff SingleInstance::handOff(const QStringList& paths) const
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(handOffTimeoutMs))
-        return false;
+        return HandOff::nobodyListens;
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream << paths;
@@ -62,9 +68,9 @@ bool SingleInstance::handOff(const QStringList& paths) const
     // The running instance answers once it has taken the paths.
     while (socket.bytesAvailable() == 0) {
         if (!socket.waitForReadyRead(handOffTimeoutMs))
-            return false;
+            return HandOff::unanswered;
     }
-    return socket.read(1) == QByteArray(1, acknowledgement);
+    return socket.read(1) == QByteArray(1, acknowledgement) ? HandOff::done : HandOff::unanswered;
 }
 
 bool SingleInstance::listen()

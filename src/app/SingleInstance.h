@@ -19,7 +19,8 @@ public:
     enum class Role { primary, handedOff, failed };
 
     // Becomes the first instance (listening), or hands `paths` to the running one. The check and the
-    // listen happen under a lock file, so two launches at once cannot both become primary.
+    // listen happen under a lock file, so two launches at once cannot both become primary. A running
+    // instance that takes the connection but does not answer keeps its socket: this launch fails.
     Role start(const QStringList& paths);
 
     // In the user's private runtime folder ($XDG_RUNTIME_DIR), which only the user can enter.
@@ -30,7 +31,8 @@ Q_SIGNALS:
     void pathsReceived(const QStringList& paths);
 
 private:
-    bool handOff(const QStringList& paths) const;
+    enum class HandOff { done, nobodyListens, unanswered };
+    HandOff handOff(const QStringList& paths) const;
     bool listen();
     void acceptConnections();
 

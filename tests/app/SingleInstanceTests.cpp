@@ -2,12 +2,20 @@
 #include "app/SingleInstance.h"
 #include "queue/CompressionQueue.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ostrel {
 namespace {
@@ -86,6 +94,43 @@ TEST_F(OpenFilesTest, SecondLaunch_HandsItsPathsToTheRunningInstanceAndEnds)
     EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return queue.itemCount() == 3; }));
     EXPECT_EQ(queuedNames(queue), (std::vector<std::string>{"second.png", "first.png", "third.png"}));
+}
+
+// A running instance that is stuck keeps its socket: the new launch must not take it over.
+TEST(SingleInstanceTest, RunningInstanceDoesNotAnswer_LaunchFailsAndLeavesItsSocket)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString socketPath = runtime.filePath(QStringLiteral("ostrel-compressor.socket"));
+    QLocalServer stuck;
+    ASSERT_TRUE(stuck.listen(socketPath));
+
+    SingleInstance launch(socketPath);
+    EXPECT_EQ(launch.start({QStringLiteral("/tmp/a.png")}), SingleInstance::Role::failed);
+
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    EXPECT_TRUE(probe.waitForConnected(1000)) << "the running instance lost its socket";
+}
+
+TEST(SingleInstanceTest, SocketLeftByAnInstanceThatDied_NextLaunchListens)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString socketPath = runtime.filePath(QStringLiteral("ostrel-compressor.socket"));
+    // A bound socket file that nobody listens on any more, as a crash leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(socketPath));
+
+    SingleInstance launch(socketPath);
+    EXPECT_EQ(launch.start({}), SingleInstance::Role::primary);
 }
 
 } // namespace
