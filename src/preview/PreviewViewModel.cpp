@@ -76,8 +76,9 @@ PreviewViewModel::~PreviewViewModel()
     cancelAll();
 }
 
-void PreviewViewModel::open(CompressionQueue* queue)
+void PreviewViewModel::open(QObject* queueObject)
 {
+    auto* queue = qobject_cast<CompressionQueue*>(queueObject);
     if (item_ || !queue || !queue->previewItem())
         return;
     queue_ = queue;
@@ -340,6 +341,21 @@ PreviewViewModel::ComparisonState PreviewViewModel::comparisonState() const
     if (!originalImage_.isNull() && previewResult_)
         return ComparisonState::comparison;
     return ComparisonState::unavailable;
+}
+
+QString PreviewViewModel::comparisonStateName() const
+{
+    switch (comparisonState()) {
+    case ComparisonState::loading:
+        return QStringLiteral("loading");
+    case ComparisonState::error:
+        return QStringLiteral("error");
+    case ComparisonState::comparison:
+        return QStringLiteral("comparison");
+    case ComparisonState::unavailable:
+        break;
+    }
+    return QStringLiteral("unavailable");
 }
 
 QString PreviewViewModel::viewMode() const

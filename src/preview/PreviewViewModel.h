@@ -45,7 +45,8 @@ class PreviewViewModel : public QObject {
     Q_PROPERTY(bool isLoadingOriginal READ isLoadingOriginal NOTIFY isLoadingOriginalChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(bool isQualityThresholdError READ isQualityThresholdError NOTIFY errorMessageChanged)
-    Q_PROPERTY(ostrel::PreviewViewModel::ComparisonState comparisonState READ comparisonState NOTIFY comparisonStateChanged)
+    // "loading", "error", "comparison" or "unavailable"
+    Q_PROPERTY(QString comparisonState READ comparisonStateName NOTIFY comparisonStateChanged)
     Q_PROPERTY(double splitRatio READ splitRatio NOTIFY splitRatioChanged)
     Q_PROPERTY(QString viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(QStringList viewModes READ viewModes CONSTANT)
@@ -70,7 +71,6 @@ public:
         comparison,  // source and result side by side in the chosen mode
         unavailable, // the preview exists but the source could not be decoded for display
     };
-    Q_ENUM(ComparisonState)
 
     static constexpr std::chrono::milliseconds debounceDelay{160};
     static constexpr std::chrono::milliseconds appliedFeedbackDuration{1500};
@@ -83,8 +83,9 @@ public:
     // Takes the queue's preview item and options: the preview parameters start from the options'
     // colors, maxQuality, useQualityRange and lossyQuality; the source starts loading and the first
     // preview starts at once. Later parameter changes recompute by themselves. Only the first call
-    // does anything, and none without a preview item.
-    Q_INVOKABLE void open(ostrel::CompressionQueue* queue);
+    // does anything, and none without a preview item. Takes a plain QObject because QML's compiled
+    // bindings of Qt 6.4 hand a queue held in a `var` over as null to a typed parameter.
+    Q_INVOKABLE void open(QObject* queue);
 
     void loadOriginal(const std::filesystem::path& fileURL);
     // A new preview with the preview parameters over `baseOptions`; debounced unless `immediate`.
@@ -125,6 +126,7 @@ public:
     QString errorMessage() const { return errorMessage_.value_or(QString()); }
     bool isQualityThresholdError() const { return isQualityThresholdError_; }
     ComparisonState comparisonState() const;
+    QString comparisonStateName() const;
     double splitRatio() const { return splitRatio_; }
     QString viewMode() const;
     void setViewMode(const QString& rawValue);

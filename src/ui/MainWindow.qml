@@ -53,4 +53,17 @@ AppWindow {
 
     NoticeDialog {}
     OpenPanel {}
+
+    // A new preview sheet, with a new model, for every item previewed; closing it clears the item.
+    Instantiator {
+        model: CompressionQueue.hasPreviewItem ? [CompressionQueue.previewItemId] : []
+        delegate: PreviewSheet {
+            queue: CompressionQueue
+            onClosed: CompressionQueue.clearPreviewItem()
+        }
+        onObjectAdded: (index, sheet) => {
+            sheet.parent = window.contentItem
+            sheet.open()
+        }
+    }
 }
