@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,10 +18,11 @@ bool isFinished(const ItemStatus& status)
            || status.is(ItemStatus::Kind::failed);
 }
 
-void writeTo(std::FILE* stream, const std::string& text)
+// False when the text could not be written, e.g. because the reader of a pipe has gone.
+bool writeTo(std::FILE* stream, const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written;
 }
 
 void warnAboutMissingPaths(const std::vector<std::filesystem::path>& paths)
@@ -38,20 +40,21 @@ BatchCommand::BatchCommand(Invocation invocation, QObject* parent)
     : QObject(parent), invocation_(std::move(invocation)), queue_(std::make_unique<CompressionQueue>())
 {
     showsProgress_ = !invocation_.json && !invocation_.quiet && isatty(STDERR_FILENO);
-    // Queued: the queue says the scan is over before it merges the rows the scan found.
-    connect(
-        queue_.get(), &CompressionQueue::isScanningChanged, this,
-        [this] {
-            if (queue_ && !queue_->isScanning())
-                scanFinished();
-        },
-        Qt::QueuedConnection);
+    connect(queue_.get(), &CompressionQueue::alertRaised, this, [this](const QString& message) { lastAlert_ = message; });
+    connect(queue_.get(), &CompressionQueue::isScanningChanged, this, [this] {
+        if (!queue_->isScanning())
+            scanFinished();
+    });
     connect(queue_->itemModel(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 rowsChanged(topLeft.row(), bottomRight.row());
             });
     connect(queue_.get(), &CompressionQueue::progressChanged, this, &BatchCommand::progressChanged);
     connect(queue_.get(), &CompressionQueue::isProcessingChanged, this, [this] {
+        if (!queue_->isProcessing())
+            runEnded();
+    });
+    connect(queue_.get(), &CompressionQueue::cancelledFilesSettled, this, [this] {
         if (!queue_->isProcessing())
             runEnded();
     });
@@ -62,7 +65,7 @@ BatchCommand::~BatchCommand() = default;
 void BatchCommand::start()
 {
     warnAboutMissingPaths(invocation_.paths);
-    queue_->setOptions(invocation_.options);
+    queue_->options()->setValue(invocation_.options);
     queue_->addURLs(invocation_.paths);
 }
 
@@ -82,13 +85,13 @@ void BatchCommand::scanFinished()
     if (done_ || interruptedBy_ != 0)
         return;
     if (queue_->itemCount() == 0) {
-        writeTo(stderr, "ostrel-compress: " + queue_->alertMessage().toStdString() + "\n");
+        writeTo(stderr, "ostrel-compress: " + lastAlert_.toStdString() + "\n");
         finish(1);
         return;
     }
     queue_->startCompression(false);
     if (!queue_->isProcessing()) {
-        writeTo(stderr, "ostrel-compress: " + queue_->alertMessage().toStdString() + "\n");
+        writeTo(stderr, "ostrel-compress: " + lastAlert_.toStdString() + "\n");
         finish(2);
     }
 }
@@ -117,7 +120,8 @@ void BatchCommand::progressChanged()
 
 void BatchCommand::runEnded()
 {
-    if (done_)
+    // A cancelled file may still be written; the report waits for it to say what is on disk.
+    if (done_ || queue_->hasCancelledFilesInFlight())
         return;
     if (interruptedBy_ != 0 && invocation_.json) {
         for (const CompressionItem& item : queue_->items())
@@ -125,10 +129,11 @@ void BatchCommand::runEnded()
                 writeOutput(jsonLine(item));
     }
     const RunTotals runTotals = totals();
-    clearProgress();
-    writeTo(stdout, invocation_.json ? jsonSummary(runTotals) : plainSummary(runTotals));
+    writeOutput(invocation_.json ? jsonSummary(runTotals) : plainSummary(runTotals));
     if (interruptedBy_ != 0)
         finish(128 + interruptedBy_);
+    else if (outputClosed_)
+        finish(128 + SIGPIPE);
     else
         finish(runTotals.failed > 0 ? 1 : 0);
 }
@@ -152,7 +157,12 @@ void BatchCommand::finish(int exitStatus)
 void BatchCommand::writeOutput(const std::string& text)
 {
     clearProgress();
-    writeTo(stdout, text);
+    if (outputClosed_ || writeTo(stdout, text))
+        return;
+    // Nobody reads the report any more (e.g. "| head -1"): stop the run as Ctrl-C would. From the
+    // event loop: this write may come from inside the queue's own notifications.
+    outputClosed_ = true;
+    QMetaObject::invokeMethod(this, [this] { interrupt(SIGPIPE); }, Qt::QueuedConnection);
 }
 
 void BatchCommand::writeProgress(const std::string& line)

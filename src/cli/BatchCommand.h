@@ -4,6 +4,7 @@
 #include "Report.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <unordered_set>
@@ -25,7 +26,9 @@ public:
     ~BatchCommand() override;
 
     void start();
-    // Ctrl-C: stops the run; files in flight are abandoned without partial output.
+    // Ctrl-C, SIGTERM, or a closed output (SIGPIPE): stops the run; files in flight are abandoned
+    // without partial output, and the report waits for those that were written all the same.
+    // Exits with 128 + the signal's number.
     void interrupt(int signalNumber);
 
 Q_SIGNALS:
@@ -44,9 +47,11 @@ private:
 
     Invocation invocation_;
     std::unique_ptr<CompressionQueue> queue_;
+    QString lastAlert_;
     std::unordered_set<std::string> reported_;
     bool showsProgress_ = false;
     bool progressVisible_ = false;
+    bool outputClosed_ = false;
     int interruptedBy_ = 0;
     bool done_ = false;
 };

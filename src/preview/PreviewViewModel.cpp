@@ -1,6 +1,7 @@
 #include "PreviewViewModel.h"
 
 #include "model/Text.h"
+#include "queue/CompressionOptionsModel.h"
 #include "queue/CompressionQueue.h"
 
 
@@ -83,12 +84,12 @@ void PreviewViewModel::open(QObject* queueObject)
         return;
     queue_ = queue;
     item_ = queue->previewItem();
-    const CompressionOptions& options = queue->options();
+    const CompressionOptions& options = queue->options()->value();
     previewColors_ = options.colors;
     previewQuality_ = options.maxQuality;
     previewUseQualityLimit_ = options.useQualityRange;
     previewLossyQuality_ = options.lossyQuality;
-    connect(queue, &CompressionQueue::optionsChanged, this, &PreviewViewModel::activeTargetFormatChanged);
+    connect(queue->options(), &CompressionOptionsModel::valueChanged, this, &PreviewViewModel::activeTargetFormatChanged);
     Q_EMIT previewColorsChanged();
     Q_EMIT previewQualityChanged();
     Q_EMIT previewUseQualityLimitChanged();
@@ -250,7 +251,8 @@ void PreviewViewModel::applyToBatchOptions()
     // The batch options are fixed while a run uses them.
     if (!queue_ || queue_->isProcessing())
         return;
-    queue_->setOptions(appliedToBatchOptions(queue_->options(), activeTargetImageFormat()));
+    CompressionOptionsModel* options = queue_->options();
+    options->setValue(appliedToBatchOptions(options->value(), activeTargetImageFormat()));
     triggerAppliedFeedback();
 }
 
@@ -265,7 +267,7 @@ void PreviewViewModel::ignoreQualityLimitAndRetry()
 void PreviewViewModel::scheduleForOpenItem(bool immediate)
 {
     if (item_ && queue_)
-        schedulePreview(item_->url, queue_->options(), immediate);
+        schedulePreview(item_->url, queue_->options()->value(), immediate);
 }
 
 // ---- Published fields
@@ -308,7 +310,7 @@ ImageFormat PreviewViewModel::activeTargetImageFormat() const
     if (previewResult_)
         return previewResult_->resolvedFormat;
     if (item_ && queue_)
-        return queue_->options().effectiveOutputFormat(item_->url, false);
+        return queue_->options()->value().effectiveOutputFormat(item_->url, false);
     return ImageFormat::unsupported;
 }
 

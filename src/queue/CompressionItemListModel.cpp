@@ -1,5 +1,8 @@
 #include "CompressionItemListModel.h"
 
+#include "PathText.h"
+#include "QtText.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -8,21 +11,6 @@
 namespace ostrel {
 
 namespace {
-
-QString toQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString pathText(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 QString statusKindName(ItemStatus::Kind kind)
 {

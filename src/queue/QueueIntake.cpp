@@ -1,4 +1,5 @@
 #include "CompressionQueue.h"
+#include "PathText.h"
 
 #include "model/ImageFormat.h"
 #include "model/Text.h"
@@ -97,7 +98,7 @@ std::vector<fs::path> localFiles(const QList<QUrl>& urls)
     std::vector<fs::path> paths;
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
-            paths.emplace_back(url.toLocalFile().toStdString());
+            paths.push_back(localPath(url));
     }
     return paths;
 }
@@ -177,10 +178,16 @@ bool CompressionQueue::handleDrop(const QList<QUrl>& urls)
 
 void CompressionQueue::mergeScannedRows(ScannedRows scanned)
 {
+    appendNewRows(std::move(scanned));
+    // Only now, so whoever waits for the scan's end finds its rows (or its alert) already there.
     activeScanCount_ = std::max(activeScanCount_ - 1, 0);
     setIsScanning(activeScanCount_ > 0);
+}
+
+void CompressionQueue::appendNewRows(ScannedRows scanned)
+{
     if (scanned.items.empty()) {
-        raiseAlert(noSupportedFilesMessage);
+        Q_EMIT alertRaised(noSupportedFilesMessage);
         return;
     }
     // Against the rows present now, so overlapping intakes of the same files still add each once.

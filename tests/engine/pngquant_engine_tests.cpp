@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sched.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -517,25 +518,85 @@ TEST_F(PngquantEngineTest, Preview_QuantizerOutcomes_MapToPreviewOutcomes)
 
 // --- leftovers ---
 
-TEST_F(PngquantEngineTest, CleanupStaleFiles_RemovesOnlyOurOldTemporaryPNGs)
+// The signature and header chunk of a PNG, and no pixels: all that is read before the quantizer runs.
+void writePngHeader(const fs::path& file, std::uint32_t width, std::uint32_t height)
 {
-    const std::vector<std::string> ours{"ostrel_pq_1.png", "ostrel_conv_2.png", "ostrel_livepreview_3.png"};
-    const std::set<std::string> others{"ostrel_pq_4.png.tmp", "ostrel_update_5.png", "photo.png", "ostrel_pq_6.jpg"};
-    auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
-    for (const auto& name : ours)
-        writeText(tmp() / name, "x");
-    for (const auto& name : others)
-        writeText(tmp() / name, "x");
-    for (const auto& name : namesIn(tmp()))
-        fs::last_write_time(tmp() / name, anHourAgo);
-    // Possibly still in use by another process of ours.
-    writeText(tmp() / "ostrel_pq_7.png", "x");
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0", 5); // 8-bit RGBA; CRC and image data are never read
+    writeText(file, bytes);
+}
+
+TEST_F(PngquantEngineTest, Compress_FrameBeyondThePixelLimit_RefusedBeforeAnyChildStarts)
+{
+    auto engine = fakeEngine("touch \"$src.ran\"\nprintf q > \"$out\"");
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool quantized;
+    };
+    const Case cases[] = {{16384, 16384, true}, {16385, 16384, false}, {20000, 20000, false}, {1, 300'000'000, false}};
+    for (const Case& c : cases) {
+        const fs::path source = folder() / (std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
+        SCOPED_TRACE(source.filename().string());
+        writePngHeader(source, c.width, c.height);
+
+        CompressionResult result = engine.compress(source, defaults());
+
+        EXPECT_EQ(fs::exists(fs::path(source) += ".ran"), c.quantized);
+        if (!c.quantized) {
+            EXPECT_EQ(result.kind, CompressionResult::Kind::failure);
+            EXPECT_EQ(result.text, "Failed to decode image frame.");
+        }
+    }
+}
+
+// The id of a process that has ended.
+pid_t endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(PngquantEngineTest, CleanupStaleFiles_RemovesOnlyOurFilesWhoseProcessHasEnded)
+{
+    const std::string ended = std::to_string(endedProcessId());
+    const std::string running = std::to_string(::getpid()); // started before its files were written
+    const auto now = fs::file_time_type::clock::now();
+    const auto anHourAgo = now - std::chrono::minutes(61);
+    struct Case {
+        std::string name;
+        fs::file_time_type written;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"ostrel_pq_" + ended + "_A.png", now, true},
+        {"ostrel_pq_" + ended + "_A.png.tmp", now, true}, // pngquant's own, half written
+        {"ostrel_conv_" + ended + "_A.png", now, true},
+        {"ostrel_livepreview_" + ended + "_A.png", now, true},
+        {"ostrel_pq_" + running + "_B.png", now, false},
+        {"ostrel_pq_" + running + "_C.png", anHourAgo, true}, // written before that id's process began
+        {"ostrel_pq_1.png", anHourAgo, true},                 // no id: by its age
+        {"ostrel_pq_7.png", now, false},
+        {"ostrel_pq_" + ended + "_A.jpg", now, false},
+        {"ostrel_update_" + ended + "_A.png", now, false},
+        {"photo.png", anHourAgo, false},
+    };
+    for (const Case& c : cases) {
+        writeText(tmp() / c.name, "x");
+        fs::last_write_time(tmp() / c.name, c.written);
+    }
 
     PngquantEngine::cleanupStalePreviewFiles();
 
-    std::set<std::string> expected = others;
-    expected.insert("ostrel_pq_7.png");
-    EXPECT_EQ(namesIn(tmp()), expected);
+    const std::set<std::string> left = namesIn(tmp());
+    for (const Case& c : cases)
+        EXPECT_EQ(left.contains(c.name), !c.removed) << c.name;
 }
 
 } // namespace

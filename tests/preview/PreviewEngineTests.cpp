@@ -44,7 +44,7 @@ TEST_F(PreviewEngineTest, QualityLimitOutOfReach_FailsUntilIgnoredThenSucceeds)
     CompressionOptions options;
     options.minQuality = 100;
     options.maxQuality = 100;
-    queue.setOptions(options);
+    queue.options()->setValue(options);
 
     openAndWait(file);
     ASSERT_EQ(model.comparisonState(), State::error);

@@ -8,9 +8,11 @@
 #include "TestImages.h"
 #include "engine/ImageFixtures.h"
 #include "preview/PreviewViewModel.h"
-#include "ui/DesktopAppearance.h"
+#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/QuickTestSupport.h"
+#include "ui/RecordingDesktopServices.h"
+#include "ui/WindowModel.h"
 
 #include <QDBusConnection>
 #include <QImage>
@@ -53,7 +55,7 @@ public:
         source = fs::path(folder.path().toStdString()) / "photo.png";
         std::ofstream(source) << "not decoded by the stand-ins";
         ASSERT_TRUE(test::makePreviewItem(queue, source));
-        queue.setTheme(AppTheme::light);
+        appearance.setTheme(AppTheme::light);
         model = std::make_unique<PreviewViewModel>(PreviewBackend{
             calls.function(),
             [this](const fs::path&) { return sourceDecodes ? std::optional(test::solidImage(60, 40)) : std::nullopt; },
@@ -78,8 +80,9 @@ public:
             import Ostrel
             ApplicationWindow {
                 id: window
-                required property var queue
+                required property CompressionQueue queue
                 required property PreviewViewModel sheetModel
+                required property Appearance appearance
                 width: 1000
                 height: 680
                 visible: true
@@ -88,12 +91,16 @@ public:
                     queue: window.queue
                     model: window.sheetModel
                 }
-                Component.onCompleted: sheet.open()
+                Component.onCompleted: {
+                    Theme.appearance = appearance
+                    sheet.open()
+                }
             })",
                      QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/PreviewSheetHost.qml")));
         QObject* created = host.createWithInitialProperties(
             {{QStringLiteral("queue"), QVariant::fromValue(&queue)},
-             {QStringLiteral("sheetModel"), QVariant::fromValue(model.get())}});
+             {QStringLiteral("sheetModel"), QVariant::fromValue(model.get())},
+             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}});
         ASSERT_NE(created, nullptr) << host.errorString().toStdString();
         window.reset(qobject_cast<QQuickWindow*>(created));
         ASSERT_TRUE(window);
@@ -127,7 +134,7 @@ public:
 
     QTemporaryDir folder;
     fs::path source;
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     CompressionQueue queue;
     bool sourceDecodes = true;
     test::HeldPreviewCalls calls;
@@ -244,12 +251,12 @@ TEST_F(PreviewSheetTest, ApplyButton_WritesTheOptionsShowsAppliedAndIsOffDuringA
     model->setPreviewLossyQuality(41);
 
     clickItem(window.get(), item(apply));
-    EXPECT_EQ(queue.options().lossyQuality, 41);
+    EXPECT_EQ(queue.options()->value().lossyQuality, 41);
     EXPECT_EQ(textOf(apply), QStringLiteral("Applied"));
     ASSERT_TRUE(delays.fire(PreviewViewModel::appliedFeedbackDuration));
     EXPECT_EQ(textOf(apply), QStringLiteral("Apply to Batch Options"));
 
-    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop) {
+    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop, DestinationClaims&) {
         while (!stop.stop_requested())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return CompressionResult::cancelled();
@@ -377,7 +384,7 @@ class PreviewInMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadMainWindow(engine, queue);
+        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -386,8 +393,10 @@ protected:
     QQuickItem* item(const QString& name) const { return findItem(window->contentItem(), name); }
 
     test::ScratchFolder folder;
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    test::RecordingDesktopServices desktopServices;
     CompressionQueue queue;
+    WindowModel windowModel{queue};
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };
@@ -398,14 +407,14 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     test::save(test::photoLike(480, 320), photo);
     CompressionOptions options;
     options.minQuality = 0; // a photo-like PNG stays far below the default minimum
-    queue.setOptions(options);
+    queue.options()->setValue(options);
     ASSERT_TRUE(test::makePreviewItem(queue, photo));
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("splitCompressedImage")) != nullptr; }))
         << "the sheet appears and shows the comparison";
     EXPECT_EQ(item(QStringLiteral("fileNameText"))->property("text").toString(), QStringLiteral("garden.png"));
 
     for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
-        queue.setTheme(theme);
+        appearance.setTheme(theme);
         for (const QString& mode : {QStringLiteral("Split Slider"), QStringLiteral("Side by Side"), QStringLiteral("Toggle A/B")}) {
             clickItem(window, test::findItemWithText(item(QStringLiteral("modePicker")), mode));
             const QString name = QStringLiteral("preview-%1-%2")

@@ -328,7 +328,7 @@ TEST_P(PreviewApplyTest, WritesTheParametersOfTheTargetIntoTheBatchOptions)
 
     model->applyToBatchOptions();
 
-    const CompressionOptions& options = queue.options();
+    const CompressionOptions& options = queue.options()->value();
     EXPECT_EQ(options.preset(), CompressionPreset::custom);
     EXPECT_EQ(options.minQuality, c.minQuality);
     EXPECT_EQ(options.maxQuality, c.maxQuality);
@@ -349,34 +349,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreviewViewModelTest, Apply_BeforeAnyPreview_UsesTheTargetOfTheBatchOptions)
 {
-    CompressionOptions options = queue.options();
+    CompressionOptions options = queue.options()->value();
     options.outputFormat = OutputFormatMode::jpeg;
-    queue.setOptions(options);
+    queue.options()->setValue(options);
     open();
     model->setPreviewLossyQuality(33);
 
     model->applyToBatchOptions();
 
-    EXPECT_EQ(queue.options().lossyQuality, 33);
-    EXPECT_EQ(queue.options().maxQuality, 80);
+    EXPECT_EQ(queue.options()->value().lossyQuality, 33);
+    EXPECT_EQ(queue.options()->value().maxQuality, 80);
 }
 
 TEST_F(PreviewViewModelTest, Apply_DuringABatchRun_ChangesNothing)
 {
     open();
-    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop) {
+    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop, DestinationClaims&) {
         while (!stop.stop_requested())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return CompressionResult::cancelled();
     });
     queue.startCompression(false);
     ASSERT_TRUE(queue.isProcessing());
-    const CompressionOptions before = queue.options();
+    const CompressionOptions before = queue.options()->value();
     model->setPreviewLossyQuality(20);
 
     model->applyToBatchOptions();
 
-    EXPECT_EQ(queue.options(), before);
+    EXPECT_EQ(queue.options()->value(), before);
     EXPECT_FALSE(model->showAppliedFeedback());
     queue.cancelCompression();
 }

@@ -9,7 +9,7 @@ import Ostrel
 Popup {
     id: sheet
 
-    required property var queue
+    required property CompressionQueue queue
     property PreviewViewModel model: PreviewViewModel {}
 
     objectName: "previewSheet"
