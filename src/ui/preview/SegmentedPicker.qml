@@ -44,6 +44,8 @@ RowLayout {
             Layout.preferredWidth: 1
             text: modelData
             checkable: true
+            // The chosen segment in the accent colour, plain to see in light and dark.
+            highlighted: checked
             leftPadding: 4
             rightPadding: 4
             font.family: Theme.fonts.system
