@@ -2,9 +2,10 @@
 # The live preview on a 12-megapixel JPEG and a 4-megapixel PNG screenshot: slider change to the new
 # preview on screen against the engine's own preview call, in the same run; then the peak memory
 # with a 24-megapixel preview open against its two decoded bitmaps.
-# Needs the targets make_corpus and preview_bench. Uses the offscreen platform unless told otherwise.
+# Uses the offscreen platform unless told otherwise.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+"$root/scripts/build.sh" --target preview_bench make_corpus >/dev/null
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 repeats=${REPEATS:-5}
 
