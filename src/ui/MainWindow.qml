@@ -92,8 +92,12 @@ AppWindow {
     }
 
     // A new preview sheet, with a new model, for every item previewed; closing it clears the item.
+    // The sheet follows the item's id alone, so changes of that row (its status during a run) leave
+    // the open sheet as it is.
     Instantiator {
-        model: window.queue.hasPreviewItem ? [window.queue.previewItemId] : []
+        property string itemId: window.queue.previewItemId
+
+        model: itemId.length > 0 ? [itemId] : []
         // qmllint disable unqualified
         delegate: PreviewSheet {
             queue: window.queue

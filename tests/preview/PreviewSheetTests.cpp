@@ -424,7 +424,16 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
         }
     }
 
-    clickItem(window, item(QStringLiteral("doneButton")));
+    // A run changes the previewed row; the open sheet stays the same sheet.
+    QQuickItem* doneButton = item(QStringLiteral("doneButton"));
+    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token, DestinationClaims&) {
+        return CompressionResult::skipped("Already optimal (compressed was larger)");
+    });
+    queue.startCompression(false);
+    ASSERT_TRUE(waitUntil([&] { return !queue.isProcessing(); }));
+    EXPECT_EQ(item(QStringLiteral("doneButton")), doneButton);
+
+    clickItem(window, doneButton);
     EXPECT_TRUE(waitUntil([&] { return !queue.hasPreviewItem(); }));
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("doneButton")) == nullptr; }));
 }
