@@ -19,7 +19,7 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-HANG_GUARD = 120  # seconds; only a hung run reaches it
+HANG_GUARD = 120  # seconds; only a hung run reaches it (--hang-guard)
 
 
 def vips(*args):
@@ -240,11 +240,14 @@ SCENARIOS = [collisions, png_bomb, special_files, not_utf8, interrupt_pngs, inte
 
 
 def main():
+    global HANG_GUARD
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", default=str(ROOT / "build" / "bin" / "ostrel-compress"))
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--only", nargs="*", default=[])
+    parser.add_argument("--hang-guard", type=float, default=HANG_GUARD)
     options = parser.parse_args()
+    HANG_GUARD = options.hang_guard
     with tempfile.TemporaryDirectory() as work:
         scenario = Scenario(options.binary, work)
         for run in SCENARIOS:
