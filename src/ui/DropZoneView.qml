@@ -9,7 +9,9 @@ Item {
     id: root
     objectName: "dropZone"
 
-    readonly property bool targeted: CompressionQueue.isDropTargeted
+    required property CompressionQueue queue
+    required property WindowModel windowModel
+    readonly property bool targeted: windowModel.isDropTargeted
 
     RoundedShape {
         objectName: "dropZoneFrame"
@@ -88,7 +90,7 @@ Item {
                 rightPadding: 14
                 topPadding: 8
                 bottomPadding: 8
-                onClicked: CompressionQueue.presentOpenPanel(false)
+                onClicked: root.queue.presentOpenPanel(false)
             }
             SymbolButton {
                 objectName: "dropZoneAddFolderButton"
@@ -99,7 +101,7 @@ Item {
                 rightPadding: 12
                 topPadding: 8
                 bottomPadding: 8
-                onClicked: CompressionQueue.presentOpenPanel(true)
+                onClicked: root.queue.presentOpenPanel(true)
             }
         }
 
@@ -107,13 +109,13 @@ Item {
             objectName: "dropZoneScanning"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
-            visible: CompressionQueue.isScanning
+            visible: root.queue.isScanning
             spacing: 8
 
             BusyIndicator {
                 implicitWidth: 16
                 implicitHeight: 16
-                running: CompressionQueue.isScanning
+                running: root.queue.isScanning
             }
             Text {
                 text: "Scanning for image files..."

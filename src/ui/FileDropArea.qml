@@ -1,20 +1,24 @@
 import QtQuick
 import Ostrel
 
-// Accepts files and folders dragged onto the queue view and hands them to the queue, which shows the
-// hover through isDropTargeted.
+// Accepts files and folders dragged onto the queue view and hands them to the queue; the window model
+// shows the hover through isDropTargeted.
 DropArea {
+    id: root
     objectName: "fileDropArea"
+
+    required property CompressionQueue queue
+    required property WindowModel windowModel
     keys: ["text/uri-list"]
 
     onEntered: drag => {
         drag.accepted = drag.hasUrls
-        CompressionQueue.isDropTargeted = drag.hasUrls
+        root.windowModel.isDropTargeted = drag.hasUrls
     }
-    onExited: CompressionQueue.isDropTargeted = false
+    onExited: root.windowModel.isDropTargeted = false
     onDropped: drop => {
-        CompressionQueue.isDropTargeted = false
-        if (drop.hasUrls && CompressionQueue.handleDrop(drop.urls))
+        root.windowModel.isDropTargeted = false
+        if (drop.hasUrls && root.queue.handleDrop(drop.urls))
             drop.accept(Qt.CopyAction)
     }
 }

@@ -7,8 +7,10 @@ ListView {
     id: list
     objectName: "fileTable"
 
+    required property CompressionItemListModel items
+
     clip: true
-    model: CompressionQueue.items
+    model: items
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 

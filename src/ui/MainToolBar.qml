@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,8 +8,8 @@ import Ostrel
 ToolBar {
     id: root
 
-    readonly property var currentTheme: DesktopAppearance.themeChoices.find(choice => choice.name === CompressionQueue.theme)
-                                        ?? DesktopAppearance.themeChoices[0]
+    required property CompressionQueue queue
+    required property Appearance appearance
 
     background: Rectangle {
         color: Theme.windowBackground
@@ -33,8 +34,8 @@ ToolBar {
             objectName: "appearanceButton"
             flat: true
             text: "Appearance"
-            symbol: root.currentTheme.iconName
-            helpText: "Appearance: " + root.currentTheme.name
+            symbol: root.appearance.themeIconName
+            helpText: "Appearance: " + root.appearance.theme
             onClicked: appearanceMenu.popup(appearanceButton, 0, appearanceButton.height)
 
             Menu {
@@ -42,28 +43,28 @@ ToolBar {
                 title: "Appearance"
 
                 Instantiator {
-                    model: DesktopAppearance.themeChoices
+                    model: root.appearance.themeChoices
                     delegate: MenuItem {
                         id: choiceItem
                         required property var modelData
+                        readonly property color textColor: highlighted ? palette.highlightedText : palette.windowText
                         text: modelData.name
                         checkable: true
-                        checked: CompressionQueue.theme === modelData.name
-                        onTriggered: CompressionQueue.theme = modelData.name
+                        checked: root.appearance.theme === modelData.name
+                        onTriggered: root.appearance.theme = modelData.name
                         contentItem: Row {
                             leftPadding: choiceItem.indicator ? choiceItem.indicator.width + 4 : 0
                             spacing: 6
                             Symbol {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: choiceItem.modelData.iconName
-                                color: label.color
+                                color: choiceItem.textColor
                             }
                             Text {
-                                id: label
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: choiceItem.text
                                 font: choiceItem.font
-                                color: choiceItem.highlighted ? choiceItem.palette.highlightedText : choiceItem.palette.windowText
+                                color: choiceItem.textColor
                             }
                         }
                     }
@@ -79,7 +80,7 @@ ToolBar {
             text: "Add Files"
             symbol: "plus"
             helpText: "Add images to list (" + ShortcutText.native("Ctrl+O") + ")"
-            onClicked: CompressionQueue.presentOpenPanel(false)
+            onClicked: root.queue.presentOpenPanel(false)
         }
         SymbolButton {
             objectName: "addFolderButton"
@@ -87,7 +88,7 @@ ToolBar {
             text: "Add Folder"
             symbol: "folder.badge.plus"
             helpText: "Add all supported images from folder (" + ShortcutText.native("Ctrl+Shift+O") + ")"
-            onClicked: CompressionQueue.presentOpenPanel(true)
+            onClicked: root.queue.presentOpenPanel(true)
         }
         Divider {
             vertical: true
@@ -99,8 +100,8 @@ ToolBar {
             text: "Clear Done"
             symbol: "checklist.checked"
             helpText: "Remove finished items"
-            enabled: CompressionQueue.completedCount > 0 && !CompressionQueue.isProcessing
-            onClicked: CompressionQueue.clearCompleted()
+            enabled: root.queue.completedCount > 0 && !root.queue.isProcessing
+            onClicked: root.queue.clearCompleted()
         }
         SymbolButton {
             objectName: "clearAllButton"
@@ -108,8 +109,8 @@ ToolBar {
             text: "Clear All"
             symbol: "trash"
             helpText: "Clear entire file list (" + ShortcutText.native("Ctrl+K") + ")"
-            enabled: CompressionQueue.itemCount > 0 && !CompressionQueue.isProcessing
-            onClicked: CompressionQueue.clearAll()
+            enabled: root.queue.itemCount > 0 && !root.queue.isProcessing
+            onClicked: root.queue.clearAll()
         }
     }
 }

@@ -1,12 +1,17 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The application's one main window over the shared queue.
+// The application's one main window. It alone reaches the application's objects and hands each view
+// what that view shows.
 AppWindow {
     id: window
     objectName: "mainWindow"
+
+    required property CompressionQueue queue
+    required property WindowModel windowModel
+    required property Appearance appearance
+    required property DesktopServices desktopServices
 
     title: "Ostrel Compressor"
     minimumWidth: Theme.metrics.minimumWindowWidth
@@ -15,7 +20,16 @@ AppWindow {
     height: 680
     visible: true
 
-    header: MainToolBar {}
+    Binding {
+        target: Theme
+        property: "appearance"
+        value: window.appearance
+    }
+
+    header: MainToolBar {
+        queue: window.queue
+        appearance: window.appearance
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -23,6 +37,7 @@ AppWindow {
 
         TopSubToolbar {
             Layout.fillWidth: true
+            queue: window.queue
         }
         Divider {
             Layout.fillWidth: true
@@ -34,23 +49,38 @@ AppWindow {
 
             Loader {
                 anchors.fill: parent
-                sourceComponent: CompressionQueue.itemCount === 0 ? dropZone : fileTable
+                sourceComponent: window.queue.itemCount === 0 ? dropZone : fileTable
             }
             FileDropArea {
                 anchors.fill: parent
+                queue: window.queue
+                windowModel: window.windowModel
             }
         }
     }
 
+    // Qt 6.4's Loader cannot create bound components, so these reach the window through its context,
+    // which qmllint does not follow.
+    // qmllint disable unqualified
     Component {
         id: dropZone
-        DropZoneView {}
+        DropZoneView {
+            queue: window.queue
+            windowModel: window.windowModel
+        }
     }
     Component {
         id: fileTable
-        FileTableView {}
+        FileTableView {
+            items: window.queue.items
+        }
     }
+    // qmllint enable unqualified
 
-    NoticeDialog {}
-    OpenPanel {}
+    NoticeDialog {
+        windowModel: window.windowModel
+    }
+    OpenPanel {
+        queue: window.queue
+    }
 }

@@ -7,6 +7,8 @@ import Ostrel
 Rectangle {
     id: root
 
+    required property CompressionQueue queue
+
     component Bullet: Text {
         text: "•"
         color: Theme.tertiary
@@ -40,39 +42,39 @@ Rectangle {
             CountText {
                 objectName: "imageCountText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: CompressionQueue.itemCount + " " + (CompressionQueue.itemCount === 1 ? "image" : "images")
+                text: root.queue.itemCount + " " + (root.queue.itemCount === 1 ? "image" : "images")
                 font.weight: Font.DemiBold
                 color: Theme.primary
             }
         }
 
-        Bullet { visible: CompressionQueue.completedCount > 0 }
+        Bullet { visible: root.queue.completedCount > 0 }
         CountText {
-            visible: CompressionQueue.completedCount > 0
-            text: CompressionQueue.completedCount + " compressed"
+            visible: root.queue.completedCount > 0
+            text: root.queue.completedCount + " compressed"
             color: Theme.green
         }
-        Bullet { visible: CompressionQueue.skippedCount > 0 }
+        Bullet { visible: root.queue.skippedCount > 0 }
         CountText {
-            visible: CompressionQueue.skippedCount > 0
-            text: CompressionQueue.skippedCount + " skipped"
+            visible: root.queue.skippedCount > 0
+            text: root.queue.skippedCount + " skipped"
             color: Theme.orange
         }
-        Bullet { visible: CompressionQueue.failedCount > 0 }
+        Bullet { visible: root.queue.failedCount > 0 }
         CountText {
-            visible: CompressionQueue.failedCount > 0
-            text: CompressionQueue.failedCount + " failed"
+            visible: root.queue.failedCount > 0
+            text: root.queue.failedCount + " failed"
             color: Theme.red
         }
-        Bullet { visible: CompressionQueue.isScanning }
+        Bullet { visible: root.queue.isScanning }
         Row {
-            visible: CompressionQueue.isScanning
+            visible: root.queue.isScanning
             spacing: 5
             BusyIndicator {
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 14
                 implicitHeight: 14
-                running: CompressionQueue.isScanning
+                running: root.queue.isScanning
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -90,15 +92,15 @@ Rectangle {
 
         SymbolButton {
             objectName: "resetStatusButton"
-            visible: !CompressionQueue.isProcessing
-                     && CompressionQueue.completedCount + CompressionQueue.skippedCount + CompressionQueue.failedCount > 0
+            visible: !root.queue.isProcessing
+                     && root.queue.completedCount + root.queue.skippedCount + root.queue.failedCount > 0
             flat: true
             padding: 2
             text: "Reset Status"
             fontSize: 11
             fontWeight: Font.Medium
             helpText: "Reset all item statuses back to Ready"
-            onClicked: CompressionQueue.resetAllStatuses()
+            onClicked: root.queue.resetAllStatuses()
         }
     }
 }

@@ -28,11 +28,10 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             symbol: root.symbol
             size: root.fontSize
-            color: title.color
+            color: root.textColor
             visible: root.symbol.length > 0
         }
         Text {
-            id: title
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font
