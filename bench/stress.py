@@ -20,6 +20,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 HANG_GUARD = 120  # seconds; only a hung run reaches it (--hang-guard)
+notes = {}  # scenario name -> remark counts printed with its line
 
 
 def vips(*args):
@@ -202,6 +203,8 @@ def interrupt_at_start(s, seed):
     process.send_signal(signal.SIGINT)
     finish(process)
     untouched = not s.leftovers(folder) and not list(folder.glob("*-min*"))
+    if process.returncode == -signal.SIGINT:
+        notes["died while loading"] = notes.get("died while loading", 0) + 1
     return process.returncode in (0, 130) or (process.returncode == -signal.SIGINT and untouched)
 
 
@@ -260,7 +263,9 @@ def main():
                     held += bool(run(scenario, seed))
                 except (subprocess.TimeoutExpired, ValueError, KeyError, json.JSONDecodeError):
                     pass  # hung, or a report that is not what it should be
-            print(f"{run.__name__:22} tried {runs:3}  held {held:3}", flush=True)
+            remarks = "".join(f"  ({count} {remark})" for remark, count in notes.items())
+            notes.clear()
+            print(f"{run.__name__:22} tried {runs:3}  held {held:3}{remarks}", flush=True)
     return 0
 
 
