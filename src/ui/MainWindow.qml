@@ -31,6 +31,13 @@ AppWindow {
         appearance: window.appearance
     }
 
+    menuBar: AppMenuBar {
+        queue: window.queue
+        appearance: window.appearance
+        desktopServices: window.desktopServices
+        aboutWindow: AboutWindowManager
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -82,5 +89,20 @@ AppWindow {
     }
     OpenPanel {
         queue: window.queue
+    }
+
+    // A new preview sheet, with a new model, for every item previewed; closing it clears the item.
+    Instantiator {
+        model: window.queue.hasPreviewItem ? [window.queue.previewItemId] : []
+        // qmllint disable unqualified
+        delegate: PreviewSheet {
+            queue: window.queue
+            onClosed: window.queue.clearPreviewItem()
+        }
+        // qmllint enable unqualified
+        onObjectAdded: (index, sheet) => {
+            sheet.parent = window.contentItem
+            sheet.open()
+        }
     }
 }

@@ -5,7 +5,6 @@
 #include "model/Uuid.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>

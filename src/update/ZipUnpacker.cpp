@@ -71,17 +71,16 @@ std::optional<QString> copyData(archive* in, archive* out)
 }
 
 // Resolving links on disk catches what a look at one link's text cannot: a chain of links that
-// together lead out of the folder.
+// together lead out of the folder. `folder` is canonical.
 std::optional<QString> linkLeavingFolder(const fs::path& folder)
 {
     std::error_code error;
-    const fs::path& root = folder;
     for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_symlink())
             continue;
         std::error_code resolveError;
         const fs::path target = fs::weakly_canonical(it->path(), resolveError);
-        const fs::path relative = target.lexically_relative(root);
+        const fs::path relative = target.lexically_relative(folder);
         if (resolveError || relative.empty() || *relative.begin() == "..")
             return QStringLiteral("The archive holds a link outside its folder: %1")
                 .arg(QString::fromStdString(it->path().lexically_relative(folder).string()));

@@ -10,10 +10,13 @@ PACKAGE="$5"
 
 # The new bundle is copied beside the target first and swapped in by renaming, so that a failed copy
 # leaves the installed application as it was. Run as the user, or through pkexec when the target needs
-# an administrator; either way the paths are its arguments $1 (new) and $2 (target).
+# an administrator; either way the paths are its arguments $1 (new) and $2 (target), so the text is
+# single-quoted on purpose.
+# shellcheck disable=SC2016
 REPLACE='
 staged="$2.ostrel-new"
 old="$2.ostrel-old"
+mkdir -p -- "$(dirname -- "$2")" || exit 1
 rm -rf -- "$staged" "$old"
 if ! cp -R -- "$1" "$staged"; then
     rm -rf -- "$staged"

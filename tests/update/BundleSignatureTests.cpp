@@ -58,6 +58,8 @@ struct TamperCase {
     const char* messagePart;
 };
 
+void PrintTo(const TamperCase& c, std::ostream* os) { *os << c.name; }
+
 class TamperedBundleTest : public SignedBundleTest, public ::testing::WithParamInterface<TamperCase> {};
 
 TEST_P(TamperedBundleTest, IsRefused)

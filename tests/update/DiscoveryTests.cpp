@@ -95,6 +95,18 @@ TEST_F(DiscoveryTest, SlowAnswerTimesOutAndTheNextCandidateIsTried)
     EXPECT_EQ(outcome.lastTransportError, QStringLiteral("The request timed out."));
 }
 
+TEST_F(DiscoveryTest, WholeRequestTimeoutEndsARequestEvenWhenTheIdleOneWouldNot)
+{
+    server.route("/a/downloads/README.md", {200, {}, {}, Response::Delivery::never});
+    server.route("/b/downloads/README.md", {200, "OstrelCompressor-1.5.0.zip"});
+    UpdateConfiguration c = configuration();
+    c.requestIdleTimeout = std::chrono::minutes(10);
+    c.requestTotalTimeout = std::chrono::milliseconds(300);
+    const DiscoveryOutcome outcome = run(c);
+    EXPECT_EQ(outcome.update->version, QStringLiteral("1.5.0"));
+    EXPECT_EQ(outcome.lastTransportError, QStringLiteral("The request timed out."));
+}
+
 TEST_F(DiscoveryTest, WhenEveryTransferFailsTheLastErrorIsKept)
 {
     // Candidates: refused, timed out, refused, timed out: the fourth's error is the one kept.

@@ -98,6 +98,8 @@ struct RefusedCase {
     const char* message;  // the whole text, or the start of it
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedPackageTest : public InstallerTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedPackageTest, FailsAndLeavesTheInstalledBundleAlone)
@@ -185,8 +187,16 @@ TEST_F(InstallerTest, ReleaseScriptSignsABundleThatTheInstallerAccepts)
     ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().toStdString();
 
     EXPECT_FALSE(BundleSignature::verifyBundle(bundle, publicKey).has_value());
+    // The tool's own check says the same as the installer, before and after a change.
+    const auto toolVerifies = [&] {
+        QProcess verify;
+        verify.start(QStringLiteral(OSTREL_SIGN_TOOL), {QStringLiteral("verify"), bundle, QString::fromLatin1(publicKey.toHex())});
+        return verify.waitForFinished() && verify.exitStatus() == QProcess::NormalExit && verify.exitCode() == 0;
+    };
+    EXPECT_TRUE(toolVerifies());
     test::writeText(bundle + QStringLiteral("/Contents/VERSION"), "2.0.1\n");
     EXPECT_TRUE(BundleSignature::verifyBundle(bundle, publicKey).has_value());
+    EXPECT_FALSE(toolVerifies());
 }
 
 } // namespace

@@ -15,6 +15,8 @@ struct ScrapeCase {
     const char* link;
 };
 
+void PrintTo(const ScrapeCase& c, std::ostream* os) { *os << c.name; }
+
 class ScrapeTest : public ::testing::TestWithParam<ScrapeCase> {};
 
 TEST_P(ScrapeTest, FindsTheNewestReleaseAndItsLink)
@@ -70,6 +72,8 @@ struct VersionCase {
     const char* than;
     bool newer;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.version << " vs " << c.than; }
 
 class VersionComparisonTest : public ::testing::TestWithParam<VersionCase> {};
 

@@ -123,6 +123,8 @@ struct SilentCase {
     bool shown;
 };
 
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
+
 class SilentCheckTest : public UpdateManagerTest, public ::testing::WithParamInterface<SilentCase> {};
 
 TEST_P(SilentCheckTest, ShowsOnlyAReleaseTheUserDidNotSkip)
@@ -229,7 +231,9 @@ TEST_F(UpdateManagerTest, SignedReleaseIsDownloadedInstalledAndStarted)
     const QString marker = root.filePath(QStringLiteral("launched"));
     QDir(root.path()).mkpath(QStringLiteral("installed"));
     const QString target = test::makeBundle(root.filePath(QStringLiteral("installed")), QStringLiteral("1.3.5"), marker);
-    server.route("/a/downloads/OstrelCompressor-1.5.0.zip",
+    // Release links often redirect to where the file really is.
+    server.route("/a/downloads/OstrelCompressor-1.5.0.zip", {302, {}, {{"Location", "/files/release-7"}}});
+    server.route("/files/release-7",
                  {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")), QStringLiteral("1.5.0"), marker, keys.secretKey)});
     offer("- OstrelCompressor-1.5.0.zip\n");
 

@@ -1,17 +1,20 @@
 #include "LocalHttpServer.h"
 #include "TemporaryFolderOverride.h"
+#include "../ui/RecordingDesktopServices.h"
 #include "UpdateFixtures.h"
 
 #include "model/CompressionItem.h"
-#include "ui/DesktopAppearance.h"
+#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "update/BundleSignature.h"
 #include "update/UpdateManager.h"
+#include "update/window/UpdateDesktopHooks.h"
 #include "update/window/UpdateWindowController.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,6 +57,14 @@ protected:
         QSettings().clear();
         ASSERT_TRUE(root.isValid());
         prepareEngine(engine);
+        // The main window hands the appearance to the theme; here the test does.
+        QQmlComponent handOver(&engine);
+        handOver.setData("import QtQuick\nimport Ostrel\nQtObject {\n"
+                         "  required property Appearance appearance\n"
+                         "  Component.onCompleted: Theme.appearance = appearance\n}",
+                         QUrl());
+        std::unique_ptr<QObject> done(handOver.createWithInitialProperties({{QStringLiteral("appearance"), QVariant::fromValue(&appearance)}}));
+        ASSERT_NE(done, nullptr) << handOver.errorString().toStdString();
         makeManager(0);
     }
 
@@ -69,8 +80,10 @@ protected:
         c.publicKey = keys.publicKey;
         c.installTarget = root.filePath(QStringLiteral("Ostrel Compressor.app"));
         c.processId = processId;
-        manager = std::make_unique<UpdateManager>(c, UpdateManager::DesktopHooks{
-            [this](const QUrl& url) { openedUrls.append(url); }, [this] { ++quitRequests; }});
+        UpdateManager::DesktopHooks hooks = updateDesktopHooks(desktop);
+        // Quitting would end the test; counting the request is enough.
+        hooks.quitApplication = [this] { ++quitRequests; };
+        manager = std::make_unique<UpdateManager>(c, hooks);
         controller = std::make_unique<UpdateWindowController>(*manager, engine);
     }
 
@@ -187,13 +200,13 @@ protected:
     LocalHttpServer server;
     QTemporaryDir root;
     test::TemporaryFolderOverride temporary;
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     QQmlEngine engine;
     BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
     std::unique_ptr<UpdateManager> manager;
     std::unique_ptr<UpdateWindowController> controller;
     QProcess standIn;
-    QList<QUrl> openedUrls;
+    test::RecordingDesktopServices desktop;
     int quitRequests = 0;
 };
 
@@ -209,6 +222,8 @@ struct ThemedStateCase {
     StateCase state;
     bool dark;
 };
+
+void PrintTo(const ThemedStateCase& c, std::ostream* os) { *os << c.state.name << (c.dark ? " dark" : " light"); }
 
 class UpdateWindowStateTest : public UpdateWindowTest, public ::testing::WithParamInterface<ThemedStateCase> {
 public:
@@ -234,7 +249,7 @@ public:
 TEST_P(UpdateWindowStateTest, ShowsTheStatesCardWithItsTextsAndButtons)
 {
     const StateCase& c = GetParam().state;
-    appearance.apply(GetParam().dark ? AppTheme::dark : AppTheme::light);
+    appearance.setTheme(GetParam().dark ? AppTheme::dark : AppTheme::light);
     c.show(*this);
     ASSERT_NE(window(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
@@ -294,7 +309,7 @@ TEST_F(UpdateWindowTest, ButtonsCallTheManager)
 {
     showAvailable();
     click(QStringLiteral("Download via Browser"));
-    EXPECT_EQ(openedUrls, QList<QUrl>{server.url(QStringLiteral("/a/downloads/OstrelCompressor-1.5.0.zip"))});
+    EXPECT_EQ(desktop.openedUrls, std::vector<QUrl>{server.url(QStringLiteral("/a/downloads/OstrelCompressor-1.5.0.zip"))});
     EXPECT_FALSE(window()->isVisible());
 
     showAvailable();

@@ -43,6 +43,8 @@ struct HostileCase {
     QList<ZipEntry> (*entries)(const QString& outside);
 };
 
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
 class HostileArchiveTest : public ZipUnpackerTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileArchiveTest, IsRefusedAndWritesNothingOutside)

@@ -17,7 +17,8 @@ class UpdateWindowController : public QObject {
     Q_OBJECT
 
 public:
-    // `engine` must find the module Ostrel.Update (prepareEngine) and outlive the controller.
+    // `engine` is the main window's (prepareEngine), whose Theme carries the appearance; it must
+    // outlive the controller.
     UpdateWindowController(UpdateManager& manager, QQmlEngine& engine, QObject* parent = nullptr);
     ~UpdateWindowController() override;
 
