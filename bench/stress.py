@@ -19,7 +19,8 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-HANG_GUARD = 120  # seconds; only a hung run reaches it
+HANG_GUARD = 120  # seconds; only a hung run reaches it (--hang-guard)
+notes = {}  # scenario name -> remark counts printed with its line
 
 
 def vips(*args):
@@ -59,6 +60,15 @@ def finish(process):
         os.killpg(process.pid, signal.SIGKILL)
         process.communicate()
         raise
+
+
+def ended_by_interrupt(process, untouched):
+    """Exit 130 (or 0 when the run was over before the signal); or death by the signal while the
+    shared libraries were still loading, before any code of ours ran: then nothing may be touched."""
+    if process.returncode == -signal.SIGINT:
+        notes["died while loading"] = notes.get("died while loading", 0) + 1
+        return untouched
+    return process.returncode in (0, 130)
 
 
 class Scenario:
@@ -169,7 +179,7 @@ def interrupt_pngs(s, seed):
     time.sleep(random.Random(seed).uniform(0.0, 3.0))
     os.killpg(process.pid, signal.SIGINT)
     stdout = finish(process)
-    held = process.returncode in (0, 130) and not s.leftovers(out)
+    held = ended_by_interrupt(process, not list(out.iterdir())) and not s.leftovers(out)
     held &= all(r["status"] != "failed" for r in reports(stdout))
     held &= all(width_of(p) == 1000 for p in out.iterdir())
     return held
@@ -188,21 +198,18 @@ def interrupt_overwrite(s, seed):
     stdout = finish(process)
     completed = {Path(r["file"]).name for r in reports(stdout) if r["status"] == "completed"}
     changed = {name for name, data in before.items() if (folder / name).read_bytes() != data}
-    return process.returncode in (0, 130) and completed == changed and not s.leftovers(folder)
+    return ended_by_interrupt(process, not changed) and completed == changed and not s.leftovers(folder)
 
 
 def interrupt_at_start(s, seed):
-    """SIGINT within the first 200 ms: the process exits (130, or 0 when done), or, if the signal came
-    while the libraries were still loading (before any code of ours runs), dies of it having touched
-    nothing."""
+    """SIGINT within the first 200 ms: the process ends as on any Ctrl-C (see ended_by_interrupt)."""
     folder = s.fresh()
     image(folder / "photo.jpg", 64, 48, 0)
     process = s.start("--json", folder)
     time.sleep(random.Random(seed).uniform(0.0, 0.2))
     process.send_signal(signal.SIGINT)
     finish(process)
-    untouched = not s.leftovers(folder) and not list(folder.glob("*-min*"))
-    return process.returncode in (0, 130) or (process.returncode == -signal.SIGINT and untouched)
+    return ended_by_interrupt(process, not s.leftovers(folder) and not list(folder.glob("*-min*")))
 
 
 def killed_then_rerun(s, seed):
@@ -240,11 +247,14 @@ SCENARIOS = [collisions, png_bomb, special_files, not_utf8, interrupt_pngs, inte
 
 
 def main():
+    global HANG_GUARD
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", default=str(ROOT / "build" / "bin" / "ostrel-compress"))
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--only", nargs="*", default=[])
+    parser.add_argument("--hang-guard", type=float, default=HANG_GUARD)
     options = parser.parse_args()
+    HANG_GUARD = options.hang_guard
     with tempfile.TemporaryDirectory() as work:
         scenario = Scenario(options.binary, work)
         for run in SCENARIOS:
@@ -257,7 +267,9 @@ def main():
                     held += bool(run(scenario, seed))
                 except (subprocess.TimeoutExpired, ValueError, KeyError, json.JSONDecodeError):
                     pass  # hung, or a report that is not what it should be
-            print(f"{run.__name__:22} tried {runs:3}  held {held:3}", flush=True)
+            remarks = "".join(f"  ({count} {remark})" for remark, count in notes.items())
+            notes.clear()
+            print(f"{run.__name__:22} tried {runs:3}  held {held:3}{remarks}", flush=True)
     return 0
 
 
