@@ -1,20 +1,26 @@
 import QtQuick
 import Ostrel
 
-// Accepts files and folders dragged onto the queue view and hands them to the queue, which shows the
-// hover through isDropTargeted.
+// Accepts files and folders dragged onto the queue view and hands them to the queue; shows the hover
+// through the target's isDropTargeted.
 DropArea {
+    id: root
     objectName: "fileDropArea"
+
+    required property CompressionQueue queue
+    // Holds isDropTargeted.
+    required property QtObject dropTarget
+
     keys: ["text/uri-list"]
 
     onEntered: drag => {
         drag.accepted = drag.hasUrls
-        CompressionQueue.isDropTargeted = drag.hasUrls
+        root.dropTarget.isDropTargeted = drag.hasUrls
     }
-    onExited: CompressionQueue.isDropTargeted = false
+    onExited: root.dropTarget.isDropTargeted = false
     onDropped: drop => {
-        CompressionQueue.isDropTargeted = false
-        if (drop.hasUrls && CompressionQueue.handleDrop(drop.urls))
+        root.dropTarget.isDropTargeted = false
+        if (drop.hasUrls && root.queue.handleDrop(drop.urls))
             drop.accept(Qt.CopyAction)
     }
 }

@@ -3,11 +3,21 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The window's tool bar: appearance, intake and list commands at its trailing end.
+// The window's tool bar: donate, appearance, intake and list commands and the sidebar toggle at its
+// trailing end.
 ToolBar {
     id: root
 
-    readonly property var currentTheme: DesktopAppearance.themeChoices.find(choice => choice.name === CompressionQueue.theme)
+    required property CompressionQueue queue
+    required property MainWindowViewModel viewModel
+    // Holds showSidebar.
+    required property QtObject windowModel
+    // The publisher's support page; Donate does nothing while it is empty.
+    required property url supportUrl
+
+    signal openUrlRequested(url url)
+
+    readonly property var currentTheme: DesktopAppearance.themeChoices.find(choice => choice.name === queue.theme)
                                         ?? DesktopAppearance.themeChoices[0]
 
     background: Rectangle {
@@ -16,6 +26,11 @@ ToolBar {
             anchors.bottom: parent.bottom
             width: parent.width
         }
+    }
+
+    component ToolDivider: Divider {
+        vertical: true
+        Layout.preferredHeight: 20
     }
 
     RowLayout {
@@ -28,6 +43,46 @@ ToolBar {
             Layout.fillWidth: true
         }
 
+        Button {
+            id: donateButton
+            objectName: "donateButton"
+            text: "Donate"
+            leftPadding: 10
+            rightPadding: 10
+            font.family: Theme.fonts.system
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            ToolTip.visible: hovered
+            ToolTip.text: "Support development at " + root.supportUrl
+            ToolTip.delay: 700
+            Accessible.description: ToolTip.text
+            contentItem: Row {
+                spacing: 5
+                leftPadding: 2
+                rightPadding: 2
+                GradientSymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "heart.fill"
+                    pixelSize: 14
+                    diagonal: true
+                    steps: 6
+                    startColor: Qt.rgba(1.0, 0.32, 0.46, 1)
+                    endColor: Qt.rgba(0.92, 0.15, 0.30, 1)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: donateButton.text
+                    font: donateButton.font
+                    color: donateButton.palette.buttonText
+                    textFormat: Text.PlainText
+                }
+            }
+            onClicked: {
+                if (root.supportUrl.toString().length > 0)
+                    root.openUrlRequested(root.supportUrl)
+            }
+        }
+
         SymbolButton {
             id: appearanceButton
             objectName: "appearanceButton"
@@ -35,7 +90,18 @@ ToolBar {
             text: "Appearance"
             symbol: root.currentTheme.iconName
             helpText: "Appearance: " + root.currentTheme.name
+            Accessible.role: Accessible.ButtonMenu
             onClicked: appearanceMenu.popup(appearanceButton, 0, appearanceButton.height)
+
+            // The menu indicator.
+            indicator: Symbol {
+                x: appearanceButton.width - width - 4
+                anchors.verticalCenter: appearanceButton.verticalCenter
+                symbol: "chevron.down"
+                size: 9
+                color: Theme.secondary
+            }
+            rightPadding: 20
 
             Menu {
                 id: appearanceMenu
@@ -43,29 +109,13 @@ ToolBar {
 
                 Instantiator {
                     model: DesktopAppearance.themeChoices
-                    delegate: MenuItem {
-                        id: choiceItem
+                    delegate: SymbolMenuItem {
                         required property var modelData
                         text: modelData.name
+                        symbol: modelData.iconName
                         checkable: true
-                        checked: CompressionQueue.theme === modelData.name
-                        onTriggered: CompressionQueue.theme = modelData.name
-                        contentItem: Row {
-                            leftPadding: choiceItem.indicator ? choiceItem.indicator.width + 4 : 0
-                            spacing: 6
-                            Symbol {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: choiceItem.modelData.iconName
-                                color: label.color
-                            }
-                            Text {
-                                id: label
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: choiceItem.text
-                                font: choiceItem.font
-                                color: choiceItem.highlighted ? choiceItem.palette.highlightedText : choiceItem.palette.windowText
-                            }
-                        }
+                        checked: root.queue.theme === modelData.name
+                        onTriggered: root.queue.theme = modelData.name
                     }
                     onObjectAdded: (index, object) => appearanceMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)
@@ -79,7 +129,7 @@ ToolBar {
             text: "Add Files"
             symbol: "plus"
             helpText: "Add images to list (" + ShortcutText.native("Ctrl+O") + ")"
-            onClicked: CompressionQueue.presentOpenPanel(false)
+            onClicked: root.queue.presentOpenPanel(false)
         }
         SymbolButton {
             objectName: "addFolderButton"
@@ -87,20 +137,17 @@ ToolBar {
             text: "Add Folder"
             symbol: "folder.badge.plus"
             helpText: "Add all supported images from folder (" + ShortcutText.native("Ctrl+Shift+O") + ")"
-            onClicked: CompressionQueue.presentOpenPanel(true)
+            onClicked: root.queue.presentOpenPanel(true)
         }
-        Divider {
-            vertical: true
-            Layout.preferredHeight: 20
-        }
+        ToolDivider {}
         SymbolButton {
             objectName: "clearDoneButton"
             flat: true
             text: "Clear Done"
             symbol: "checklist.checked"
             helpText: "Remove finished items"
-            enabled: CompressionQueue.completedCount > 0 && !CompressionQueue.isProcessing
-            onClicked: CompressionQueue.clearCompleted()
+            enabled: root.viewModel.canClearDone
+            onClicked: root.queue.clearCompleted()
         }
         SymbolButton {
             objectName: "clearAllButton"
@@ -108,8 +155,21 @@ ToolBar {
             text: "Clear All"
             symbol: "trash"
             helpText: "Clear entire file list (" + ShortcutText.native("Ctrl+K") + ")"
-            enabled: CompressionQueue.itemCount > 0 && !CompressionQueue.isProcessing
-            onClicked: CompressionQueue.clearAll()
+            enabled: root.viewModel.canClearAll
+            onClicked: root.queue.clearAll()
+        }
+        ToolDivider {}
+        SymbolButton {
+            objectName: "settingsButton"
+            flat: true
+            text: "Settings"
+            symbol: "sidebar.trailing"
+            helpText: "Toggle Compression Settings Sidebar"
+            // Not checkable: a toggle would replace this binding, and the View menu flips it too.
+            checked: root.windowModel.showSidebar
+            Accessible.checkable: true
+            Accessible.checked: checked
+            onClicked: root.windowModel.showSidebar = !root.windowModel.showSidebar
         }
     }
 }

@@ -3,52 +3,112 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The application's one main window over the shared queue.
+// The application's one main window over the shared queue. The only place that reaches the
+// application's objects; every view below gets what it shows as properties.
 AppWindow {
     id: window
     objectName: "mainWindow"
 
+    readonly property CompressionQueue queue: CompressionQueue
+    // showSidebar, isDropTargeted, alertMessage, showAlert.
+    readonly property QtObject windowModel: CompressionQueue
+
     title: "Ostrel Compressor"
     minimumWidth: Theme.metrics.minimumWindowWidth
     minimumHeight: Theme.metrics.minimumWindowHeight
-    width: 1080
-    height: 680
+    width: 1120
+    height: 700
     visible: true
 
-    header: MainToolBar {}
+    MainWindowViewModel {
+        id: mainModel
+        queue: window.queue
+    }
 
-    ColumnLayout {
+    function reveal(paths) {
+        // Desktop services reveal the files in the file manager.
+    }
+
+    header: MainToolBar {
+        queue: window.queue
+        viewModel: mainModel
+        windowModel: window.windowModel
+        supportUrl: ""
+        onOpenUrlRequested: url => Qt.openUrlExternally(url)
+    }
+
+    SplitView {
+        id: split
+        objectName: "mainSplit"
         anchors.fill: parent
-        spacing: 0
+        orientation: Qt.Horizontal
 
-        TopSubToolbar {
-            Layout.fillWidth: true
-        }
-        Divider {
-            Layout.fillWidth: true
-        }
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumWidth: Theme.metrics.mainColumnMinimumWidth
+        ColumnLayout {
+            objectName: "mainColumn"
+            SplitView.fillWidth: true
+            SplitView.minimumWidth: Theme.metrics.mainColumnMinimumWidth
+            spacing: 0
 
-            Loader {
-                anchors.fill: parent
-                sourceComponent: CompressionQueue.itemCount === 0 ? dropZone : fileTable
+            TopSubToolbar {
+                Layout.fillWidth: true
+                queue: window.queue
+                viewModel: mainModel
+                presetName: ""
             }
-            FileDropArea {
-                anchors.fill: parent
+            Divider {
+                Layout.fillWidth: true
             }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: window.queue.itemCount === 0 ? dropZone : fileTable
+                }
+                FileDropArea {
+                    anchors.fill: parent
+                    queue: window.queue
+                    dropTarget: window.windowModel
+                }
+            }
+            Divider {
+                Layout.fillWidth: true
+            }
+            BottomActionBar {
+                Layout.fillWidth: true
+                queue: window.queue
+                viewModel: mainModel
+            }
+        }
+
+        Rectangle {
+            id: sidebar
+            objectName: "settingsSidebar"
+            visible: window.windowModel.showSidebar
+            SplitView.minimumWidth: Theme.metrics.sidebarMinimumWidth
+            SplitView.preferredWidth: Theme.metrics.sidebarPreferredWidth
+            SplitView.maximumWidth: Theme.metrics.sidebarMaximumWidth
+            color: Theme.controlBackground
         }
     }
 
     Component {
         id: dropZone
-        DropZoneView {}
+        DropZoneView {
+            queue: window.queue
+            isDropTargeted: window.windowModel.isDropTargeted
+            poweredByText: ""
+        }
     }
     Component {
         id: fileTable
-        FileTableView {}
+        FileTableView {
+            queue: window.queue
+            isDropTargeted: window.windowModel.isDropTargeted
+            onRevealRequested: paths => window.reveal(paths)
+            onCopyPathRequested: path => {}
+        }
     }
 
     NoticeDialog {}
