@@ -1,6 +1,7 @@
 #include "MainWindowLoader.h"
 
 #include "QueueQmlTypes.h"
+#include "QuickAccessibility.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ void prepareInterface()
 void prepareEngine(QQmlEngine& engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installQuickAccessibility();
 }
 
 void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue)
