@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,10 +18,11 @@ bool isFinished(const ItemStatus& status)
            || status.is(ItemStatus::Kind::failed);
 }
 
-void writeTo(std::FILE* stream, const std::string& text)
+// False when the text could not be written, e.g. because the reader of a pipe has gone.
+bool writeTo(std::FILE* stream, const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written;
 }
 
 void warnAboutMissingPaths(const std::vector<std::filesystem::path>& paths)
@@ -52,6 +54,10 @@ BatchCommand::BatchCommand(Invocation invocation, QObject* parent)
             });
     connect(queue_.get(), &CompressionQueue::progressChanged, this, &BatchCommand::progressChanged);
     connect(queue_.get(), &CompressionQueue::isProcessingChanged, this, [this] {
+        if (!queue_->isProcessing())
+            runEnded();
+    });
+    connect(queue_.get(), &CompressionQueue::cancelledFilesSettled, this, [this] {
         if (!queue_->isProcessing())
             runEnded();
     });
@@ -117,7 +123,8 @@ void BatchCommand::progressChanged()
 
 void BatchCommand::runEnded()
 {
-    if (done_)
+    // A cancelled file may still be written; the report waits for it to say what is on disk.
+    if (done_ || queue_->hasCancelledFilesInFlight())
         return;
     if (interruptedBy_ != 0 && invocation_.json) {
         for (const CompressionItem& item : queue_->items())
@@ -125,8 +132,9 @@ void BatchCommand::runEnded()
                 writeOutput(jsonLine(item));
     }
     const RunTotals runTotals = totals();
-    clearProgress();
-    writeTo(stdout, invocation_.json ? jsonSummary(runTotals) : plainSummary(runTotals));
+    writeOutput(invocation_.json ? jsonSummary(runTotals) : plainSummary(runTotals));
+    if (done_) // the summary found the output closed
+        return;
     if (interruptedBy_ != 0)
         finish(128 + interruptedBy_);
     else
@@ -152,7 +160,9 @@ void BatchCommand::finish(int exitStatus)
 void BatchCommand::writeOutput(const std::string& text)
 {
     clearProgress();
-    writeTo(stdout, text);
+    // Nobody reads the report any more (e.g. "| head -1"): stop the run as Ctrl-C would.
+    if (!writeTo(stdout, text))
+        interrupt(SIGPIPE);
 }
 
 void BatchCommand::writeProgress(const std::string& line)

@@ -25,7 +25,9 @@ public:
     ~BatchCommand() override;
 
     void start();
-    // Ctrl-C: stops the run; files in flight are abandoned without partial output.
+    // Ctrl-C, SIGTERM, or a closed output (SIGPIPE): stops the run; files in flight are abandoned
+    // without partial output, and the report waits for those that were written all the same.
+    // Exits with 128 + the signal's number.
     void interrupt(int signalNumber);
 
 Q_SIGNALS:

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "queue/PathText.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -186,15 +188,15 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
     }
     if (parser.isSet("out")) {
         options.folderMode = DestinationFolderMode::customFolder;
-        options.customFolderPath = std::filesystem::absolute(parser.value("out").toStdString()).string();
+        options.customFolderPath = std::filesystem::absolute(pathFromText(parser.value("out"))).string();
     }
     // Giving a suffix or a prefix asks for that naming rule unless --name says otherwise.
     if (parser.isSet("suffix")) {
-        options.fileSuffix = parser.value("suffix").toStdString();
+        options.fileSuffix = losslessBytes(parser.value("suffix"));
         options.filenameMode = FilenameMode::suffix;
     }
     if (parser.isSet("prefix")) {
-        options.filePrefix = parser.value("prefix").toStdString();
+        options.filePrefix = losslessBytes(parser.value("prefix"));
         options.filenameMode = FilenameMode::prefix;
     }
     refuseBoth(parser, "suffix", "prefix");
@@ -240,7 +242,7 @@ ParseOutcome parseCommandLine(const QStringList& arguments)
         invocation.json = parser.isSet("json");
         invocation.quiet = parser.isSet("quiet");
         for (const QString& path : parser.positionalArguments())
-            invocation.paths.push_back(std::filesystem::absolute(path.toStdString()));
+            invocation.paths.push_back(std::filesystem::absolute(pathFromText(path)));
         if (invocation.paths.empty())
             throw UsageError("no files or folders given (see --help)");
         return {std::move(invocation), {}, {}};

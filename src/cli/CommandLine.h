@@ -27,6 +27,8 @@ struct ParseOutcome {
     std::string usageError;
 };
 
+// arguments: as losslessText gives them, so that paths, suffixes and prefixes keep bytes that are not
+// UTF-8.
 ParseOutcome parseCommandLine(const QStringList& arguments);
 
 } // namespace ostrel::cli

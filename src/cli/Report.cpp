@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrel::cli {
@@ -28,12 +29,60 @@ const char* statusName(ItemStatus::Kind kind)
     return "ready";
 }
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 std::string compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
+
+void appendEscapedUnit(std::string& json, unsigned unit)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    json += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        json += hex[(unit >> shift) & 0xF];
+}
+
+// A JSON string that keeps every byte: well-formed UTF-8 as it is, any other byte of a file name as
+// the escaped lone surrogate U+DC80–U+DCFF (Python reads it back with os.fsencode).
+std::string jsonString(std::string_view bytes)
+{
+    std::string json = "\"";
+    while (!bytes.empty()) {
+        const auto byte = static_cast<unsigned char>(bytes[0]);
+        const std::size_t length = utf8SequenceLength(bytes);
+        if (length == 0)
+            appendEscapedUnit(json, 0xDC00 + byte);
+        else if (byte == '"' || byte == '\\')
+            json += {'\\', static_cast<char>(byte)};
+        else if (byte < 0x20)
+            appendEscapedUnit(json, byte);
+        else
+            json.append(bytes.substr(0, length));
+        bytes.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return json + "\"";
+}
+
+// One JSON object on one line, its members in the order given.
+class JsonLine {
+public:
+    JsonLine& text(std::string_view key, std::string_view value)
+    {
+        return member(key, jsonString(value));
+    }
+    JsonLine& number(std::string_view key, std::int64_t value) { return member(key, std::to_string(value)); }
+    std::string end() const { return json_ + "}\n"; }
+
+private:
+    JsonLine& member(std::string_view key, const std::string& value)
+    {
+        json_ += json_.size() > 1 ? "," : "";
+        json_ += jsonString(key) + ":" + value;
+        return *this;
+    }
+
+    std::string json_ = "{";
+};
 
 std::string percentText(double percentage) { return fixedDecimalText(percentage, 1); }
 
@@ -59,18 +108,18 @@ std::string plainLine(const CompressionItem& item)
 
 std::string jsonLine(const CompressionItem& item)
 {
-    QJsonObject object{{"file", text(item.url.string())},
-                       {"status", statusName(item.status.kind())},
-                       {"originalSize", static_cast<qint64>(item.originalSize)}};
+    JsonLine line;
+    line.text("file", item.url.native()).text("status", statusName(item.status.kind()));
+    line.number("originalSize", item.originalSize);
     if (item.status.is(ItemStatus::Kind::skipped))
-        object["reason"] = text(item.status.text());
+        line.text("reason", item.status.text());
     if (item.status.is(ItemStatus::Kind::failed))
-        object["error"] = text(item.status.text());
+        line.text("error", item.status.text());
     if (item.status.is(ItemStatus::Kind::completed) && item.compressedSize)
-        object["compressedSize"] = static_cast<qint64>(*item.compressedSize);
+        line.number("compressedSize", *item.compressedSize);
     if (item.status.is(ItemStatus::Kind::completed) && item.destinationURL)
-        object["destination"] = text(item.destinationURL->string());
-    return compact(object);
+        line.text("destination", item.destinationURL->native());
+    return line.end();
 }
 
 std::string plainSummary(const RunTotals& totals)

@@ -21,18 +21,25 @@ extern "C" void forwardSignal(int signalNumber)
 
 } // namespace
 
-SignalForwarder::SignalForwarder(QObject* parent) : QObject(parent)
+void SignalForwarder::installHandlers()
 {
+    std::signal(SIGPIPE, SIG_IGN);
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SignalForwarder::readSignal);
     struct sigaction action {};
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+SignalForwarder::SignalForwarder(QObject* parent) : QObject(parent)
+{
+    if (signalPipe[0] < 0)
+        return;
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalForwarder::readSignal);
 }
 
 SignalForwarder::~SignalForwarder()

@@ -13,6 +13,12 @@ class SignalForwarder : public QObject {
     Q_OBJECT
 
 public:
+    // Catches the signals from here on; call it first thing in main, so that a Ctrl-C at any moment
+    // is remembered and ends the run cleanly once the event loop runs. Also ignores SIGPIPE: a closed
+    // output shows up as a failed write instead of killing the process.
+    static void installHandlers();
+
+    // Delivers the signals caught since installHandlers(), and those to come.
     explicit SignalForwarder(QObject* parent = nullptr);
     ~SignalForwarder() override;
 

@@ -1,6 +1,7 @@
 #include "BatchCommand.h"
 #include "CommandLine.h"
 #include "SignalForwarder.h"
+#include "queue/PathText.h"
 
 #include <QCoreApplication>
 
@@ -8,13 +9,27 @@
 
 using namespace ostrel::cli;
 
+namespace {
+
+// QCoreApplication::arguments() loses the bytes of names that are not UTF-8.
+QStringList losslessArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(ostrel::losslessText(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    SignalForwarder::installHandlers();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("ostrel-compress");
     QCoreApplication::setApplicationVersion(OSTREL_VERSION);
 
-    ParseOutcome parsed = parseCommandLine(QCoreApplication::arguments());
+    ParseOutcome parsed = parseCommandLine(losslessArguments(argc, argv));
     if (!parsed.invocation) {
         if (!parsed.usageError.empty()) {
             std::fprintf(stderr, "ostrel-compress: %s\n", parsed.usageError.c_str());

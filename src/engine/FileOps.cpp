@@ -1,6 +1,6 @@
 #include "FileOps.h"
 
-#include "model/Uuid.h"
+#include "Leftovers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -42,7 +42,7 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes)
 class StagedFile {
 public:
     explicit StagedFile(const fs::path& destination)
-        : path_(destination.parent_path() / (".ostrel_write_" + Uuid::random().toString() + ".tmp"))
+        : path_(destination.parent_path() / ownedScratchName(stagedWritePattern))
     {
     }
     StagedFile(const StagedFile&) = delete;
@@ -88,10 +88,38 @@ std::optional<mode_t> permissionsOfExistingFile(const fs::path& path)
     return info.st_mode & 0777; // never carry set-user-ID and the like over to new contents
 }
 
+// After a rename the new name lives only in the folder's cached entry until the folder is synced.
+FileError syncFolderOf(const fs::path& file)
+{
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen() || ::fsync(fd.get()) != 0)
+        return describe("Could not write", file, errno);
+    return std::nullopt;
+}
+
 bool somethingExistsAt(const fs::path& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string_view specialFileKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
+
+std::string notARegularFile(const fs::path& path, mode_t mode)
+{
+    return "Not an image file: \"" + path.string() + "\" is " + std::string(specialFileKind(mode)) + ".";
 }
 
 } // namespace
@@ -142,7 +170,7 @@ FileError writeFileAtomically(const fs::path& destination, std::span<const std::
     if (::rename(staged.path().c_str(), destination.c_str()) != 0)
         return describe("Could not write", destination, errno);
     staged.markCommitted();
-    return std::nullopt;
+    return syncFolderOf(destination);
 }
 
 NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
@@ -163,7 +191,7 @@ NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span
             return {false, describe("Could not write", destination, errno)};
     }
     staged.markCommitted();
-    return {};
+    return {false, syncFolderOf(destination)};
 }
 
 FileError writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
@@ -178,17 +206,34 @@ FileError writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
     return std::nullopt;
 }
 
+FileError specialFileCheck(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return notARegularFile(path, info.st_mode);
+    return std::nullopt;
+}
+
 ReadResult readFile(const fs::path& path)
 {
     ReadResult result;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe waits for a writer; the type is checked on what was opened.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.isOpen()) {
         result.fileMissing = errno == ENOENT;
         result.error = describe("Could not read", path, errno);
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0)
+    if (::fstat(fd.get(), &info) != 0) {
+        result.error = describe("Could not read", path, errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = notARegularFile(path, info.st_mode);
+        return result;
+    }
+    if (info.st_size > 0)
         result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[64 * 1024];
     for (;;) {
@@ -217,10 +262,7 @@ fs::path temporaryDirectory()
 
 fs::path newTemporaryFilePath(std::string_view prefix, std::string_view extension)
 {
-    std::string name(prefix);
-    name += Uuid::random().toString();
-    name += extension;
-    return temporaryDirectory() / name;
+    return temporaryDirectory() / ownedScratchName({prefix, extension});
 }
 
 void removeFileQuietly(const fs::path& path) { ::unlink(path.c_str()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Leftovers.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,8 +19,12 @@ using FileError = std::optional<std::string>;
 // Creates the folder and any missing parents.
 FileError createFolders(const std::filesystem::path& folder);
 
+// The staged copy that writeFileAtomically and writeNewFileAtomically keep beside the destination.
+inline constexpr LeftoverPattern stagedWritePattern{".ostrel_write_", ".tmp"};
+
 // Writes the bytes to a temporary file in the destination's folder, flushes it and renames it over
 // the destination, so readers see the old file or the complete new one and never a partial file.
+// The folder is synced after the rename, so the new name survives a power cut as well.
 // A replaced file's permissions carry over to the new one.
 // On any failure the temporary file is removed and the destination is left as it was.
 FileError writeFileAtomically(const std::filesystem::path& destination, std::span<const std::uint8_t> bytes);
@@ -35,16 +41,22 @@ NewFileWriteResult writeNewFileAtomically(const std::filesystem::path& destinati
 // Plain write (for our own temporary files).
 FileError writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Why the path, which leads (through symbolic links) to a folder, pipe, device or socket, is no file
+// of the user's to read; nothing for a regular file or a path that cannot be looked at (the reader
+// reports that in its own words). Never opens the file, so a pipe or a device cannot block it.
+FileError specialFileCheck(const std::filesystem::path& path);
+
 struct ReadResult {
     std::vector<std::uint8_t> bytes;
     FileError error;
     bool fileMissing = false; // error is set because nothing exists at the path
 };
+// Reads a regular file; anything else is an error rather than a read that could block or never end.
 ReadResult readFile(const std::filesystem::path& path);
 
 // The user's temporary folder ($TMPDIR, else /tmp).
 std::filesystem::path temporaryDirectory();
-// temporaryDirectory() / (prefix + new UUID + extension), e.g. "ostrel_pq_" … ".png".
+// temporaryDirectory() / ownedScratchName, e.g. "ostrel_pq_<pid>_<UUID>.png".
 std::filesystem::path newTemporaryFilePath(std::string_view prefix, std::string_view extension);
 // Removes a file, ignoring every error.
 void removeFileQuietly(const std::filesystem::path& path);

@@ -64,6 +64,8 @@ using Encoding = std::variant<std::vector<std::uint8_t>, EngineError>;
 
 Decoding decode(const fs::path& sourceURL)
 {
+    if (FileError error = specialFileCheck(sourceURL))
+        return EngineError{EngineError::Code::couldNotRead, *error};
     const std::int64_t originalSize = fileSizeOrZero(sourceURL);
     std::optional<codec::ImageSource> source = codec::ImageSource::open(sourceURL);
     if (!source || source->imageCount() < 1)
@@ -218,11 +220,11 @@ std::optional<ImageFormat> earlyFormat(ImageFormat source, const CompressionOpti
 
 CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sourceFormat,
                                      const CompressionOptions& options, const PngquantEngine& quantizer,
-                                     std::stop_token stop)
+                                     std::stop_token stop, DestinationClaims* claims)
 {
-    const fs::path sourcePath = standardizedPath(sourceURL);
     if (auto format = earlyFormat(sourceFormat, options))
-        if (auto reason = destinationCollision(options.resolveDestinationURL(sourceURL, format, false), sourcePath, options))
+        if (auto reason = destinationCollision(options.resolveDestinationURL(sourceURL, format, false), sourceURL,
+                                               options, claims))
             return CompressionResult::skipped(std::string(*reason));
 
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
@@ -238,10 +240,7 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
         return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
-    if (auto reason = destinationCollision(destination, sourcePath, options))
-        return CompressionResult::skipped(std::string(*reason));
-    const bool mayReplace = options.overwriteDestination || standardizedPath(destination) == sourcePath;
-    return writeBatchOutput(destination, *payload.data, mayReplace);
+    return commitBatchOutput(destination, sourceURL, options, *payload.data, claims);
 }
 
 std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource>& source)
@@ -296,14 +295,14 @@ ImageCompressionEngine& ImageCompressionEngine::shared()
 ImageCompressionEngine::ImageCompressionEngine(const PngquantEngine& quantizer) : quantizer_(&quantizer) {}
 
 CompressionResult ImageCompressionEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
-                                                   std::stop_token stop) const
+                                                   std::stop_token stop, DestinationClaims* claims) const
 {
     if (stop.stop_requested())
         return CompressionResult::cancelled();
     const ImageFormat source = ImageFormat::from(sourceURL);
     if (goesToQuantizerDirectly(source, options))
-        return quantizer_->compress(sourceURL, options, stop);
-    return encodeNonDirectPNG(sourceURL, source, options, *quantizer_, stop);
+        return quantizer_->compress(sourceURL, options, stop, claims);
+    return encodeNonDirectPNG(sourceURL, source, options, *quantizer_, stop, claims);
 }
 
 PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
@@ -318,6 +317,8 @@ PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL
 
 std::optional<RgbaImage> ImageCompressionEngine::displayImage(const fs::path& fileURL) const
 {
+    if (specialFileCheck(fileURL))
+        return std::nullopt;
     return displayImageFrom(codec::ImageSource::open(fileURL));
 }
 

@@ -12,6 +12,8 @@
 
 namespace ostrel {
 
+class DestinationClaims;
+
 // Turns one source image into one compressed output: a written file for the batch, or bytes in
 // memory shown as an image for the preview. Holds no per-call state; calls may run concurrently.
 // Every call is synchronous on its caller's thread and checks the stop token at fixed checkpoints.
@@ -21,8 +23,9 @@ public:
     // PNG work is handed to the given pngquant engine, which must outlive this one.
     explicit ImageCompressionEngine(const PngquantEngine& quantizer = PngquantEngine::shared());
 
+    // claims: the destinations of the batch run this file belongs to, if any (see DestinationClaims).
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
-                               std::stop_token stop = {}) const;
+                               std::stop_token stop = {}, DestinationClaims* claims = nullptr) const;
     PreviewOutcome generatePreview(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                    std::stop_token stop = {}) const;
 

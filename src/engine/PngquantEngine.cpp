@@ -2,6 +2,7 @@
 
 #include "BatchOutput.h"
 #include "FileOps.h"
+#include "ImageCodec.h"
 #include "ImageCompressionEngine.h"
 #include "ProcessRunner.h"
 #include "model/CompressionItem.h"
@@ -10,8 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <glib.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -28,12 +29,18 @@ constexpr std::string_view binaryNotFound = "pngquant binary not found. Please v
 constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
 constexpr std::string_view qualityBelowMinimum = "Quality below minimum threshold";
 constexpr std::string_view previewNotDecodable = "Failed to decode compressed preview image.";
+// The decoder's text for a frame it refuses to decode.
+constexpr std::string_view frameNotDecodable = "Failed to decode image frame.";
 
 constexpr int statusQualityTooLow = 99;
 constexpr int statusLargerThanInput = 98;
 
-constexpr std::array staleFilePrefixes{"ostrel_livepreview_", "ostrel_pq_", "ostrel_conv_"};
-constexpr auto staleFileMinimumAge = std::chrono::hours(1);
+constexpr LeftoverPattern quantizerOutputPattern{"ostrel_pq_", ".png"};
+// Our temporary PNGs, and the "<output>.tmp" pngquant writes before renaming it to the output.
+constexpr std::array<LeftoverPattern, 4> temporaryFilePatterns{{{"ostrel_livepreview_", ".png"},
+                                                                quantizerOutputPattern,
+                                                                {"ostrel_pq_", ".png.tmp"},
+                                                                {"ostrel_conv_", ".png"}}};
 
 // Debian's pngquant starts an OpenMP thread per CPU. With several files in flight that
 // oversubscribes the CPUs, so each child gets its share of them, unless the user chose a count.
@@ -59,7 +66,7 @@ std::vector<std::string> childEnvironment()
 // a child terminated mid-write leaves that one behind: both go, on every path.
 class TemporaryOutput {
 public:
-    TemporaryOutput() : path_(newTemporaryFilePath("ostrel_pq_", ".png")) {}
+    TemporaryOutput() : path_(newTemporaryFilePath(quantizerOutputPattern.prefix, quantizerOutputPattern.ending)) {}
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
     ~TemporaryOutput()
@@ -88,17 +95,35 @@ bool isExecutableFile(const fs::path& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-bool isStaleTemporaryName(std::string_view name)
+std::uint32_t bigEndian32(const std::uint8_t* bytes)
 {
-    return name.ends_with(".png") && std::any_of(staleFilePrefixes.begin(), staleFilePrefixes.end(),
-                                                 [&](std::string_view prefix) { return name.starts_with(prefix); });
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-bool untouchedForAWhile(const fs::directory_entry& entry)
+// Width times height from a PNG's header chunk; nothing for a file that does not start like a PNG
+// (pngquant rejects it with its own message).
+std::optional<std::int64_t> pngPixelCount(const fs::path& png)
 {
-    std::error_code error;
-    auto modified = entry.last_write_time(error);
-    return !error && fs::file_time_type::clock::now() - modified >= staleFileMinimumAge;
+    static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    UniqueFd fd(::open(png.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    std::uint8_t header[24];
+    if (!fd.isOpen() || ::read(fd.get(), header, sizeof header) != static_cast<ssize_t>(sizeof header))
+        return std::nullopt;
+    if (!std::equal(std::begin(signature), std::end(signature), header) || std::string_view(
+            reinterpret_cast<const char*>(header + 12), 4) != "IHDR")
+        return std::nullopt;
+    return std::int64_t{bigEndian32(header + 16)} * bigEndian32(header + 20);
+}
+
+// Why the quantizer must not be started on this source, if so: pngquant decodes the whole image into
+// memory, so a small file declaring a huge frame is refused here just as the decoder refuses it.
+std::optional<std::string> unquantizableSource(const fs::path& source)
+{
+    if (FileError error = specialFileCheck(source))
+        return error;
+    if (pngPixelCount(source).value_or(0) > codec::maximumPixelCount)
+        return std::string(frameNotDecodable);
+    return std::nullopt;
 }
 
 QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const fs::path& outputPath,
@@ -193,13 +218,7 @@ std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& 
 
 void PngquantEngine::cleanupStalePreviewFiles()
 {
-    std::error_code error;
-    fs::directory_iterator entries(temporaryDirectory(), error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        const auto& entry = *entries;
-        if (isStaleTemporaryName(entry.path().filename().string()) && untouchedForAWhile(entry))
-            removeFileQuietly(entry.path());
-    }
+    removeStaleLeftovers(temporaryDirectory(), temporaryFilePatterns);
 }
 
 QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
@@ -207,6 +226,8 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
 {
     if (stop.stop_requested())
         return QuantizedPNGDataOutcome::cancelled();
+    if (auto reason = unquantizableSource(sourceURL))
+        return QuantizedPNGDataOutcome::failure(std::move(*reason));
     InFlightQuantization inFlight;
     auto executable = resolvePngquantPath();
     if (!executable)
@@ -224,16 +245,14 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
 }
 
 CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
-                                           std::stop_token stop) const
+                                           std::stop_token stop, DestinationClaims* claims) const
 {
     if (stop.stop_requested())
         return CompressionResult::cancelled();
 
     fs::path destination = options.resolveDestinationURL(sourceURL, ImageFormat::png, false);
-    const fs::path sourcePath = standardizedPath(sourceURL);
-    if (auto reason = destinationCollision(destination, sourcePath, options))
+    if (auto reason = destinationCollision(destination, sourceURL, options, claims))
         return CompressionResult::skipped(std::string(*reason));
-    const bool inPlace = standardizedPath(destination) == sourcePath;
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
@@ -253,7 +272,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
         return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
-    return writeBatchOutput(destination, quantized.bytes, inPlace || options.overwriteDestination);
+    return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims);
 }
 
 PreviewOutcome PngquantEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,

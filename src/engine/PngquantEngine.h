@@ -12,6 +12,8 @@
 
 namespace ostrel {
 
+class DestinationClaims;
+
 struct QuantizedPNGDataOutcome {
     enum class Kind { success, skipped, qualityThresholdFailed, failure, cancelled };
 
@@ -42,9 +44,11 @@ public:
     static std::vector<std::filesystem::path> standardCandidates();
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
-                               std::stop_token stop = {}) const;
+                               std::stop_token stop = {}, DestinationClaims* claims = nullptr) const;
     PreviewOutcome generatePreview(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                    std::stop_token stop = {}) const;
+    // The source must be a regular file within the decoder's pixel limit (read from its header), or
+    // no child is started.
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                             std::stop_token stop = {}) const;
 
@@ -54,8 +58,8 @@ public:
                                                          const std::filesystem::path& outputPath,
                                                          const std::filesystem::path& sourcePath);
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
-    // Removes our leftover temporary PNGs. Files touched within the last hour may belong to a run
-    // in another process of ours (the window and the command line share the folder) and stay.
+    // Removes our leftover temporary PNGs whose process has ended (see isStaleLeftover): the window
+    // and the command line share the folder, and a file of a process still running stays.
     static void cleanupStalePreviewFiles();
 
 private:

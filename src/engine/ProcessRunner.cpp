@@ -77,7 +77,9 @@ private:
 };
 
 // Default dispositions for every signal and an empty mask: the child must not inherit a SIG_IGN
-// for SIGTERM or SIGPIPE, nor a mask that blocks them.
+// for SIGTERM or SIGPIPE, nor a mask that blocks them. The child gets a process group of its own: a
+// Ctrl-C at the terminal reaches our whole group, and whether a child is stopped is ours to decide
+// (we terminate it when the run is cancelled), so that it never ends as a failure of its own.
 class SpawnAttributes {
 public:
     SpawnAttributes()
@@ -94,7 +96,10 @@ public:
         if (!error_)
             error_ = posix_spawnattr_setsigmask(&attributes_, &none);
         if (!error_)
-            error_ = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+            error_ = posix_spawnattr_setpgroup(&attributes_, 0);
+        if (!error_)
+            error_ = posix_spawnattr_setflags(&attributes_,
+                                              POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     }
     ~SpawnAttributes()
     {

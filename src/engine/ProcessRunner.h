@@ -38,7 +38,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     // Stdin and stdout are /dev/null, stderr is collected; signal dispositions and mask are reset
-    // for the child. A stop request while the child runs sends it SIGTERM; one before the launch
+    // for the child, which runs in a process group of its own. A stop request while the child runs sends it SIGTERM; one before the launch
     // keeps it from ever starting. Runs once.
     ProcessRunResult run(std::stop_token stop);
 

@@ -15,6 +15,11 @@ std::string_view trimmedWhitespace(std::string_view text);
 
 std::string lowerCased(std::string text);
 
+// The length of the well-formed UTF-8 sequence (one code point) that starts the text; 0 when the
+// text is empty or starts with a byte that is not part of one. File names on Linux are bytes and need
+// not be UTF-8; callers that must keep every byte escape the others one by one.
+std::size_t utf8SequenceLength(std::string_view text);
+
 // The last extension of the path's file name without its dot, letters as spelled ("" when none).
 std::string pathExtension(const std::filesystem::path& path);
 

@@ -55,14 +55,18 @@ void CompressionQueue::startCompression(bool forceRecompressAll)
 
     BatchRun run;
     run.options = std::make_shared<const CompressionOptions>(options_);
+    std::vector<std::filesystem::path> queuedSources;
     for (std::size_t row = 0; row < items().size(); ++row) {
         const CompressionItem& item = items()[row];
         run.indexCache.emplace(item.id, row);
-        if (item.status.is(ItemStatus::Kind::ready))
+        queuedSources.push_back(item.url);
+        if (item.status.is(ItemStatus::Kind::ready) && !cancelledFilesInFlight_.contains(item.id))
             run.pending.push_back({item.id, item.url});
     }
     if (run.pending.empty())
         return;
+    // Every row's original is protected, not only those of this run: none is anyone's output.
+    run.claims = std::make_shared<DestinationClaims>(queuedSources);
     run.id = Uuid::random();
     currentRunID_ = run.id;
     run_ = std::move(run);
@@ -99,8 +103,8 @@ void CompressionQueue::enqueueNext()
 
     QPointer<CompressionQueue> queue(this);
     workers_.start([queue, compressor = compressor_, runID = run.id, file, options = run.options,
-                    stop = run.stop.get_token()](std::stop_token) {
-        CompressionResult result = compressor(file.url, *options, stop);
+                    stop = run.stop.get_token(), claims = run.claims](std::stop_token) {
+        CompressionResult result = compressor(file.url, *options, stop, *claims);
         ImageCompressionEngine::releaseThreadResources();
         if (CompressionQueue* receiver = queue.data()) {
             QMetaObject::invokeMethod(
@@ -116,9 +120,10 @@ void CompressionQueue::enqueueNext()
 
 void CompressionQueue::applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result)
 {
-    // Results of a cancelled or superseded run change nothing.
-    if (!run_ || currentRunID_ != runID)
+    if (!run_ || currentRunID_ != runID) {
+        applyLateResult(itemID, result);
         return;
+    }
     BatchRun& run = *run_;
     --run.inFlight;
     const auto row = resolveIndex(itemID);
@@ -136,6 +141,20 @@ void CompressionQueue::applyResult(const Uuid& runID, const Uuid& itemID, const 
         finishRun();
 }
 
+void CompressionQueue::applyLateResult(const Uuid& itemID, const CompressionResult& result)
+{
+    if (cancelledFilesInFlight_.erase(itemID) == 0)
+        return;
+    // A file written before the cancel reached it is on disk: the row says so. Any other outcome of a
+    // cancelled file is the cancel's doing, and the row stays ready.
+    if (result.kind == CompressionResult::Kind::success) {
+        if (auto row = model_.findRow(itemID))
+            updateRow(*row, [&](CompressionItem& item) { applyToItem(item, result); });
+    }
+    if (cancelledFilesInFlight_.empty())
+        Q_EMIT cancelledFilesSettled();
+}
+
 void CompressionQueue::finishRun()
 {
     returnProcessingRowsToReady();
@@ -150,7 +169,11 @@ void CompressionQueue::cancelCompression()
 {
     currentRunID_.reset();
     if (run_) {
-        // The workers see the stop at their next checkpoint; nobody waits for them here.
+        // The workers see the stop at their next checkpoint; nobody waits for them here, but their
+        // files are remembered until they report back.
+        for (const CompressionItem& item : items())
+            if (item.status.is(ItemStatus::Kind::processing))
+                cancelledFilesInFlight_.insert(item.id);
         run_->stop.request_stop();
         run_.reset();
     }

@@ -1,5 +1,7 @@
 #include "CompressionItemListModel.h"
 
+#include "PathText.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -17,11 +19,6 @@ QString toQString(const std::string& text)
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString pathText(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
 }
 
 QString statusKindName(ItemStatus::Kind kind)

@@ -29,8 +29,9 @@ QString toQString(std::string_view text)
 CompressionQueue::CompressionQueue(QObject* parent)
     : QObject(parent),
       theme_(storedTheme()),
-      compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop) {
-          return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop));
+      compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop,
+                     DestinationClaims& claims) {
+          return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop), &claims);
       }),
       processorCount_(&availableProcessorCount)
 {

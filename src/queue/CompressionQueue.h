@@ -4,6 +4,7 @@
 #include "CompletionSound.h"
 #include "CompressionItemListModel.h"
 #include "WorkerThreads.h"
+#include "engine/DestinationClaims.h"
 #include "engine/EngineResults.h"
 #include "model/CompressionItem.h"
 #include "model/CompressionOptions.h"
@@ -57,8 +58,10 @@ class CompressionQueue : public QObject {
     Q_PROPERTY(double overallSavingsPercentage READ overallSavingsPercentage NOTIFY statisticsChanged)
 
 public:
+    // claims: the run's destinations, shared by all its files (see DestinationClaims).
     using Compressor = std::function<CompressionResult(const std::filesystem::path& sourceURL,
-                                                       const CompressionOptions& options, std::stop_token stop)>;
+                                                       const CompressionOptions& options, std::stop_token stop,
+                                                       DestinationClaims& claims)>;
 
     // Reads the stored appearance choice ("appTheme" in the default QSettings) and applies it.
     explicit CompressionQueue(QObject* parent = nullptr);
@@ -143,6 +146,9 @@ public:
     // The batch run.
     Q_INVOKABLE void startCompression(bool forceRecompressAll);
     Q_INVOKABLE void cancelCompression();
+    // Files of a cancelled run still winding down. One that is written after all is shown as
+    // completed when its result arrives; until then it belongs to no new run.
+    bool hasCancelledFilesInFlight() const { return !cancelledFilesInFlight_.empty(); }
 
     // Seams for the front ends and tests: how one file is compressed (default: the shared image
     // engine), how many CPUs the run may use (default: those this process may run on), and the
@@ -166,6 +172,8 @@ Q_SIGNALS:
     void previewItemChanged();
     void statisticsChanged();
     void openPanelRequested(bool selectFolders, const QString& message, const QStringList& nameFilters);
+    // The last file of a cancelled run has reported back.
+    void cancelledFilesSettled();
 
 private:
     struct PendingFile {
@@ -181,6 +189,7 @@ private:
         std::size_t inFlight = 0;
         std::unordered_map<Uuid, std::size_t> indexCache;
         std::stop_source stop;
+        std::shared_ptr<DestinationClaims> claims;
     };
 
     // The rows of one intake scan, without duplicates among themselves, each with its standardized
@@ -210,6 +219,7 @@ private:
     int concurrencyLimit() const;
     void enqueueNext();
     void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result);
+    void applyLateResult(const Uuid& itemID, const CompressionResult& result);
     void finishRun();
     void returnProcessingRowsToReady();
     // A row's position through the run's cache, searching the list only when rows have moved.
@@ -231,6 +241,7 @@ private:
     int activeScanCount_ = 0;
     std::optional<Uuid> currentRunID_;
     std::optional<BatchRun> run_;
+    std::unordered_set<Uuid> cancelledFilesInFlight_;
 
     Compressor compressor_;
     std::function<int()> processorCount_;

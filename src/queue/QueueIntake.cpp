@@ -1,4 +1,5 @@
 #include "CompressionQueue.h"
+#include "PathText.h"
 
 #include "model/ImageFormat.h"
 #include "model/Text.h"
@@ -97,7 +98,7 @@ std::vector<fs::path> localFiles(const QList<QUrl>& urls)
     std::vector<fs::path> paths;
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
-            paths.emplace_back(url.toLocalFile().toStdString());
+            paths.push_back(localPath(url));
     }
     return paths;
 }

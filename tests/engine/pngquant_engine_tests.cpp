@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sched.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -517,25 +518,50 @@ TEST_F(PngquantEngineTest, Preview_QuantizerOutcomes_MapToPreviewOutcomes)
 
 // --- leftovers ---
 
-TEST_F(PngquantEngineTest, CleanupStaleFiles_RemovesOnlyOurOldTemporaryPNGs)
+// The id of a process that has ended.
+pid_t endedProcessId()
 {
-    const std::vector<std::string> ours{"ostrel_pq_1.png", "ostrel_conv_2.png", "ostrel_livepreview_3.png"};
-    const std::set<std::string> others{"ostrel_pq_4.png.tmp", "ostrel_update_5.png", "photo.png", "ostrel_pq_6.jpg"};
-    auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
-    for (const auto& name : ours)
-        writeText(tmp() / name, "x");
-    for (const auto& name : others)
-        writeText(tmp() / name, "x");
-    for (const auto& name : namesIn(tmp()))
-        fs::last_write_time(tmp() / name, anHourAgo);
-    // Possibly still in use by another process of ours.
-    writeText(tmp() / "ostrel_pq_7.png", "x");
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(PngquantEngineTest, CleanupStaleFiles_RemovesOnlyOurFilesWhoseProcessHasEnded)
+{
+    const std::string ended = std::to_string(endedProcessId());
+    const std::string running = std::to_string(::getpid()); // started before its files were written
+    const auto now = fs::file_time_type::clock::now();
+    const auto anHourAgo = now - std::chrono::minutes(61);
+    struct Case {
+        std::string name;
+        fs::file_time_type written;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"ostrel_pq_" + ended + "_A.png", now, true},
+        {"ostrel_pq_" + ended + "_A.png.tmp", now, true}, // pngquant's own, half written
+        {"ostrel_conv_" + ended + "_A.png", now, true},
+        {"ostrel_livepreview_" + ended + "_A.png", now, true},
+        {"ostrel_pq_" + running + "_B.png", now, false},
+        {"ostrel_pq_" + running + "_C.png", anHourAgo, true}, // written before that id's process began
+        {"ostrel_pq_1.png", anHourAgo, true},                 // no id: by its age
+        {"ostrel_pq_7.png", now, false},
+        {"ostrel_pq_" + ended + "_A.jpg", now, false},
+        {"ostrel_update_" + ended + "_A.png", now, false},
+        {"photo.png", anHourAgo, false},
+    };
+    for (const Case& c : cases) {
+        writeText(tmp() / c.name, "x");
+        fs::last_write_time(tmp() / c.name, c.written);
+    }
 
     PngquantEngine::cleanupStalePreviewFiles();
 
-    std::set<std::string> expected = others;
-    expected.insert("ostrel_pq_7.png");
-    EXPECT_EQ(namesIn(tmp()), expected);
+    const std::set<std::string> left = namesIn(tmp());
+    for (const Case& c : cases)
+        EXPECT_EQ(left.contains(c.name), !c.removed) << c.name;
 }
 
 } // namespace

@@ -219,11 +219,12 @@ TEST_F(BatchRunTest, ListOperations_DuringARun_RefuseButIntakeAddsReadyRows)
     EXPECT_EQ(gate.callCount(), 2);
 }
 
-TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyAndLateResultsIgnored)
+TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten)
 {
     queueFiles(4);
     cores = 2;
     DeliveredCalls delivered(queue.get());
+    QSignalSpy settled(queue.get(), &CompressionQueue::cancelledFilesSettled);
     queue->startCompression(false);
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(100, root / "out0.jpg"));
     ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
@@ -234,24 +235,30 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyAndLateResultsIgnored)
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
     EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 0);
     EXPECT_EQ(row("img0.jpg").status, ItemStatus::completed()) << "finished rows keep their results";
+    EXPECT_TRUE(queue->hasCancelledFilesInFlight());
 
-    // The two files in flight finish anyway, after the cancel.
+    // The two files in flight finish anyway, after the cancel: one was written before the cancel
+    // reached it, the other failed because of it.
     const int deliveredBefore = delivered.count;
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::success(1, root / "late1.jpg")));
     ASSERT_TRUE(gate.release("img2.jpg", CompressionResult::failure("late")));
     ASSERT_TRUE(eventually([&] { return delivered.count == deliveredBefore + 2; }));
 
-    for (const char* name : {"img1.jpg", "img2.jpg", "img3.jpg"})
+    EXPECT_EQ(row("img1.jpg").status, ItemStatus::completed()) << "its result is on disk";
+    EXPECT_EQ(row("img1.jpg").destinationURL, root / "late1.jpg");
+    for (const char* name : {"img2.jpg", "img3.jpg"})
         EXPECT_EQ(row(name).status, ItemStatus::ready()) << name;
+    EXPECT_FALSE(queue->hasCancelledFilesInFlight());
+    EXPECT_EQ(settled.count(), 1);
     EXPECT_EQ(gate.callCount(), 3) << "nothing new started";
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
     EXPECT_EQ(sound->plays, 0);
 }
 
-TEST_F(BatchRunTest, CancelThenRestart_OldRunsLateResultsAndEndLeaveTheNewRunAlone)
+TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
 {
-    queueFiles(2);
-    DeliveredCalls delivered(queue.get());
+    queueFiles(3);
+    cores = 2;
     queue->startCompression(false);
     ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
     queue->cancelCompression();
@@ -259,23 +266,24 @@ TEST_F(BatchRunTest, CancelThenRestart_OldRunsLateResultsAndEndLeaveTheNewRunAlo
     second.lossyQuality = 50; // tells the second run's calls from the first's
     queue->setOptions(second);
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 4; }));
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gate.callCount(), 3) << "img0 and img1 are still being compressed by the first run";
+    EXPECT_EQ(gate.calls().back().fileName, "img2.jpg");
 
-    const int deliveredBefore = delivered.count;
-    for (const char* name : {"img0.jpg", "img1.jpg"})
-        ASSERT_TRUE(gate.release(name, CompressionResult::success(1, root / "old.jpg"), 78));
-    ASSERT_TRUE(eventually([&] { return delivered.count == deliveredBefore + 2; }));
-    EXPECT_TRUE(queue->isProcessing()) << "the old run's end is not the new run's end";
-    EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 2);
+    ASSERT_TRUE(gate.release("img0.jpg", CompressionResult::success(1, root / "old.jpg"), 78));
+    ASSERT_TRUE(eventually([&] { return row("img0.jpg").status.is(ItemStatus::Kind::completed); }));
+    EXPECT_TRUE(queue->isProcessing()) << "the old run's results are not the new run's end";
+    EXPECT_EQ(row("img0.jpg").destinationURL, root / "old.jpg");
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
 
-    releaseAndWaitForRow("img0.jpg", CompressionResult::skipped("Destination file already exists."), 50);
-    EXPECT_DOUBLE_EQ(queue->progress(), 0.5);
-    releaseAndWaitForRow("img1.jpg", CompressionResult::success(250, root / "new.jpg"), 50);
+    releaseAndWaitForRow("img2.jpg", CompressionResult::success(250, root / "new.jpg"), 50);
     ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
-    EXPECT_EQ(row("img0.jpg").errorMessage, "Destination file already exists.");
-    EXPECT_EQ(row("img1.jpg").destinationURL, root / "new.jpg");
+    EXPECT_EQ(row("img2.jpg").destinationURL, root / "new.jpg");
     EXPECT_EQ(sound->plays, 1);
+    ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::cancelled(), 78));
+    ASSERT_TRUE(eventually([&] { return !queue->hasCancelledFilesInFlight(); }));
+    EXPECT_EQ(row("img1.jpg").status, ItemStatus::ready());
 }
 
 TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)

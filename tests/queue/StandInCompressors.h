@@ -13,7 +13,8 @@ namespace ostrel::testing {
 
 // Decides at once from the file name: done… is written at half its size, grew… at twice its size,
 // skip… is skipped and fail… fails.
-inline CompressionResult resultByFileName(const std::filesystem::path& source, const CompressionOptions&, std::stop_token)
+inline CompressionResult resultByFileName(const std::filesystem::path& source, const CompressionOptions&, std::stop_token,
+                                          DestinationClaims&)
 {
     const std::string name = source.filename().string();
     const auto size = static_cast<std::int64_t>(fileSizeOrZero(source));
@@ -43,7 +44,8 @@ public:
 
     CompressionQueue::Compressor compressor()
     {
-        return [this](const std::filesystem::path& source, const CompressionOptions& options, std::stop_token stop) {
+        return [this](const std::filesystem::path& source, const CompressionOptions& options, std::stop_token stop,
+                      DestinationClaims&) {
             return compress(source, options, stop);
         };
     }
