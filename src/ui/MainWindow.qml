@@ -98,7 +98,8 @@ AppWindow {
         DropZoneView {
             queue: window.queue
             isDropTargeted: window.windowModel.isDropTargeted
-            poweredByText: ""
+            poweredByText: "powered by libvips " + ComponentVersions.libvips + " & pngquant"
+                           + (ComponentVersions.pngquant.length > 0 ? " " + ComponentVersions.pngquant : "")
         }
     }
     Component {

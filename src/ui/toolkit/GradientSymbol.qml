@@ -40,10 +40,11 @@ Item {
                 ? (rowIndex + columnIndex) / Math.max(1, 2 * (root.steps - 1))
                 : rowIndex / Math.max(1, root.steps - 1)
 
-            x: Math.floor(columnIndex * root.width / root.columnCount)
-            y: Math.floor(rowIndex * root.height / root.steps)
-            width: Math.ceil((columnIndex + 1) * root.width / root.columnCount) - x
-            height: Math.ceil((rowIndex + 1) * root.height / root.steps) - y
+            // Whole pixels that meet exactly: overlapping translucent tiles would draw darker seams.
+            x: Math.round(columnIndex * root.width / root.columnCount)
+            y: Math.round(rowIndex * root.height / root.steps)
+            width: Math.round((columnIndex + 1) * root.width / root.columnCount) - x
+            height: Math.round((rowIndex + 1) * root.height / root.steps) - y
             clip: true
 
             Text {
