@@ -1,7 +1,8 @@
 #include "queue/CompressionQueue.h"
-#include "ui/DesktopAppearance.h"
-#include "ui/DesktopCompletionSound.h"
+#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/SystemDesktopServices.h"
+#include "ui/WindowModel.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
@@ -32,15 +32,17 @@ int main(int argc, char* argv[])
     ostrel::prepareInterface();
     QGuiApplication app(argc, argv);
 
-    // The appearance exists before the queue, whose construction applies the stored theme.
-    ostrel::DesktopAppearance appearance(QDBusConnection::sessionBus());
+    ostrel::Appearance appearance(QDBusConnection::sessionBus());
+    ostrel::SystemDesktopServices desktopServices(QDBusConnection::sessionBus());
     ostrel::CompressionQueue queue;
-    queue.setCompletionSound(std::make_shared<ostrel::DesktopCompletionSound>());
+    ostrel::WindowModel windowModel(queue);
+    QObject::connect(&queue, &ostrel::CompressionQueue::compressionFinished, &desktopServices,
+                     &ostrel::DesktopServices::playCompletionSound);
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    ostrel::loadMainWindow(engine, queue);
+    ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
 
     queue.addURLs(pathsFromArguments(app.arguments()));
     return app.exec();

@@ -40,14 +40,11 @@ BatchCommand::BatchCommand(Invocation invocation, QObject* parent)
     : QObject(parent), invocation_(std::move(invocation)), queue_(std::make_unique<CompressionQueue>())
 {
     showsProgress_ = !invocation_.json && !invocation_.quiet && isatty(STDERR_FILENO);
-    // Queued: the queue says the scan is over before it merges the rows the scan found.
-    connect(
-        queue_.get(), &CompressionQueue::isScanningChanged, this,
-        [this] {
-            if (queue_ && !queue_->isScanning())
-                scanFinished();
-        },
-        Qt::QueuedConnection);
+    connect(queue_.get(), &CompressionQueue::alertRaised, this, [this](const QString& message) { lastAlert_ = message; });
+    connect(queue_.get(), &CompressionQueue::isScanningChanged, this, [this] {
+        if (!queue_->isScanning())
+            scanFinished();
+    });
     connect(queue_->itemModel(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 rowsChanged(topLeft.row(), bottomRight.row());
@@ -68,7 +65,7 @@ BatchCommand::~BatchCommand() = default;
 void BatchCommand::start()
 {
     warnAboutMissingPaths(invocation_.paths);
-    queue_->setOptions(invocation_.options);
+    queue_->options()->setValue(invocation_.options);
     queue_->addURLs(invocation_.paths);
 }
 
@@ -88,13 +85,13 @@ void BatchCommand::scanFinished()
     if (done_ || interruptedBy_ != 0)
         return;
     if (queue_->itemCount() == 0) {
-        writeTo(stderr, "ostrel-compress: " + queue_->alertMessage().toStdString() + "\n");
+        writeTo(stderr, "ostrel-compress: " + lastAlert_.toStdString() + "\n");
         finish(1);
         return;
     }
     queue_->startCompression(false);
     if (!queue_->isProcessing()) {
-        writeTo(stderr, "ostrel-compress: " + queue_->alertMessage().toStdString() + "\n");
+        writeTo(stderr, "ostrel-compress: " + lastAlert_.toStdString() + "\n");
         finish(2);
     }
 }

@@ -4,6 +4,7 @@
 #include "Report.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <unordered_set>
@@ -46,6 +47,7 @@ private:
 
     Invocation invocation_;
     std::unique_ptr<CompressionQueue> queue_;
+    QString lastAlert_;
     std::unordered_set<std::string> reported_;
     bool showsProgress_ = false;
     bool progressVisible_ = false;

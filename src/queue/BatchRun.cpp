@@ -47,14 +47,14 @@ void CompressionQueue::startCompression(bool forceRecompressAll)
 {
     if (items().empty() || isProcessing_)
         return;
-    if (auto error = options_.validationError()) {
-        raiseAlert(QString::fromStdString(*error));
+    if (auto error = options_.value().validationError()) {
+        Q_EMIT alertRaised(QString::fromStdString(*error));
         return;
     }
     prepareRowsForRun(forceRecompressAll);
 
     BatchRun run;
-    run.options = std::make_shared<const CompressionOptions>(options_);
+    run.options = std::make_shared<const CompressionOptions>(options_.value());
     std::vector<std::filesystem::path> queuedSources;
     for (std::size_t row = 0; row < items().size(); ++row) {
         const CompressionItem& item = items()[row];
@@ -161,8 +161,7 @@ void CompressionQueue::finishRun()
     run_.reset();
     setIsProcessing(false);
     setProgress(1.0);
-    if (completionSound_)
-        completionSound_->play();
+    Q_EMIT compressionFinished();
 }
 
 void CompressionQueue::cancelCompression()

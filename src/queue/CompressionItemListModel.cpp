@@ -1,6 +1,7 @@
 #include "CompressionItemListModel.h"
 
 #include "PathText.h"
+#include "QtText.h"
 
 #include <QString>
 
@@ -10,16 +11,6 @@
 namespace ostrel {
 
 namespace {
-
-QString toQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString statusKindName(ItemStatus::Kind kind)
 {

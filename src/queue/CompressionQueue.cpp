@@ -3,32 +3,13 @@
 #include "engine/ImageCompressionEngine.h"
 #include "engine/ProcessRunner.h"
 
-#include <QSettings>
-
 #include <utility>
 
 namespace ostrel {
 
-namespace {
-
-const QString themeSettingsKey = QStringLiteral("appTheme");
-
-AppTheme storedTheme()
-{
-    const QString stored = QSettings().value(themeSettingsKey).toString();
-    return AppTheme::fromRawValue(stored.toStdString()).value_or(AppTheme::system);
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 CompressionQueue::CompressionQueue(QObject* parent)
     : QObject(parent),
-      theme_(storedTheme()),
+      options_(OutputFormatMode::availableCases()),
       compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop,
                      DestinationClaims& claims) {
           return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop), &claims);
@@ -37,44 +18,14 @@ CompressionQueue::CompressionQueue(QObject* parent)
 {
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::itemCountChanged);
     connect(&model_, &CompressionItemListModel::statisticsChanged, this, &CompressionQueue::statisticsChanged);
-    AppTheme::apply(theme_);
+    connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::updateSampleFileName);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, &CompressionQueue::followRowChanges);
 }
 
 CompressionQueue::~CompressionQueue()
 {
     if (run_)
         run_->stop.request_stop();
-}
-
-void CompressionQueue::setOptions(const CompressionOptions& options)
-{
-    assignProperty(options_, options, &CompressionQueue::optionsChanged);
-}
-
-void CompressionQueue::setShowSidebar(bool show)
-{
-    assignProperty(showSidebar_, show, &CompressionQueue::showSidebarChanged);
-}
-
-void CompressionQueue::setIsDropTargeted(bool targeted)
-{
-    assignProperty(isDropTargeted_, targeted, &CompressionQueue::isDropTargetedChanged);
-}
-
-void CompressionQueue::setAlertMessage(const QString& message)
-{
-    assignProperty(alertMessage_, message, &CompressionQueue::alertMessageChanged);
-}
-
-void CompressionQueue::setShowAlert(bool show)
-{
-    assignProperty(showAlert_, show, &CompressionQueue::showAlertChanged);
-}
-
-void CompressionQueue::raiseAlert(const QString& message)
-{
-    setAlertMessage(message);
-    setShowAlert(true);
 }
 
 void CompressionQueue::setProgress(double progress)
@@ -84,33 +35,13 @@ void CompressionQueue::setProgress(double progress)
 
 void CompressionQueue::setIsProcessing(bool processing)
 {
+    options_.setLocked(processing);
     assignProperty(isProcessing_, processing, &CompressionQueue::isProcessingChanged);
 }
 
 void CompressionQueue::setIsScanning(bool scanning)
 {
     assignProperty(isScanning_, scanning, &CompressionQueue::isScanningChanged);
-}
-
-void CompressionQueue::setTheme(AppTheme theme)
-{
-    QSettings().setValue(themeSettingsKey, toQString(theme.rawValue()));
-    const bool changed = theme_ != theme;
-    theme_ = theme;
-    AppTheme::apply(theme);
-    if (changed)
-        Q_EMIT themeChanged();
-}
-
-QString CompressionQueue::themeRawValue() const
-{
-    return toQString(theme_.rawValue());
-}
-
-void CompressionQueue::setThemeRawValue(const QString& rawValue)
-{
-    if (auto theme = AppTheme::fromRawValue(rawValue.toStdString()))
-        setTheme(*theme);
 }
 
 void CompressionQueue::setSelectedItemIDs(std::unordered_set<Uuid> ids)
@@ -150,26 +81,51 @@ void CompressionQueue::setSelectedIds(const QStringList& ids)
     setSelectedItemIDs(parseIds(ids));
 }
 
-void CompressionQueue::setPreviewItem(std::optional<CompressionItem> item)
+std::optional<CompressionItem> CompressionQueue::previewItem() const
 {
-    if (previewItem_ == item)
+    if (!previewItemID_)
+        return std::nullopt;
+    if (auto row = model_.findRow(*previewItemID_))
+        return items()[*row];
+    return std::nullopt;
+}
+
+void CompressionQueue::setPreviewItemID(std::optional<Uuid> id)
+{
+    if (id && !model_.findRow(*id))
         return;
-    previewItem_ = std::move(item);
+    if (previewItemID_ == id)
+        return;
+    previewItemID_ = id;
     Q_EMIT previewItemChanged();
 }
 
 QString CompressionQueue::previewItemId() const
 {
-    return previewItem_ ? QString::fromStdString(previewItem_->id.toString()) : QString();
+    return previewItemID_ ? QString::fromStdString(previewItemID_->toString()) : QString();
 }
 
 void CompressionQueue::previewItemWithId(const QString& id)
 {
-    const auto parsed = Uuid::fromString(id.toStdString());
-    if (!parsed)
+    if (const auto parsed = Uuid::fromString(id.toStdString()))
+        setPreviewItemID(*parsed);
+}
+
+void CompressionQueue::followRowChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (!previewItemID_)
         return;
-    if (auto row = model_.findRow(*parsed))
-        setPreviewItem(items()[*row]);
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (items()[static_cast<std::size_t>(row)].id == *previewItemID_) {
+            Q_EMIT previewItemChanged();
+            return;
+        }
+    }
+}
+
+void CompressionQueue::updateSampleFileName()
+{
+    options_.setSampleFileName(items().empty() ? QString() : QString::fromStdString(items().front().fileName));
 }
 
 std::vector<CompressionItem> CompressionQueue::completedItems() const
@@ -190,8 +146,8 @@ void CompressionQueue::removeItems(const std::unordered_set<Uuid>& ids)
     std::unordered_set<Uuid> selection = selectedItemIDs_;
     std::erase_if(selection, [&](const Uuid& id) { return ids.contains(id); });
     setSelectedItemIDs(std::move(selection));
-    if (previewItem_ && ids.contains(previewItem_->id))
-        setPreviewItem(std::nullopt);
+    if (previewItemID_ && ids.contains(*previewItemID_))
+        clearPreviewItem();
 }
 
 void CompressionQueue::removeItemsWithIds(const QStringList& ids)
@@ -205,7 +161,7 @@ void CompressionQueue::clearAll()
         return;
     model_.clear();
     setSelectedItemIDs({});
-    setPreviewItem(std::nullopt);
+    clearPreviewItem();
     setProgress(0);
 }
 
@@ -238,8 +194,7 @@ void CompressionQueue::previewSelectedItem()
 {
     if (selectedItemIDs_.empty())
         return;
-    if (auto row = model_.findRow(*selectedItemIDs_.begin()))
-        setPreviewItem(items()[*row]);
+    setPreviewItemID(*selectedItemIDs_.begin());
 }
 
 void CompressionQueue::updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change)
@@ -257,11 +212,6 @@ void CompressionQueue::setCompressor(Compressor compressor)
 void CompressionQueue::setProcessorCount(std::function<int()> processorCount)
 {
     processorCount_ = std::move(processorCount);
-}
-
-void CompressionQueue::setCompletionSound(std::shared_ptr<CompletionSound> sound)
-{
-    completionSound_ = std::move(sound);
 }
 
 } // namespace ostrel

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "AppTheme.h"
-#include "CompletionSound.h"
 #include "CompressionItemListModel.h"
+#include "CompressionOptionsModel.h"
 #include "WorkerThreads.h"
 #include "engine/DestinationClaims.h"
 #include "engine/EngineResults.h"
@@ -30,21 +29,17 @@
 namespace ostrel {
 
 // The one observable model of the main window: the rows, the options of the next run, intake of
-// files and folders, list operations, statistics, the appearance choice and the batch run.
+// files and folders, list operations, statistics and the batch run.
 // Lives on the GUI thread; every published field changes only there. Background work (folder scans,
 // one thread per file in flight) reports back through queued calls and never touches this object.
 class CompressionQueue : public QObject {
     Q_OBJECT
     Q_PROPERTY(ostrel::CompressionItemListModel* items READ itemModel CONSTANT)
+    Q_PROPERTY(ostrel::CompressionOptionsModel* options READ options CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
-    Q_PROPERTY(bool showSidebar READ showSidebar WRITE setShowSidebar NOTIFY showSidebarChanged)
-    Q_PROPERTY(bool isDropTargeted READ isDropTargeted WRITE setIsDropTargeted NOTIFY isDropTargetedChanged)
-    Q_PROPERTY(QString alertMessage READ alertMessage WRITE setAlertMessage NOTIFY alertMessageChanged)
-    Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
-    Q_PROPERTY(QString theme READ themeRawValue WRITE setThemeRawValue NOTIFY themeChanged)
     Q_PROPERTY(QStringList selectedIds READ selectedIds WRITE setSelectedIds NOTIFY selectedItemIDsChanged)
     Q_PROPERTY(bool hasPreviewItem READ hasPreviewItem NOTIFY previewItemChanged)
     Q_PROPERTY(QString previewItemId READ previewItemId NOTIFY previewItemChanged)
@@ -63,7 +58,6 @@ public:
                                                        const CompressionOptions& options, std::stop_token stop,
                                                        DestinationClaims& claims)>;
 
-    // Reads the stored appearance choice ("appTheme" in the default QSettings) and applies it.
     explicit CompressionQueue(QObject* parent = nullptr);
     // Stops the background work still running and waits for it; its results are dropped.
     ~CompressionQueue() override;
@@ -73,42 +67,28 @@ public:
     const std::vector<CompressionItem>& items() const { return model_.items(); }
     int itemCount() const { return model_.statistics().itemCount; }
 
-    const CompressionOptions& options() const { return options_; }
-    void setOptions(const CompressionOptions& options);
+    // The options of the next run; locked while a run is active.
+    CompressionOptionsModel* options() { return &options_; }
+    const CompressionOptionsModel* options() const { return &options_; }
 
     bool isProcessing() const { return isProcessing_; }
     bool isScanning() const { return isScanning_; }
     double progress() const { return progress_; }
-
-    bool showSidebar() const { return showSidebar_; }
-    void setShowSidebar(bool show);
-    bool isDropTargeted() const { return isDropTargeted_; }
-    void setIsDropTargeted(bool targeted);
-
-    // Empty text means no message.
-    QString alertMessage() const { return alertMessage_; }
-    void setAlertMessage(const QString& message);
-    bool showAlert() const { return showAlert_; }
-    void setShowAlert(bool show);
-
-    // Every assignment, also of the current value, is stored under "appTheme" and applied.
-    AppTheme theme() const { return theme_; }
-    void setTheme(AppTheme theme);
-    QString themeRawValue() const;
-    // Text that names no theme is ignored.
-    void setThemeRawValue(const QString& rawValue);
 
     const std::unordered_set<Uuid>& selectedItemIDs() const { return selectedItemIDs_; }
     void setSelectedItemIDs(std::unordered_set<Uuid> ids);
     QStringList selectedIds() const;
     void setSelectedIds(const QStringList& ids);
 
-    const std::optional<CompressionItem>& previewItem() const { return previewItem_; }
-    void setPreviewItem(std::optional<CompressionItem> item);
-    bool hasPreviewItem() const { return previewItem_.has_value(); }
+    // The row the preview shows, held by id and read from the live row, so a result that arrives
+    // while it is shown is seen. previewItemChanged also follows changes of that row.
+    std::optional<CompressionItem> previewItem() const;
+    // An id without a row is ignored.
+    void setPreviewItemID(std::optional<Uuid> id);
+    bool hasPreviewItem() const { return previewItemID_.has_value(); }
     QString previewItemId() const;
     Q_INVOKABLE void previewItemWithId(const QString& id);
-    Q_INVOKABLE void clearPreviewItem() { setPreviewItem(std::nullopt); }
+    Q_INVOKABLE void clearPreviewItem() { setPreviewItemID(std::nullopt); }
 
     // Statistics, kept current per row change.
     int completedCount() const { return model_.statistics().completedCount; }
@@ -151,27 +131,23 @@ public:
     bool hasCancelledFilesInFlight() const { return !cancelledFilesInFlight_.empty(); }
 
     // Seams for the front ends and tests: how one file is compressed (default: the shared image
-    // engine), how many CPUs the run may use (default: those this process may run on), and the
-    // sound at the end of a run (default: none).
+    // engine) and how many CPUs the run may use (default: those this process may run on).
     void setCompressor(Compressor compressor);
     void setProcessorCount(std::function<int()> processorCount);
-    void setCompletionSound(std::shared_ptr<CompletionSound> sound);
 
 Q_SIGNALS:
     void itemCountChanged();
-    void optionsChanged();
     void isProcessingChanged();
     void isScanningChanged();
     void progressChanged();
-    void showSidebarChanged();
-    void isDropTargetedChanged();
-    void alertMessageChanged();
-    void showAlertChanged();
-    void themeChanged();
     void selectedItemIDsChanged();
     void previewItemChanged();
     void statisticsChanged();
     void openPanelRequested(bool selectFolders, const QString& message, const QStringList& nameFilters);
+    // A problem the user has to deal with, such as a folder without images; the window shows it.
+    void alertRaised(const QString& message);
+    // A run ended that was not cancelled.
+    void compressionFinished();
     // The last file of a cancelled run has reported back.
     void cancelledFilesSettled();
 
@@ -200,7 +176,9 @@ private:
     };
     static ScannedRows scanForRows(const std::vector<std::filesystem::path>& urls, std::stop_token stop);
     void mergeScannedRows(ScannedRows scanned);
-    void raiseAlert(const QString& message);
+    void appendNewRows(ScannedRows scanned);
+    void followRowChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void updateSampleFileName();
     // Stores a published field and signals its change, only when the value differs.
     template <class T>
     void assignProperty(T& field, const T& value, void (CompressionQueue::*changed)())
@@ -226,17 +204,12 @@ private:
     std::optional<std::size_t> resolveIndex(const Uuid& id);
 
     CompressionItemListModel model_;
-    CompressionOptions options_;
+    CompressionOptionsModel options_;
     bool isProcessing_ = false;
     bool isScanning_ = false;
     double progress_ = 0;
     std::unordered_set<Uuid> selectedItemIDs_;
-    std::optional<CompressionItem> previewItem_;
-    bool showSidebar_ = true;
-    bool isDropTargeted_ = false;
-    QString alertMessage_;
-    bool showAlert_ = false;
-    AppTheme theme_;
+    std::optional<Uuid> previewItemID_;
 
     int activeScanCount_ = 0;
     std::optional<Uuid> currentRunID_;
@@ -245,7 +218,6 @@ private:
 
     Compressor compressor_;
     std::function<int()> processorCount_;
-    std::shared_ptr<CompletionSound> completionSound_;
 
     // Last member: destroyed first, so every worker has ended before the rest goes away.
     WorkerThreads workers_;

@@ -178,10 +178,16 @@ bool CompressionQueue::handleDrop(const QList<QUrl>& urls)
 
 void CompressionQueue::mergeScannedRows(ScannedRows scanned)
 {
+    appendNewRows(std::move(scanned));
+    // Only now, so whoever waits for the scan's end finds its rows (or its alert) already there.
     activeScanCount_ = std::max(activeScanCount_ - 1, 0);
     setIsScanning(activeScanCount_ > 0);
+}
+
+void CompressionQueue::appendNewRows(ScannedRows scanned)
+{
     if (scanned.items.empty()) {
-        raiseAlert(noSupportedFilesMessage);
+        Q_EMIT alertRaised(noSupportedFilesMessage);
         return;
     }
     // Against the rows present now, so overlapping intakes of the same files still add each once.

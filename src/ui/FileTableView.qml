@@ -130,7 +130,7 @@ Item {
             onPressed: mouse => {
                 list.forceActiveFocus()
                 if (mouse.button === Qt.RightButton)
-                    contextMenu.openAt(-1)
+                    contextMenu.openAt(-1, mapToItem(root, mouse.x, mouse.y))
             }
         }
 
@@ -173,7 +173,7 @@ Item {
                 onPressed: mouse => {
                     list.forceActiveFocus()
                     if (mouse.button === Qt.RightButton)
-                        contextMenu.openAt(row.index)
+                        contextMenu.openAt(row.index, mapToItem(root, mouse.x, mouse.y))
                     else
                         tableModel.clickRow(row.index, mouse.modifiers)
                 }
@@ -372,7 +372,8 @@ Item {
             } else if (event.matches(StandardKey.Delete)) {
                 tableModel.deleteSelection()
             } else if (event.key === Qt.Key_Menu) {
-                contextMenu.openAt(-1)
+                const current = list.currentItem
+                contextMenu.openAt(-1, current ? current.mapToItem(root, 20, current.height) : Qt.point(20, 40))
             } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                 if (tableModel.currentRow >= 0)
                     tableModel.previewRow(tableModel.currentRow)
@@ -388,10 +389,19 @@ Item {
         id: contextMenu
         objectName: "fileContextMenu"
 
-        function openAt(row) {
+        // row: the row under the pointer, -1 for blank space; position: where to open, in the table.
+        function openAt(row, position) {
             tableModel.prepareContextMenu(row)
             if (tableModel.contextTargetCount > 0)
-                popup()
+                popup(root, position.x, position.y)
+        }
+
+        // As wide as the widest entry (the counted wording is longer than the menu's default width).
+        width: {
+            let widest = 0
+            for (let index = 0; index < count; ++index)
+                widest = Math.max(widest, itemAt(index).implicitWidth)
+            return Math.max(implicitWidth, widest + leftPadding + rightPadding)
         }
 
         SymbolMenuItem {

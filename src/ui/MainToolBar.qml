@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,15 +11,12 @@ ToolBar {
 
     required property CompressionQueue queue
     required property MainWindowViewModel viewModel
-    // Holds showSidebar.
-    required property QtObject windowModel
+    required property WindowModel windowModel
+    required property Appearance appearance
     // The publisher's support page; Donate does nothing while it is empty.
     required property url supportUrl
 
     signal openUrlRequested(url url)
-
-    readonly property var currentTheme: DesktopAppearance.themeChoices.find(choice => choice.name === queue.theme)
-                                        ?? DesktopAppearance.themeChoices[0]
 
     background: Rectangle {
         color: Theme.windowBackground
@@ -88,8 +86,8 @@ ToolBar {
             objectName: "appearanceButton"
             flat: true
             text: "Appearance"
-            symbol: root.currentTheme.iconName
-            helpText: "Appearance: " + root.currentTheme.name
+            symbol: root.appearance.themeIconName
+            helpText: "Appearance: " + root.appearance.theme
             Accessible.role: Accessible.ButtonMenu
             onClicked: appearanceMenu.popup(appearanceButton, 0, appearanceButton.height)
 
@@ -108,14 +106,14 @@ ToolBar {
                 title: "Appearance"
 
                 Instantiator {
-                    model: DesktopAppearance.themeChoices
+                    model: root.appearance.themeChoices
                     delegate: SymbolMenuItem {
                         required property var modelData
                         text: modelData.name
                         symbol: modelData.iconName
                         checkable: true
-                        checked: root.queue.theme === modelData.name
-                        onTriggered: root.queue.theme = modelData.name
+                        checked: root.appearance.theme === modelData.name
+                        onTriggered: root.appearance.theme = modelData.name
                     }
                     onObjectAdded: (index, object) => appearanceMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)

@@ -3,15 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The application's one main window over the shared queue. The only place that reaches the
-// application's objects; every view below gets what it shows as properties.
+// The application's one main window. It alone reaches the application's objects and hands each view
+// what that view shows.
 AppWindow {
     id: window
     objectName: "mainWindow"
 
-    readonly property CompressionQueue queue: CompressionQueue
-    // showSidebar, isDropTargeted, alertMessage, showAlert.
-    readonly property QtObject windowModel: CompressionQueue
+    required property CompressionQueue queue
+    required property WindowModel windowModel
+    required property Appearance appearance
+    required property DesktopServices desktopServices
 
     title: "Ostrel Compressor"
     minimumWidth: Theme.metrics.minimumWindowWidth
@@ -20,21 +21,25 @@ AppWindow {
     height: 700
     visible: true
 
+    Binding {
+        target: Theme
+        property: "appearance"
+        value: window.appearance
+    }
+
     MainWindowViewModel {
         id: mainModel
         queue: window.queue
-    }
-
-    function reveal(paths) {
-        // Desktop services reveal the files in the file manager.
     }
 
     header: MainToolBar {
         queue: window.queue
         viewModel: mainModel
         windowModel: window.windowModel
-        supportUrl: ""
-        onOpenUrlRequested: url => Qt.openUrlExternally(url)
+        appearance: window.appearance
+        supportUrl: window.desktopServices.websiteUrl.toString().length > 0
+                    ? window.desktopServices.websiteUrl.toString() + "/#support" : ""
+        onOpenUrlRequested: url => window.desktopServices.openUrl(url)
     }
 
     SplitView {
@@ -53,7 +58,7 @@ AppWindow {
                 Layout.fillWidth: true
                 queue: window.queue
                 viewModel: mainModel
-                presetName: ""
+                presetName: window.queue.options.preset
             }
             Divider {
                 Layout.fillWidth: true
@@ -69,7 +74,7 @@ AppWindow {
                 FileDropArea {
                     anchors.fill: parent
                     queue: window.queue
-                    dropTarget: window.windowModel
+                    windowModel: window.windowModel
                 }
             }
             Divider {
@@ -82,17 +87,19 @@ AppWindow {
             }
         }
 
-        Rectangle {
-            id: sidebar
-            objectName: "settingsSidebar"
+        SettingsSidebar {
             visible: window.windowModel.showSidebar
             SplitView.minimumWidth: Theme.metrics.sidebarMinimumWidth
             SplitView.preferredWidth: Theme.metrics.sidebarPreferredWidth
             SplitView.maximumWidth: Theme.metrics.sidebarMaximumWidth
-            color: Theme.controlBackground
+            options: window.queue.options
+            isProcessing: window.queue.isProcessing
         }
     }
 
+    // Qt 6.4's Loader cannot create bound components, so these reach the window through its context,
+    // which qmllint does not follow.
+    // qmllint disable unqualified
     Component {
         id: dropZone
         DropZoneView {
@@ -107,11 +114,16 @@ AppWindow {
         FileTableView {
             queue: window.queue
             isDropTargeted: window.windowModel.isDropTargeted
-            onRevealRequested: paths => window.reveal(paths)
-            onCopyPathRequested: path => {}
+            onRevealRequested: paths => window.desktopServices.revealInFileManager(paths)
+            onCopyPathRequested: path => window.desktopServices.copyToClipboard(path)
         }
     }
+    // qmllint enable unqualified
 
-    NoticeDialog {}
-    OpenPanel {}
+    NoticeDialog {
+        windowModel: window.windowModel
+    }
+    OpenPanel {
+        queue: window.queue
+    }
 }

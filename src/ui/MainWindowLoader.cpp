@@ -1,6 +1,9 @@
 #include "MainWindowLoader.h"
 
-#include "QueueQmlTypes.h"
+#include "Appearance.h"
+#include "DesktopServices.h"
+#include "WindowModel.h"
+#include "queue/CompressionQueue.h"
 #include "QuickAccessibility.h"
 
 #include <QCoreApplication>
@@ -27,10 +30,15 @@ void prepareEngine(QQmlEngine& engine)
     installQuickAccessibility();
 }
 
-void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue)
+void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects)
 {
     prepareEngine(engine);
-    CompressionQueueForeign::setInstance(&queue);
+    engine.setInitialProperties({
+        {QStringLiteral("queue"), QVariant::fromValue(&objects.queue)},
+        {QStringLiteral("windowModel"), QVariant::fromValue(&objects.windowModel)},
+        {QStringLiteral("appearance"), QVariant::fromValue(&objects.appearance)},
+        {QStringLiteral("desktopServices"), QVariant::fromValue(&objects.desktopServices)},
+    });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
 }
 

@@ -5,7 +5,18 @@ class QQmlEngine;
 
 namespace ostrel {
 
+class Appearance;
 class CompressionQueue;
+class DesktopServices;
+class WindowModel;
+
+// The application's objects the main window reaches; it hands each view what that view shows.
+struct MainWindowObjects {
+    CompressionQueue& queue;
+    WindowModel& windowModel;
+    Appearance& appearance;
+    DesktopServices& desktopServices;
+};
 
 // Application identity and controls style; call before the QGuiApplication is made.
 void prepareInterface();
@@ -13,7 +24,7 @@ void prepareInterface();
 // Lets the engine find the module "Ostrel" in the resources (Qt 6.4 does not look there by itself).
 void prepareEngine(QQmlEngine& engine);
 
-// Hands the queue to QML and loads the main window, the same way for the app and its tests.
-void loadMainWindow(QQmlApplicationEngine& engine, CompressionQueue& queue);
+// Loads the main window over the given objects, the same way for the app and its tests.
+void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects);
 
 } // namespace ostrel

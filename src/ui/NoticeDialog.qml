@@ -7,13 +7,15 @@ Dialog {
     id: notice
     objectName: "noticeDialog"
 
+    required property WindowModel windowModel
+
     title: "Notice"
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(400, parent ? parent.width - 80 : 400)
     padding: 20
     topPadding: 10
-    visible: CompressionQueue.showAlert
+    visible: windowModel.showAlert
 
     Overlay.modal: Rectangle {
         color: Theme.withAlpha(Theme.black, Theme.dark ? 0.45 : 0.25)
@@ -47,7 +49,7 @@ Dialog {
     Label {
         objectName: "noticeMessage"
         width: parent.width
-        text: CompressionQueue.alertMessage
+        text: notice.windowModel.alertMessage
         color: Theme.primary
         font.family: Theme.fonts.system
         font.pixelSize: 13
@@ -65,10 +67,13 @@ Dialog {
             text: "OK"
             leftPadding: 22
             rightPadding: 22
+            // qmllint disable
+            // (Qt 6.4's type information lacks the roles of DialogButtonBox.)
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            // qmllint enable
         }
     }
 
-    onRejected: CompressionQueue.alertMessage = ""
-    onClosed: CompressionQueue.showAlert = false
+    onRejected: windowModel.alertMessage = ""
+    onClosed: windowModel.showAlert = false
 }

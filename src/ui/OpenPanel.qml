@@ -5,23 +5,30 @@ import Ostrel
 // Answers the queue's request for a chooser: files of the openable types, or folders to scan. The
 // Qt Quick dialogs are used everywhere so that they look alike on every desktop and work headless.
 Item {
+    id: root
+
+    required property CompressionQueue queue
+
+    // qmllint disable type property
+    // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
     FileDialog {
         id: fileDialog
         objectName: "openFilesDialog"
         fileMode: FileDialog.OpenFiles
         options: FileDialog.DontUseNativeDialog
-        onAccepted: CompressionQueue.addURLs(selectedFiles)
+        onAccepted: root.queue.addURLs(selectedFiles)
     }
 
     FolderDialog {
         id: folderDialog
         objectName: "openFolderDialog"
         options: FolderDialog.DontUseNativeDialog
-        onAccepted: CompressionQueue.addURLs([selectedFolder])
+        onAccepted: root.queue.addURLs([selectedFolder])
     }
+    // qmllint enable type property
 
     Connections {
-        target: CompressionQueue
+        target: root.queue
 
         function onOpenPanelRequested(selectFolders, message, nameFilters) {
             if (selectFolders) {

@@ -36,24 +36,30 @@ Rectangle {
         textFormat: Text.PlainText
     }
     component ValueText: Text {
-        color: Theme.primary
-        font.family: Theme.fonts.monospaced
-        font.pixelSize: 12
-        font.bold: true
+        textFormat: Text.PlainText
     }
-    // A label with its value at the right edge.
+    // A label with its value at the right edge. Compact rows (the quality range) are smaller and
+    // secondary; a secondary value (the speed) is semibold in the system font.
     component LabelRow: RowLayout {
         property alias label: labelText.text
         property alias value: valueText.text
-        property alias labelText: labelText
-        property alias valueText: valueText
+        property bool compact: false
+        property bool secondaryValue: false
         Layout.fillWidth: true
         Label12 {
             id: labelText
-            font.weight: Font.Medium
+            font.pixelSize: parent.compact ? 11 : 12
+            font.weight: parent.compact ? Font.Normal : Font.Medium
+            color: parent.compact ? Theme.secondary : Theme.primary
         }
         Item { Layout.fillWidth: true }
-        ValueText { id: valueText }
+        ValueText {
+            id: valueText
+            font.pixelSize: parent.compact ? 11 : 12
+            font.family: parent.secondaryValue ? Theme.fonts.system : Theme.fonts.monospaced
+            font.weight: parent.compact || parent.secondaryValue ? Font.DemiBold : Font.Bold
+            color: parent.compact || parent.secondaryValue ? Theme.secondary : Theme.primary
+        }
     }
     // A slider over whole numbers; a dragged value is truncated toward zero before it is written.
     component WholeSlider: Slider {
@@ -110,6 +116,7 @@ Rectangle {
     }
     component SettingSwitch: Switch {
         Layout.fillWidth: true
+        Accessible.name: text
         font.family: Theme.fonts.system
         font.pixelSize: 12
         padding: 0
@@ -136,6 +143,7 @@ Rectangle {
             visible: text.length > 0
         }
         ComboBox {
+            objectName: picker.objectName + "Box"
             Layout.fillWidth: true
             model: picker.choices
             currentIndex: picker.choices.indexOf(picker.current)
@@ -319,10 +327,7 @@ Rectangle {
                     LabelRow {
                         label: "PNG Compression Speed"
                         value: sidebarModel.speedText
-                        valueText.font.family: Theme.fonts.system
-                        valueText.font.weight: Font.DemiBold
-                        valueText.font.bold: false
-                        valueText.color: Theme.secondary
+                        secondaryValue: true
                     }
                     WholeSlider {
                         objectName: "speedSlider"
@@ -380,13 +385,7 @@ Rectangle {
                                 LabelRow {
                                     label: rangeGroup.modelData.title
                                     value: rangeGroup.bound + "%"
-                                    labelText.font.pixelSize: 11
-                                    labelText.font.weight: Font.Normal
-                                    labelText.color: Theme.secondary
-                                    valueText.font.pixelSize: 11
-                                    valueText.font.bold: false
-                                    valueText.font.weight: Font.DemiBold
-                                    valueText.color: Theme.secondary
+                                    compact: true
                                 }
                                 WholeSlider {
                                     objectName: rangeGroup.modelData.name

@@ -5,16 +5,9 @@
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <atomic>
 
 namespace ostrel::testing {
 namespace {
-
-class CountingSound : public CompletionSound {
-public:
-    void play() override { ++plays; }
-    std::atomic<int> plays = 0;
-};
 
 // Counts the queued calls delivered to an object; every worker result arrives as one.
 class DeliveredCalls : public QObject {
@@ -34,7 +27,7 @@ protected:
     {
         QueueTest::SetUp();
         queue->setCompressor(gate.compressor());
-        queue->setCompletionSound(sound);
+        QObject::connect(queue.get(), &CompressionQueue::compressionFinished, [this] { ++soundPlays; });
         queue->setProcessorCount([this] { return cores; });
     }
 
@@ -73,7 +66,8 @@ protected:
     }
 
     ControlledCompressor gate;
-    std::shared_ptr<CountingSound> sound = std::make_shared<CountingSound>();
+    // Runs that ended without a cancel: each plays the completion sound.
+    int soundPlays = 0;
     int cores = 8;
 };
 
@@ -86,9 +80,9 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
     queue->startCompression(false);
     EXPECT_TRUE(queue->isProcessing());
     EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 4);
-    CompressionOptions edited = queue->options();
+    CompressionOptions edited = queue->options()->value();
     edited.lossyQuality = 12;
-    queue->setOptions(edited); // a later run's business
+    queue->options()->setValue(edited); // locked: a later run's business
 
     // Finish files out of list order: always the most recently started one still running.
     for (int finished = 0; finished < 10; ++finished) {
@@ -102,7 +96,7 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
     ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.maxInFlight(), 4);
     EXPECT_EQ(progressValues, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
-    EXPECT_EQ(sound->plays, 1);
+    EXPECT_EQ(soundPlays, 1);
     for (const auto& call : gate.calls())
         EXPECT_EQ(call.lossyQuality, 78) << "every file uses the options taken at the start";
     const CompressionItem& first = row(names[0]);
@@ -132,7 +126,7 @@ TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
         ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
     }
     EXPECT_EQ(gate.maxInFlight(), 4);
-    EXPECT_EQ(sound->plays, 4);
+    EXPECT_EQ(soundPlays, 4);
 }
 
 TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
@@ -171,21 +165,20 @@ TEST_F(BatchRunTest, Start_WhenItCannotRun_ChangesNothing)
 {
     queue->startCompression(false);
     EXPECT_FALSE(queue->isProcessing()) << "empty queue";
-    EXPECT_FALSE(queue->showAlert());
+    EXPECT_TRUE(alerts.empty());
 
     queueFiles(2);
-    CompressionOptions options = queue->options();
+    CompressionOptions options = queue->options()->value();
     options.folderMode = DestinationFolderMode::customFolder;
     options.customFolderPath = (root / "no such folder").string();
-    queue->setOptions(options);
+    queue->options()->setValue(options);
     const auto before = queue->items();
     queue->startCompression(false);
     EXPECT_FALSE(queue->isProcessing());
-    EXPECT_TRUE(queue->showAlert());
-    EXPECT_EQ(queue->alertMessage(), QStringLiteral("The selected custom output folder does not exist or is not a folder."));
+    EXPECT_EQ(alerts, std::vector<QString>{QStringLiteral("The selected custom output folder does not exist or is not a folder.")});
     EXPECT_EQ(queue->items(), before);
 
-    queue->setOptions(CompressionOptions());
+    queue->options()->setValue(CompressionOptions());
     queue->startCompression(false);
     ASSERT_TRUE(queue->isProcessing());
     queue->startCompression(true); // already running
@@ -252,7 +245,7 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
     EXPECT_EQ(settled.count(), 1);
     EXPECT_EQ(gate.callCount(), 3) << "nothing new started";
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
-    EXPECT_EQ(sound->plays, 0);
+    EXPECT_EQ(soundPlays, 0);
 }
 
 TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
@@ -262,9 +255,9 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
     queue->startCompression(false);
     ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
     queue->cancelCompression();
-    CompressionOptions second = queue->options();
+    CompressionOptions second = queue->options()->value();
     second.lossyQuality = 50; // tells the second run's calls from the first's
-    queue->setOptions(second);
+    queue->options()->setValue(second);
     queue->startCompression(false);
     ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
     QCoreApplication::processEvents();
@@ -280,7 +273,7 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
     releaseAndWaitForRow("img2.jpg", CompressionResult::success(250, root / "new.jpg"), 50);
     ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(row("img2.jpg").destinationURL, root / "new.jpg");
-    EXPECT_EQ(sound->plays, 1);
+    EXPECT_EQ(soundPlays, 1);
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::cancelled(), 78));
     ASSERT_TRUE(eventually([&] { return !queue->hasCancelledFilesInFlight(); }));
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::ready());
@@ -298,6 +291,43 @@ TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
     releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o.jpg"));
     ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 2);
+}
+
+TEST_F(BatchRunTest, PreviewItem_ResultArrivesWhileShown_PreviewReadsTheLiveRow)
+{
+    queueFiles(2);
+    queue->previewItemWithId(QString::fromStdString(row("img1.jpg").id.toString()));
+    QSignalSpy previewChanged(queue.get(), &CompressionQueue::previewItemChanged);
+
+    queue->startCompression(false);
+    EXPECT_EQ(queue->previewItem()->status, ItemStatus::processing(0));
+    releaseAndWaitForRow("img0.jpg", CompressionResult::success(10, root / "o0.jpg"));
+    const int changesBeforeItsResult = previewChanged.count();
+    releaseAndWaitForRow("img1.jpg", CompressionResult::success(300, root / "o1.jpg"));
+
+    ASSERT_TRUE(queue->hasPreviewItem());
+    EXPECT_EQ(queue->previewItem()->status, ItemStatus::completed());
+    EXPECT_EQ(queue->previewItem()->compressedSize, 300);
+    EXPECT_EQ(queue->previewItem()->destinationURL, root / "o1.jpg");
+    EXPECT_GT(previewChanged.count(), changesBeforeItsResult) << "the view learns of the new result";
+}
+
+TEST_F(BatchRunTest, Options_DuringARun_LockedAndEditsRefused)
+{
+    queueFiles(1);
+    queue->startCompression(false);
+    ASSERT_TRUE(queue->options()->isLocked());
+
+    queue->options()->setLossyQuality(20);
+    queue->options()->setOutputMode(QStringLiteral("Overwrite Original"));
+    queue->options()->setPreset(QStringLiteral("Max Compression"));
+    EXPECT_EQ(queue->options()->value(), CompressionOptions()) << "nothing changed while the run was active";
+
+    releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o.jpg"));
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_FALSE(queue->options()->isLocked());
+    queue->options()->setLossyQuality(20);
+    EXPECT_EQ(queue->options()->lossyQuality(), 20);
 }
 
 TEST(BatchRunLifetimeTest, Destroy_DuringARunAndAScan_StopsTheWorkersAndDropsTheirResults)

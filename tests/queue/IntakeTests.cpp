@@ -87,7 +87,7 @@ TEST_F(IntakeTest, AddURLs_SameFilesThroughOtherPaths_OneRowPerFile)
 
     EXPECT_EQ(queue->itemCount(), 2);
     EXPECT_EQ(rowsInserted.count(), 0);
-    EXPECT_FALSE(queue->showAlert()) << "only duplicates is not 'nothing found'";
+    EXPECT_TRUE(alerts.empty()) << "only duplicates is not 'nothing found'";
     EXPECT_EQ(queue->totalOriginalBytes(), 300);
 }
 
@@ -110,6 +110,29 @@ TEST_F(IntakeTest, AddURLs_OverlappingIntakesOfOneFolder_OneRowPerFileAndScannin
         EXPECT_TRUE(item.status.is(ItemStatus::Kind::ready));
 }
 
+TEST_F(IntakeTest, AddURLs_ScanEnds_RowsOrAlertAreThereWhenScanningTurnsFalse)
+{
+    writeFile(root / "set" / "a.png");
+    writeFile(root / "set" / "b.jpg");
+    writeFile(root / "empty" / "notes.txt");
+    struct Seen {
+        int rows;
+        std::size_t alerts;
+    };
+    std::vector<Seen> whenScanEnded;
+    QObject::connect(queue.get(), &CompressionQueue::isScanningChanged, [&] {
+        if (!queue->isScanning())
+            whenScanEnded.push_back({queue->itemCount(), alerts.size()});
+    });
+
+    addAndWait({root / "set"});
+    addAndWait({root / "empty"});
+
+    ASSERT_EQ(whenScanEnded.size(), 2u);
+    EXPECT_EQ(whenScanEnded[0].rows, 2);
+    EXPECT_EQ(whenScanEnded[1].alerts, 1u);
+}
+
 TEST_F(IntakeTest, AddURLs_NothingSupported_RaisesTheAlert)
 {
     writeFile(root / "docs" / "x.gif");
@@ -118,8 +141,7 @@ TEST_F(IntakeTest, AddURLs_NothingSupported_RaisesTheAlert)
     addAndWait({root / "docs", root / "missing.png"});
 
     EXPECT_EQ(queue->itemCount(), 0);
-    EXPECT_TRUE(queue->showAlert());
-    EXPECT_EQ(queue->alertMessage(), noSupportedFilesMessage);
+    EXPECT_EQ(alerts, std::vector<QString>{noSupportedFilesMessage});
 }
 
 TEST_F(IntakeTest, AddURLs_EmptyList_DoesNothing)
@@ -131,7 +153,7 @@ TEST_F(IntakeTest, AddURLs_EmptyList_DoesNothing)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(scanning.count(), 0);
-    EXPECT_FALSE(queue->showAlert());
+    EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(IntakeTest, HandleDrop_AcceptsOnlyDropsWithLocalFiles)

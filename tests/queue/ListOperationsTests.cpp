@@ -74,7 +74,7 @@ TEST_F(ListOperationsTest, RemoveItems_ScatteredRows_ExactRangesFromTheEndAndSel
 {
     queueFiles({{"r0.png", 1}, {"r1.png", 1}, {"r2.png", 1}, {"r3.png", 1}, {"r4.png", 1}, {"r5.png", 1}}, false);
     queue->setSelectedItemIDs({idOf("r1.png"), idOf("r2.png")});
-    queue->setPreviewItem(queue->items()[3]);
+    queue->setPreviewItemID(queue->items()[3].id);
     QSignalSpy removed(queue->itemModel(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy resets(queue->itemModel(), &QAbstractItemModel::modelReset);
 
@@ -97,7 +97,7 @@ TEST_F(ListOperationsTest, RemoveItems_ScatteredRows_ExactRangesFromTheEndAndSel
 TEST_F(ListOperationsTest, ClearCompleted_MixedStatuses_RemovesOnlyCompletedRows)
 {
     queueFiles({{"done1.png", 10}, {"skip.png", 10}, {"fail.png", 10}, {"done2.png", 10}});
-    queue->setPreviewItem(queue->items()[0]);
+    queue->setPreviewItemID(queue->items()[0].id);
     queue->setSelectedItemIDs({idOf("done1.png"), idOf("skip.png")});
 
     queue->clearCompleted();
@@ -131,7 +131,7 @@ TEST_F(ListOperationsTest, ClearAll_EmptiesRowsSelectionPreviewAndProgress)
 {
     queueFiles({{"done.png", 10}, {"skip.png", 10}});
     queue->setSelectedItemIDs({idOf("done.png")});
-    queue->setPreviewItem(queue->items()[1]);
+    queue->setPreviewItemID(queue->items()[1].id);
     QSignalSpy statistics(queue.get(), &CompressionQueue::statisticsChanged);
 
     queue->clearAll();

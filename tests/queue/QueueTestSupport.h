@@ -51,6 +51,8 @@ protected:
         ASSERT_TRUE(scratch.isValid());
         root = fs::path(scratch.path().toStdString());
         queue = std::make_unique<CompressionQueue>();
+        QObject::connect(queue.get(), &CompressionQueue::alertRaised,
+                         [this](const QString& message) { alerts.push_back(message); });
         modelTester = std::make_unique<QAbstractItemModelTester>(queue->itemModel(),
                                                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
@@ -71,6 +73,8 @@ protected:
     QTemporaryDir scratch;
     fs::path root;
     std::unique_ptr<CompressionQueue> queue;
+    // Every alert the queue raised, in order.
+    std::vector<QString> alerts;
     std::unique_ptr<QAbstractItemModelTester> modelTester;
 };
 

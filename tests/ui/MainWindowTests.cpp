@@ -1,8 +1,10 @@
 #include "QuickTestSupport.h"
+#include "RecordingDesktopServices.h"
 
 #include "queue/CompressionQueue.h"
-#include "ui/DesktopAppearance.h"
+#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/WindowModel.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -33,7 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(files.isValid());
-        loadMainWindow(engine, queue);
+        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
         ASSERT_EQ(engine.rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         ASSERT_NE(window, nullptr);
@@ -74,8 +76,10 @@ protected:
     }
 
     QTemporaryDir files;
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    test::RecordingDesktopServices desktopServices;
     CompressionQueue queue;
+    WindowModel windowModel{queue};
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };
@@ -131,8 +135,8 @@ TEST_F(MainWindowTest, NoticeDialog_FolderWithoutImages_ShowsMessageAndOkClearsI
     clickItem(window, ok);
 
     ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
-    EXPECT_FALSE(queue.showAlert());
-    EXPECT_TRUE(queue.alertMessage().isEmpty());
+    EXPECT_FALSE(windowModel.showAlert());
+    EXPECT_TRUE(windowModel.alertMessage().isEmpty());
 }
 
 TEST_F(MainWindowTest, DropZone_FolderDraggedAndDropped_HighlightsThenQueuesIt)
@@ -143,7 +147,7 @@ TEST_F(MainWindowTest, DropZone_FolderDraggedAndDropped_HighlightsThenQueuesIt)
 
     sendDrag(QEvent::DragEnter, urls);
     sendDrag(QEvent::DragMove, urls);
-    EXPECT_TRUE(queue.isDropTargeted());
+    EXPECT_TRUE(windowModel.isDropTargeted());
     QPointer<QQuickItem> frame = item(QStringLiteral("dropZoneFrame"));
     QQuickItem* icon = item(QStringLiteral("dropZoneIcon"));
     EXPECT_EQ(frame->property("strokeWidth").toReal(), 2.5);
@@ -152,7 +156,7 @@ TEST_F(MainWindowTest, DropZone_FolderDraggedAndDropped_HighlightsThenQueuesIt)
     EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
 
     sendDrag(QEvent::Drop, urls);
-    EXPECT_FALSE(queue.isDropTargeted());
+    EXPECT_FALSE(windowModel.isDropTargeted());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->property("strokeWidth").toReal(), 1.5);
     EXPECT_TRUE(waitUntil([&] { return countText() == QStringLiteral("2 images"); })) << countText().toStdString();
@@ -189,9 +193,9 @@ TEST_F(MainWindowTest, ToolBar_AddButtons_OpenTheChooserTheQueueAsksFor)
     EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
 }
 
-TEST_F(MainWindowTest, AppearanceMenu_ChoosingDark_SetsTheQueueThemeAndDarkensTheWindow)
+TEST_F(MainWindowTest, AppearanceMenu_ChoosingDark_SetsTheThemeAndDarkensTheWindow)
 {
-    queue.setTheme(AppTheme::light);
+    appearance.setTheme(AppTheme::light);
     const QColor lightWindow = window->color();
 
     clickItem(window, item(QStringLiteral("appearanceButton")));
@@ -204,7 +208,7 @@ TEST_F(MainWindowTest, AppearanceMenu_ChoosingDark_SetsTheQueueThemeAndDarkensTh
     EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
     clickItem(window, darkEntry);
 
-    EXPECT_EQ(queue.theme(), AppTheme::dark);
+    EXPECT_EQ(appearance.theme(), AppTheme::dark);
     EXPECT_TRUE(appearance.isDark());
     EXPECT_LT(window->color().lightness(), lightWindow.lightness());
 }

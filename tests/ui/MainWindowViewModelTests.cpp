@@ -91,9 +91,9 @@ TEST_F(MainWindowViewModelTest, OnlySkippedAndFailed_ChipsAndResetButTheHintStay
     queueImages({"broken.jpg", "photo.jpg"});
     // The output of photo.jpg already exists and may not be replaced.
     makeImage(QStringLiteral("photo-min.jpg"));
-    CompressionOptions options = queue->options();
+    CompressionOptions options = queue->options()->value();
     options.overwriteDestination = false;
-    queue->setOptions(options);
+    queue->options()->setValue(options);
     runToEnd();
 
     EXPECT_EQ(window.failedCountText(), QStringLiteral("1 failed"));

@@ -1,9 +1,8 @@
 #include "model/ImageFormat.h"
-#include "queue/AppTheme.h"
-#include "queue/CompressionQueue.h"
-#include "ui/DesktopAppearance.h"
+#include "queue/QtText.h"
+#include "ui/AppTheme.h"
+#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
-#include "ui/QueueQmlTypes.h"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -24,18 +23,13 @@
 namespace ostrel {
 namespace {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A QML object made from source inside the Ostrel module's import space.
-std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& source)
+std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& source, const QVariantMap& properties = {})
 {
     prepareEngine(engine);
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/toolkit-test.qml")));
-    std::unique_ptr<QObject> object(component.create());
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
     EXPECT_NE(object, nullptr) << component.errorString().toStdString();
     return object;
 }
@@ -101,14 +95,17 @@ class ThemeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CompressionQueueForeign::setInstance(&queue);
-        probe = createQml(engine, "import QtQuick\nimport Ostrel\nQtObject {\n"
-                                  "  property bool dark: Theme.dark\n"
-                                  "  property color window: Theme.windowBackground\n"
-                                  "  property color text: Theme.primary\n"
-                                  "  property color accent: Theme.accent\n"
-                                  "  function named(name) { return Theme.named(name) }\n"
-                                  "}");
+        probe = createQml(engine,
+                          "import QtQuick\nimport Ostrel\nQtObject {\n"
+                          "  required property Appearance appearance\n"
+                          "  Component.onCompleted: Theme.appearance = appearance\n"
+                          "  property bool dark: Theme.dark\n"
+                          "  property color window: Theme.windowBackground\n"
+                          "  property color text: Theme.primary\n"
+                          "  property color accent: Theme.accent\n"
+                          "  function named(name) { return Theme.named(name) }\n"
+                          "}",
+                          {{QStringLiteral("appearance"), QVariant::fromValue(&appearance)}});
         ASSERT_NE(probe, nullptr);
     }
 
@@ -130,22 +127,21 @@ protected:
         }
     }
 
-    DesktopAppearance appearance{QDBusConnection(QStringLiteral("no bus"))};
-    CompressionQueue queue;
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     QQmlEngine engine;
     std::unique_ptr<QObject> probe;
 };
 
-TEST_F(ThemeTest, Theme_QueueThemeSwitchedAtRunTime_ColoursFollowBothWays)
+TEST_F(ThemeTest, Theme_AppearanceSwitchedAtRunTime_ColoursFollowBothWays)
 {
-    queue.setTheme(AppTheme::light);
+    appearance.setTheme(AppTheme::light);
     ASSERT_FALSE(probe->property("dark").toBool());
     const QColor lightWindow = colour("window");
     const QColor lightText = colour("text");
     const QColor lightAccent = colour("accent");
     expectEveryBadgeColourResolves();
 
-    queue.setTheme(AppTheme::dark);
+    appearance.setTheme(AppTheme::dark);
     EXPECT_TRUE(probe->property("dark").toBool());
     EXPECT_LT(colour("window").lightness(), lightWindow.lightness());
     EXPECT_GT(colour("text").lightness(), lightText.lightness());
@@ -153,7 +149,7 @@ TEST_F(ThemeTest, Theme_QueueThemeSwitchedAtRunTime_ColoursFollowBothWays)
     expectEveryBadgeColourResolves();
 
     // Without a desktop preference "System" is light.
-    queue.setTheme(AppTheme::system);
+    appearance.setTheme(AppTheme::system);
     EXPECT_FALSE(probe->property("dark").toBool());
     EXPECT_EQ(colour("window"), lightWindow);
     EXPECT_EQ(colour("text"), lightText);

@@ -20,6 +20,7 @@ Button {
     ToolTip.visible: hovered && helpText.length > 0
     ToolTip.text: helpText
     ToolTip.delay: 700
+    Accessible.name: text
     Accessible.description: helpText
 
     contentItem: Row {
@@ -29,11 +30,10 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             symbol: root.symbol
             size: root.fontSize
-            color: title.color
+            color: root.textColor
             visible: root.symbol.length > 0
         }
         Text {
-            id: title
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font

@@ -2,12 +2,14 @@ pragma Singleton
 import QtQuick
 import Ostrel
 
-// Colours, fonts and metrics of every view. Colours follow DesktopAppearance.dark, so a theme switch
-// redraws everything that binds to them.
+// Colours, fonts and metrics of every view. Colours follow the appearance the window sets here, so a
+// theme switch redraws everything that binds to them.
 QtObject {
     id: theme
 
-    readonly property bool dark: DesktopAppearance.dark
+    // Set by the window from the application's appearance; light until then.
+    property Appearance appearance: null
+    readonly property bool dark: appearance?.dark ?? false
 
     // Text styles
     readonly property color primary: dark ? Qt.rgba(1, 1, 1, 0.86) : Qt.rgba(0, 0, 0, 0.86)
@@ -53,23 +55,10 @@ QtObject {
         return Qt.rgba(colour.r, colour.g, colour.b, colour.a * alpha)
     }
 
-    readonly property QtObject fonts: QtObject {
-        readonly property string system: DesktopFonts.systemFamily
-        readonly property string rounded: DesktopFonts.roundedFamily
-        readonly property string monospaced: DesktopFonts.monospacedFamily
+    readonly property ThemeFonts fonts: ThemeFonts {
+        system: DesktopFonts.systemFamily
+        rounded: DesktopFonts.roundedFamily
+        monospaced: DesktopFonts.monospacedFamily
     }
-
-    // Sizes are in points of the original design, drawn as logical pixels.
-    readonly property QtObject metrics: QtObject {
-        readonly property int minimumWindowWidth: 840
-        readonly property int minimumWindowHeight: 560
-        readonly property int mainColumnMinimumWidth: 500
-        readonly property int sidebarMinimumWidth: 280
-        readonly property int sidebarPreferredWidth: 310
-        readonly property int sidebarMaximumWidth: 360
-        readonly property int rowHeight: 44
-        readonly property int smallRadius: 4
-        readonly property int controlRadius: 6
-        readonly property int cardRadius: 16
-    }
+    readonly property ThemeMetrics metrics: ThemeMetrics {}
 }

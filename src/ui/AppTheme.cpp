@@ -2,7 +2,6 @@
 
 #include "model/RawValueEnum.h"
 
-#include <utility>
 
 namespace ostrel {
 
@@ -13,12 +12,6 @@ constexpr RawValueEntry<AppTheme::Value> rawValues[] = {
     {AppTheme::light, "Light"},
     {AppTheme::dark, "Dark"},
 };
-
-AppTheme::AppearanceHook& appearanceHook()
-{
-    static AppTheme::AppearanceHook hook;
-    return hook;
-}
 
 } // namespace
 
@@ -49,17 +42,6 @@ std::string_view AppTheme::iconName() const
     case dark: return "moon.fill";
     }
     return {};
-}
-
-void AppTheme::setAppearanceHook(AppearanceHook hook)
-{
-    appearanceHook() = std::move(hook);
-}
-
-void AppTheme::apply(AppTheme theme)
-{
-    if (const auto& hook = appearanceHook())
-        hook(theme);
 }
 
 } // namespace ostrel

@@ -1,15 +1,17 @@
-#include "DesktopAppearance.h"
+#include "Appearance.h"
+
+#include "queue/QtText.h"
 
 #include <QDBusMessage>
-#include <QDBusVariant>
-#include <QJSEngine>
+#include <QDBusPendingCallWatcher>
+#include <QSettings>
 #include <QVariantMap>
 
 namespace ostrel {
 
 namespace {
 
-DesktopAppearance* theInstance = nullptr;
+const QString themeSettingsKey = QStringLiteral("appTheme");
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
@@ -17,8 +19,11 @@ const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Setting
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 
-// A slow or absent portal must not hold up the first window for long.
-constexpr int portalTimeoutMs = 500;
+AppTheme storedTheme()
+{
+    const QString stored = QSettings().value(themeSettingsKey).toString();
+    return AppTheme::fromRawValue(stored.toStdString()).value_or(AppTheme::system);
+}
 
 // The portal wraps the value in one or two variants depending on its version: 1 means dark,
 // 0 (no preference) and 2 (light) do not.
@@ -33,67 +38,82 @@ bool colorSchemeIsDark(QVariant value)
 
 } // namespace
 
-DesktopAppearance::DesktopAppearance(QDBusConnection bus, QObject* parent)
-    : QObject(parent), bus_(std::move(bus))
+Appearance::Appearance(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), theme_(storedTheme())
 {
-    Q_ASSERT(!theInstance);
-    theInstance = this;
-    readPortalColorScheme();
+    refresh();
+    requestPortalColorScheme();
+    // The slot's QDBusVariant parameter is matched by its type name, known only once registered.
+    qRegisterMetaType<QDBusVariant>();
     bus_.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                  SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
-    AppTheme::setAppearanceHook([this](AppTheme theme) { apply(theme); });
 }
 
-DesktopAppearance::~DesktopAppearance()
+void Appearance::setTheme(AppTheme theme)
 {
-    AppTheme::setAppearanceHook({});
-    theInstance = nullptr;
-}
-
-DesktopAppearance* DesktopAppearance::create(QQmlEngine*, QJSEngine*)
-{
-    Q_ASSERT(theInstance);
-    QJSEngine::setObjectOwnership(theInstance, QJSEngine::CppOwnership);
-    return theInstance;
-}
-
-void DesktopAppearance::apply(AppTheme theme)
-{
+    QSettings().setValue(themeSettingsKey, toQString(theme.rawValue()));
+    if (theme_ == theme)
+        return;
     theme_ = theme;
+    Q_EMIT themeChanged();
     refresh();
 }
 
-QVariantList DesktopAppearance::themeChoices() const
+QString Appearance::themeRawValue() const
+{
+    return toQString(theme_.rawValue());
+}
+
+void Appearance::setThemeRawValue(const QString& rawValue)
+{
+    if (auto theme = AppTheme::fromRawValue(rawValue.toStdString()))
+        setTheme(*theme);
+}
+
+QString Appearance::themeIconName() const
+{
+    return toQString(theme_.iconName());
+}
+
+QVariantList Appearance::themeChoices()
 {
     QVariantList choices;
     for (AppTheme theme : AppTheme::allCases()) {
         choices.append(QVariantMap{
-            {QStringLiteral("name"), QString::fromUtf8(theme.rawValue().data(), theme.rawValue().size())},
-            {QStringLiteral("iconName"), QString::fromUtf8(theme.iconName().data(), theme.iconName().size())},
+            {QStringLiteral("name"), toQString(theme.rawValue())},
+            {QStringLiteral("iconName"), toQString(theme.iconName())},
         });
     }
     return choices;
 }
 
-void DesktopAppearance::onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+void Appearance::onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
 {
     if (group == appearanceGroup && key == colorSchemeKey)
         setSystemPrefersDark(colorSchemeIsDark(value.variant()));
 }
 
-// A missing bus, portal or setting is no preference, which reads as light.
-void DesktopAppearance::readPortalColorScheme()
+// A missing bus, portal or setting is no preference, which reads as light. The answer comes later so
+// that a slow portal never holds up the window.
+void Appearance::requestPortalColorScheme()
 {
     if (!bus_.isConnected())
         return;
     auto request = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     request << appearanceGroup << colorSchemeKey;
-    const QDBusMessage reply = bus_.call(request, QDBus::Block, portalTimeoutMs);
+    auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, &Appearance::onPortalColorSchemeRead);
+}
+
+void Appearance::onPortalColorSchemeRead(QDBusPendingCallWatcher* call)
+{
+    call->deleteLater();
+    const QDBusMessage reply = call->reply();
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
         setSystemPrefersDark(colorSchemeIsDark(reply.arguments().constFirst()));
 }
 
-void DesktopAppearance::setSystemPrefersDark(bool prefersDark)
+void Appearance::setSystemPrefersDark(bool prefersDark)
 {
     if (systemPrefersDark_ == prefersDark)
         return;
@@ -102,7 +122,7 @@ void DesktopAppearance::setSystemPrefersDark(bool prefersDark)
     refresh();
 }
 
-void DesktopAppearance::refresh()
+void Appearance::refresh()
 {
     const bool dark = theme_ == AppTheme::dark || (theme_ == AppTheme::system && systemPrefersDark_);
     if (dark_ == dark)

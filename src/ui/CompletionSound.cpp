@@ -1,10 +1,10 @@
-#include "DesktopCompletionSound.h"
+#include "CompletionSound.h"
 
 #include <canberra.h>
 
 namespace ostrel {
 
-DesktopCompletionSound::DesktopCompletionSound()
+CompletionSound::CompletionSound()
 {
     if (ca_context_create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
@@ -13,13 +13,13 @@ DesktopCompletionSound::DesktopCompletionSound()
     ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Ostrel Compressor", nullptr);
 }
 
-DesktopCompletionSound::~DesktopCompletionSound()
+CompletionSound::~CompletionSound()
 {
     if (context_)
         ca_context_destroy(context_);
 }
 
-void DesktopCompletionSound::play()
+void CompletionSound::play()
 {
     if (context_)
         ca_context_play(context_, 0, CA_PROP_EVENT_ID, "complete", nullptr);

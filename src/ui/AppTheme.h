@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -23,14 +22,6 @@ public:
     std::string_view id() const { return rawValue(); }
     std::string_view displayName() const { return rawValue(); }
     std::string_view iconName() const;
-
-    // The queue layer knows no GUI; the interface layer registers how an appearance is shown.
-    using AppearanceHook = std::function<void(AppTheme)>;
-    static void setAppearanceHook(AppearanceHook hook);
-
-    // Shows the theme through the registered hook. Without a hook there is no application to
-    // restyle yet, so nothing happens. GUI thread only.
-    static void apply(AppTheme theme);
 
 private:
     Value value_;

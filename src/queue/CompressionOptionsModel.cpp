@@ -1,0 +1,199 @@
+#include "CompressionOptionsModel.h"
+
+#include "QtText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ostrel {
+
+namespace {
+
+const QString defaultSampleFileName = QStringLiteral("photo.jpg");
+
+std::string toStdString(const QString& text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+CompressionOptionsModel::CompressionOptionsModel(std::vector<OutputFormatMode> availableFormats, QObject* parent)
+    : QObject(parent),
+      availableFormats_(std::move(availableFormats)),
+      sampleFileName_(defaultSampleFileName),
+      validationError_(toQString(options_.validationError().value_or(std::string())))
+{
+}
+
+void CompressionOptionsModel::setValue(const CompressionOptions& options)
+{
+    modify([&](CompressionOptions& edited) { edited = options; });
+}
+
+void CompressionOptionsModel::setLocked(bool locked)
+{
+    if (locked_ == locked)
+        return;
+    locked_ = locked;
+    Q_EMIT isLockedChanged();
+}
+
+void CompressionOptionsModel::setSampleFileName(const QString& fileName)
+{
+    const QString sample = fileName.isEmpty() ? defaultSampleFileName : fileName;
+    if (sampleFileName_ == sample)
+        return;
+    sampleFileName_ = sample;
+    Q_EMIT valueChanged();
+}
+
+template <class Change>
+void CompressionOptionsModel::modify(Change change)
+{
+    if (locked_)
+        return;
+    CompressionOptions edited = options_;
+    change(edited);
+    if (edited != options_)
+        publish(std::move(edited));
+}
+
+template <class T>
+void CompressionOptionsModel::editParameter(T CompressionOptions::*field, T value)
+{
+    // Writing back the value a control already shows is no edit and keeps the preset.
+    if (options_.*field == value)
+        return;
+    modify([&](CompressionOptions& edited) { edited.editParameter(field, std::move(value)); });
+}
+
+template <class T>
+void CompressionOptionsModel::assignField(T CompressionOptions::*field, T value)
+{
+    modify([&](CompressionOptions& edited) { edited.*field = std::move(value); });
+}
+
+template <class Enum>
+void CompressionOptionsModel::assignRawValue(Enum CompressionOptions::*field, const QString& rawValue)
+{
+    if (auto value = Enum::fromRawValue(toStdString(rawValue)))
+        assignField(field, *value);
+}
+
+void CompressionOptionsModel::publish(CompressionOptions options)
+{
+    options_ = std::move(options);
+    validationError_ = toQString(options_.validationError().value_or(std::string()));
+    Q_EMIT valueChanged();
+}
+
+QString CompressionOptionsModel::preset() const
+{
+    return toQString(options_.preset().rawValue());
+}
+
+void CompressionOptionsModel::setPreset(const QString& rawValue)
+{
+    if (auto preset = CompressionPreset::fromRawValue(toStdString(rawValue)))
+        modify([&](CompressionOptions& edited) { edited.setPreset(*preset); });
+}
+
+QString CompressionOptionsModel::presetDescription() const
+{
+    return toQString(options_.preset().description());
+}
+
+void CompressionOptionsModel::setColors(int value) { editParameter(&CompressionOptions::colors, value); }
+void CompressionOptionsModel::setSpeed(int value) { editParameter(&CompressionOptions::speed, value); }
+void CompressionOptionsModel::setUseQualityRange(bool value) { editParameter(&CompressionOptions::useQualityRange, value); }
+void CompressionOptionsModel::setDithering(bool value) { editParameter(&CompressionOptions::dithering, value); }
+void CompressionOptionsModel::setLossyQuality(int value) { editParameter(&CompressionOptions::lossyQuality, value); }
+void CompressionOptionsModel::setProgressiveJPEG(bool value) { editParameter(&CompressionOptions::progressiveJPEG, value); }
+void CompressionOptionsModel::setOptimizeColorForSharing(bool value)
+{
+    editParameter(&CompressionOptions::optimizeColorForSharing, value);
+}
+void CompressionOptionsModel::setStripMetadata(bool value) { editParameter(&CompressionOptions::stripMetadata, value); }
+void CompressionOptionsModel::setSkipIfLarger(bool value) { editParameter(&CompressionOptions::skipIfLarger, value); }
+
+void CompressionOptionsModel::setMinQuality(int value)
+{
+    if (options_.minQuality != value)
+        modify([&](CompressionOptions& edited) { edited.editMinQuality(value); });
+}
+
+void CompressionOptionsModel::setMaxQuality(int value)
+{
+    if (options_.maxQuality != value)
+        modify([&](CompressionOptions& edited) { edited.editMaxQuality(value); });
+}
+
+QString CompressionOptionsModel::outputFormat() const { return toQString(options_.outputFormat.rawValue()); }
+QString CompressionOptionsModel::outputMode() const { return toQString(options_.outputMode.rawValue()); }
+QString CompressionOptionsModel::folderMode() const { return toQString(options_.folderMode.rawValue()); }
+QString CompressionOptionsModel::customFolderPath() const { return toQString(options_.customFolderPath); }
+QString CompressionOptionsModel::filenameMode() const { return toQString(options_.filenameMode.rawValue()); }
+QString CompressionOptionsModel::fileSuffix() const { return toQString(options_.fileSuffix); }
+QString CompressionOptionsModel::filePrefix() const { return toQString(options_.filePrefix); }
+
+void CompressionOptionsModel::setOutputFormat(const QString& rawValue)
+{
+    const auto format = OutputFormatMode::fromRawValue(toStdString(rawValue));
+    if (format && std::ranges::find(availableFormats_, *format) != availableFormats_.end())
+        assignField(&CompressionOptions::outputFormat, *format);
+}
+
+void CompressionOptionsModel::setOutputMode(const QString& rawValue)
+{
+    assignRawValue(&CompressionOptions::outputMode, rawValue);
+}
+
+void CompressionOptionsModel::setFolderMode(const QString& rawValue)
+{
+    assignRawValue(&CompressionOptions::folderMode, rawValue);
+}
+
+void CompressionOptionsModel::setCustomFolderPath(const QString& path)
+{
+    assignField(&CompressionOptions::customFolderPath, toStdString(path));
+}
+
+void CompressionOptionsModel::setFilenameMode(const QString& rawValue)
+{
+    assignRawValue(&CompressionOptions::filenameMode, rawValue);
+}
+
+void CompressionOptionsModel::setFileSuffix(const QString& suffix)
+{
+    assignField(&CompressionOptions::fileSuffix, toStdString(suffix));
+}
+
+void CompressionOptionsModel::setFilePrefix(const QString& prefix)
+{
+    assignField(&CompressionOptions::filePrefix, toStdString(prefix));
+}
+
+void CompressionOptionsModel::setOverwriteDestination(bool value)
+{
+    assignField(&CompressionOptions::overwriteDestination, value);
+}
+
+QStringList CompressionOptionsModel::presetChoices() { return rawValuesOf(CompressionPreset::allCases()); }
+QStringList CompressionOptionsModel::availableOutputFormats() const { return rawValuesOf(availableFormats_); }
+QStringList CompressionOptionsModel::outputModeChoices() { return rawValuesOf(OutputMode::allCases()); }
+QStringList CompressionOptionsModel::folderModeChoices() { return rawValuesOf(DestinationFolderMode::allCases()); }
+QStringList CompressionOptionsModel::filenameModeChoices() { return rawValuesOf(FilenameMode::allCases()); }
+
+QString CompressionOptionsModel::outputPreviewName() const
+{
+    return toQString(options_.outputPreviewName(toStdString(sampleFileName_)));
+}
+
+QString CompressionOptionsModel::resolvedExtension() const
+{
+    return toQString(options_.resolvedExtension(std::filesystem::path("/") / toStdString(sampleFileName_),
+                                                std::nullopt, false));
+}
+
+} // namespace ostrel

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "model/CompressionOptions.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ostrel {
+
+// The options of the next run as the views see them: one property per field of CompressionOptions,
+// enumerations as their raw values. Edits of preset-governed fields go through the editing rule
+// (switch to the custom preset first), so no preset overwrites them. While a run is active the
+// options are locked and every setter is refused. GUI thread only.
+class CompressionOptionsModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString preset READ preset WRITE setPreset NOTIFY valueChanged)
+    Q_PROPERTY(QString presetDescription READ presetDescription NOTIFY valueChanged)
+    Q_PROPERTY(int colors READ colors WRITE setColors NOTIFY valueChanged)
+    Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY valueChanged)
+    Q_PROPERTY(bool useQualityRange READ useQualityRange WRITE setUseQualityRange NOTIFY valueChanged)
+    Q_PROPERTY(int minQuality READ minQuality WRITE setMinQuality NOTIFY valueChanged)
+    Q_PROPERTY(int maxQuality READ maxQuality WRITE setMaxQuality NOTIFY valueChanged)
+    Q_PROPERTY(bool dithering READ dithering WRITE setDithering NOTIFY valueChanged)
+    Q_PROPERTY(int lossyQuality READ lossyQuality WRITE setLossyQuality NOTIFY valueChanged)
+    Q_PROPERTY(bool progressiveJPEG READ progressiveJPEG WRITE setProgressiveJPEG NOTIFY valueChanged)
+    Q_PROPERTY(bool optimizeColorForSharing READ optimizeColorForSharing WRITE setOptimizeColorForSharing
+                   NOTIFY valueChanged)
+    Q_PROPERTY(bool stripMetadata READ stripMetadata WRITE setStripMetadata NOTIFY valueChanged)
+    Q_PROPERTY(bool skipIfLarger READ skipIfLarger WRITE setSkipIfLarger NOTIFY valueChanged)
+    Q_PROPERTY(QString outputFormat READ outputFormat WRITE setOutputFormat NOTIFY valueChanged)
+    Q_PROPERTY(QString outputMode READ outputMode WRITE setOutputMode NOTIFY valueChanged)
+    Q_PROPERTY(QString folderMode READ folderMode WRITE setFolderMode NOTIFY valueChanged)
+    Q_PROPERTY(QString customFolderPath READ customFolderPath WRITE setCustomFolderPath NOTIFY valueChanged)
+    Q_PROPERTY(QString filenameMode READ filenameMode WRITE setFilenameMode NOTIFY valueChanged)
+    Q_PROPERTY(QString fileSuffix READ fileSuffix WRITE setFileSuffix NOTIFY valueChanged)
+    Q_PROPERTY(QString filePrefix READ filePrefix WRITE setFilePrefix NOTIFY valueChanged)
+    Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY valueChanged)
+
+    // Picker choices, as raw values in display order.
+    Q_PROPERTY(QStringList presetChoices READ presetChoices CONSTANT)
+    Q_PROPERTY(QStringList availableOutputFormats READ availableOutputFormats CONSTANT)
+    Q_PROPERTY(QStringList outputModeChoices READ outputModeChoices CONSTANT)
+    Q_PROPERTY(QStringList folderModeChoices READ folderModeChoices CONSTANT)
+    Q_PROPERTY(QStringList filenameModeChoices READ filenameModeChoices CONSTANT)
+
+    // The naming example: the file the example is shown for (the queue's first row, or "photo.jpg"),
+    // its output name and extension under the current options.
+    Q_PROPERTY(QString sampleFileName READ sampleFileName NOTIFY valueChanged)
+    Q_PROPERTY(QString outputPreviewName READ outputPreviewName NOTIFY valueChanged)
+    Q_PROPERTY(QString resolvedExtension READ resolvedExtension NOTIFY valueChanged)
+    // Empty when the options can run. Computed when the options change, as it looks at the disk.
+    Q_PROPERTY(QString validationError READ validationError NOTIFY valueChanged)
+    Q_PROPERTY(bool isLocked READ isLocked NOTIFY isLockedChanged)
+
+public:
+    // `availableFormats`: the output formats this machine can write (see OutputFormatMode).
+    explicit CompressionOptionsModel(std::vector<OutputFormatMode> availableFormats, QObject* parent = nullptr);
+
+    const CompressionOptions& value() const { return options_; }
+    // Replaces every field at once; refused while locked.
+    void setValue(const CompressionOptions& options);
+
+    bool isLocked() const { return locked_; }
+    void setLocked(bool locked);
+
+    const QString& sampleFileName() const { return sampleFileName_; }
+    void setSampleFileName(const QString& fileName);
+
+    QString preset() const;
+    void setPreset(const QString& rawValue);
+    QString presetDescription() const;
+    int colors() const { return options_.colors; }
+    void setColors(int value);
+    int speed() const { return options_.speed; }
+    void setSpeed(int value);
+    bool useQualityRange() const { return options_.useQualityRange; }
+    void setUseQualityRange(bool value);
+    int minQuality() const { return options_.minQuality; }
+    void setMinQuality(int value);
+    int maxQuality() const { return options_.maxQuality; }
+    void setMaxQuality(int value);
+    bool dithering() const { return options_.dithering; }
+    void setDithering(bool value);
+    int lossyQuality() const { return options_.lossyQuality; }
+    void setLossyQuality(int value);
+    bool progressiveJPEG() const { return options_.progressiveJPEG; }
+    void setProgressiveJPEG(bool value);
+    bool optimizeColorForSharing() const { return options_.optimizeColorForSharing; }
+    void setOptimizeColorForSharing(bool value);
+    bool stripMetadata() const { return options_.stripMetadata; }
+    void setStripMetadata(bool value);
+    bool skipIfLarger() const { return options_.skipIfLarger; }
+    void setSkipIfLarger(bool value);
+
+    QString outputFormat() const;
+    // Only formats this machine can write are taken.
+    void setOutputFormat(const QString& rawValue);
+    QString outputMode() const;
+    void setOutputMode(const QString& rawValue);
+    QString folderMode() const;
+    void setFolderMode(const QString& rawValue);
+    QString customFolderPath() const;
+    void setCustomFolderPath(const QString& path);
+    QString filenameMode() const;
+    void setFilenameMode(const QString& rawValue);
+    QString fileSuffix() const;
+    void setFileSuffix(const QString& suffix);
+    QString filePrefix() const;
+    void setFilePrefix(const QString& prefix);
+    bool overwriteDestination() const { return options_.overwriteDestination; }
+    void setOverwriteDestination(bool value);
+
+    static QStringList presetChoices();
+    QStringList availableOutputFormats() const;
+    static QStringList outputModeChoices();
+    static QStringList folderModeChoices();
+    static QStringList filenameModeChoices();
+
+    QString outputPreviewName() const;
+    QString resolvedExtension() const;
+    const QString& validationError() const { return validationError_; }
+
+Q_SIGNALS:
+    void valueChanged();
+    void isLockedChanged();
+
+private:
+    // Applies `change` to a copy and publishes it when it differs; nothing while locked.
+    template <class Change>
+    void modify(Change change);
+    template <class T>
+    void editParameter(T CompressionOptions::*field, T value);
+    template <class T>
+    void assignField(T CompressionOptions::*field, T value);
+    template <class Enum>
+    void assignRawValue(Enum CompressionOptions::*field, const QString& rawValue);
+    void publish(CompressionOptions options);
+
+    CompressionOptions options_;
+    std::vector<OutputFormatMode> availableFormats_;
+    QString sampleFileName_;
+    QString validationError_;
+    bool locked_ = false;
+};
+
+} // namespace ostrel

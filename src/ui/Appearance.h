@@ -1,0 +1,67 @@
+#pragma once
+
+#include "AppTheme.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QDBusPendingCallWatcher;
+
+namespace ostrel {
+
+// The appearance choice, its persistence ("appTheme" in the default QSettings) and the dark flag that
+// the QML theme, and through it every window's palette, follows. "System" follows the desktop's
+// colour-scheme setting from the xdg-desktop-portal, also when it changes while we run.
+// (Qt Quick Controls do not take the QGuiApplication palette, so the windows bind theirs.)
+class Appearance : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
+    Q_PROPERTY(QString theme READ themeRawValue WRITE setThemeRawValue NOTIFY themeChanged)
+    Q_PROPERTY(QString themeIconName READ themeIconName NOTIFY themeChanged)
+    Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
+    Q_PROPERTY(bool systemPrefersDark READ systemPrefersDark NOTIFY systemPrefersDarkChanged)
+    // The appearance choices in menu order: maps with "name" (raw value, also the label) and "iconName".
+    Q_PROPERTY(QVariantList themeChoices READ themeChoices CONSTANT)
+
+public:
+    // Starts with the stored choice. The desktop's preference is asked of the portal on `bus`
+    // (normally QDBusConnection::sessionBus()) without waiting; until it answers there is none.
+    explicit Appearance(QDBusConnection bus, QObject* parent = nullptr);
+
+    AppTheme theme() const { return theme_; }
+    // Every assignment, also of the current value, is stored.
+    void setTheme(AppTheme theme);
+    QString themeRawValue() const;
+    // Text that names no theme is ignored.
+    void setThemeRawValue(const QString& rawValue);
+    QString themeIconName() const;
+
+    bool isDark() const { return dark_; }
+    bool systemPrefersDark() const { return systemPrefersDark_; }
+    static QVariantList themeChoices();
+
+Q_SIGNALS:
+    void themeChanged();
+    void darkChanged();
+    void systemPrefersDarkChanged();
+
+private Q_SLOTS:
+    void onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    void requestPortalColorScheme();
+    void onPortalColorSchemeRead(QDBusPendingCallWatcher* call);
+    void setSystemPrefersDark(bool prefersDark);
+    void refresh();
+
+    QDBusConnection bus_;
+    AppTheme theme_;
+    bool systemPrefersDark_ = false;
+    bool dark_ = false;
+};
+
+} // namespace ostrel
