@@ -76,7 +76,7 @@ ToolBar {
                 }
             }
             onClicked: {
-                if (root.supportUrl.toString().length > 0)
+                if (String(root.supportUrl).length > 0)
                     root.openUrlRequested(root.supportUrl)
             }
         }

@@ -37,8 +37,8 @@ AppWindow {
         viewModel: mainModel
         windowModel: window.windowModel
         appearance: window.appearance
-        supportUrl: window.desktopServices.websiteUrl.toString().length > 0
-                    ? window.desktopServices.websiteUrl.toString() + "/#support" : ""
+        supportUrl: String(window.desktopServices.websiteUrl).length > 0
+                    ? String(window.desktopServices.websiteUrl) + "/#support" : ""
         onOpenUrlRequested: url => window.desktopServices.openUrl(url)
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -88,6 +89,7 @@ Rectangle {
         Repeater {
             model: quick.values
             Button {
+                id: quickButton
                 required property int modelData
                 readonly property bool isCurrent: modelData === quick.current
                 text: modelData + quick.suffix
@@ -100,30 +102,31 @@ Rectangle {
                 Accessible.checkable: true
                 Accessible.checked: isCurrent
                 contentItem: Text {
-                    text: parent.text
-                    font: parent.font
-                    color: parent.isCurrent ? Theme.accent : Theme.secondary
+                    text: quickButton.text
+                    font: quickButton.font
+                    color: quickButton.isCurrent ? Theme.accent : Theme.secondary
                     horizontalAlignment: Text.AlignHCenter
                 }
                 background: Rectangle {
                     radius: 4
-                    color: parent.isCurrent ? Theme.withAlpha(Theme.accent, 0.15) : Theme.withAlpha(Theme.secondary, 0.08)
-                    border.color: parent.isCurrent ? Theme.withAlpha(Theme.accent, 0.5) : Theme.withAlpha(Theme.secondary, 0.25)
+                    color: quickButton.isCurrent ? Theme.withAlpha(Theme.accent, 0.15) : Theme.withAlpha(Theme.secondary, 0.08)
+                    border.color: quickButton.isCurrent ? Theme.withAlpha(Theme.accent, 0.5) : Theme.withAlpha(Theme.secondary, 0.25)
                 }
                 onClicked: quick.chosen(modelData)
             }
         }
     }
     component SettingSwitch: Switch {
+        id: settingSwitch
         Layout.fillWidth: true
         Accessible.name: text
         font.family: Theme.fonts.system
         font.pixelSize: 12
         padding: 0
         contentItem: Text {
-            leftPadding: parent.indicator.width + 6
-            text: parent.text
-            font: parent.font
+            leftPadding: settingSwitch.indicator.width + 6
+            text: settingSwitch.text
+            font: settingSwitch.font
             color: Theme.primary
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -154,6 +157,7 @@ Rectangle {
         }
     }
     component WarningBox: Rectangle {
+        id: warningBox
         property alias text: warningText.text
         property real symbolSize: 11
         Layout.fillWidth: true
@@ -170,7 +174,7 @@ Rectangle {
             Symbol {
                 Layout.alignment: Qt.AlignTop
                 symbol: "exclamationmark.triangle.fill"
-                size: parent.parent.symbolSize
+                size: warningBox.symbolSize
                 color: Theme.orange
             }
             Text {
@@ -608,6 +612,8 @@ Rectangle {
         }
     }
 
+    // qmllint disable type property
+    // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
     FolderDialog {
         id: folderChooser
         objectName: "outputFolderDialog"
@@ -615,4 +621,5 @@ Rectangle {
         acceptLabel: "Select Folder"
         onAccepted: sidebarModel.chooseOutputFolder(selectedFolder)
     }
+    // qmllint enable type property
 }

@@ -8,6 +8,8 @@ MenuItem {
 
     property string symbol
     property bool destructive: false
+    readonly property color textColor: destructive ? Theme.red
+                                     : highlighted ? palette.highlightedText : palette.windowText
 
     // A hidden entry takes no room in the menu.
     height: visible ? implicitHeight : 0
@@ -22,17 +24,15 @@ MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             symbol: root.symbol
             size: root.font.pixelSize
-            color: label.color
+            color: root.textColor
             visible: root.symbol.length > 0
         }
         Text {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font
             textFormat: Text.PlainText
-            color: root.destructive ? Theme.red
-                 : root.highlighted ? root.palette.highlightedText : root.palette.windowText
+            color: root.textColor
         }
     }
 }
