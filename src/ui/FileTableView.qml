@@ -1,7 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ostrel
+
+// The header, rows and footer reach the table's ids through its context: this view is made by the
+// main window's Loader, and Qt 6.4's Loader cannot create views whose components are bound
+// ("Component is not ready"), which qmllint does not follow.
+// qmllint disable unqualified
 
 // The queued images as a table: format badge, name and folder, sizes, saving, status and row
 // buttons; selection, context menu, double-click to preview, Delete, and the drop highlight.
