@@ -100,6 +100,8 @@ Item {
         headerPositioning: ListView.OverlayHeader
         currentIndex: tableModel.currentRow
         highlightFollowsCurrentItem: false
+        // Rows take all they show from the model, so scrolling can hand a row that leaves to one that comes.
+        reuseItems: true
         keyNavigationEnabled: false
         activeFocusOnTab: true
         ScrollBar.vertical: ScrollBar {}

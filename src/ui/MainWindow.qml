@@ -32,6 +32,13 @@ AppWindow {
         queue: window.queue
     }
 
+    menuBar: AppMenuBar {
+        queue: window.queue
+        appearance: window.appearance
+        desktopServices: window.desktopServices
+        aboutWindow: AboutWindowManager
+    }
+
     header: MainToolBar {
         queue: window.queue
         viewModel: mainModel
@@ -125,5 +132,20 @@ AppWindow {
     }
     OpenPanel {
         queue: window.queue
+    }
+
+    // A new preview sheet, with a new model, for every item previewed; closing it clears the item.
+    Instantiator {
+        model: window.queue.hasPreviewItem ? [window.queue.previewItemId] : []
+        // qmllint disable unqualified
+        delegate: PreviewSheet {
+            queue: window.queue
+            onClosed: window.queue.clearPreviewItem()
+        }
+        // qmllint enable unqualified
+        onObjectAdded: (index, sheet) => {
+            sheet.parent = window.contentItem
+            sheet.open()
+        }
     }
 }
