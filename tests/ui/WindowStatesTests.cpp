@@ -227,21 +227,24 @@ TEST_F(WindowStatesTest, Table_MouseAndKeySelection_ContextMenuWordingAndActions
     EXPECT_TRUE(waitUntil([&] { return isShown(QStringLiteral("dropZone")); }));
 }
 
-TEST_F(WindowStatesTest, Table_EyeButtonAndDoubleClick_SetThePreviewItem)
+TEST_F(WindowStatesTest, Table_RevealDoubleClickAndEyeButton)
 {
     queueImages({"one.png", "two.jpg"});
     waitForTable(2);
-    clickItem(window, inRow(1, "previewRowButton"));
-    EXPECT_EQ(queue->previewItemId(), idOfRow(1));
+    clickItem(window, inRow(0, "revealRowButton"));
+    ASSERT_EQ(desktopServices.revealed.size(), 1u);
+    EXPECT_EQ(desktopServices.revealed.front(), QStringList{files.filePath(QStringLiteral("one.png"))});
 
-    queue->clearPreviewItem();
     QQuickItem* first = row(0);
     QTest::mouseDClick(window, Qt::LeftButton, {}, first->mapToScene(QPointF(120, first->height() / 2)).toPoint());
     EXPECT_EQ(queue->previewItemId(), idOfRow(0));
 
-    clickItem(window, inRow(0, "revealRowButton"));
-    ASSERT_EQ(desktopServices.revealed.size(), 1u);
-    EXPECT_EQ(desktopServices.revealed.front(), QStringList{files.filePath(QStringLiteral("one.png"))});
+    // The preview sheet opened over the window; once it has gone, the eye button of another row.
+    queue->clearPreviewItem();
+    ASSERT_TRUE(waitUntil([&] {
+        clickItem(window, inRow(1, "previewRowButton"));
+        return queue->previewItemId() == idOfRow(1);
+    }));
 }
 
 TEST_F(WindowStatesTest, Accessibility_DisabledButtonsReportedDisabled_PressActsOnEnabledOnes)
