@@ -91,7 +91,8 @@ public:
         setPreset(CompressionPreset::custom);
         this->*field = std::move(value);
     }
-    // The same, keeping minQuality <= maxQuality the way the settings editors do.
+    // The same, keeping minQuality <= maxQuality the way the settings editors do: a bound moved past
+    // the other one stops at it, and the other one stays where it is.
     void editMinQuality(int value);
     void editMaxQuality(int value);
 

@@ -10,8 +10,12 @@ Item {
     objectName: "dropZone"
 
     required property CompressionQueue queue
-    required property WindowModel windowModel
-    readonly property bool targeted: windowModel.isDropTargeted
+    // True while a drag with files hovers over the window's queue area.
+    required property bool isDropTargeted
+    // "powered by …": what really does the work in this build.
+    required property string poweredByText
+
+    readonly property bool targeted: isDropTargeted
 
     RoundedShape {
         objectName: "dropZoneFrame"
@@ -35,8 +39,11 @@ Item {
             implicitHeight: 130
             scale: root.targeted ? 1.08 : 1.0
 
+            // A spring of response 0.3 s and damping fraction 0.6: stiffness (2π / 0.3)² ≈ 439 and
+            // damping 4π · 0.6 / 0.3 ≈ 25 per unit mass. SpringAnimation applies both once per 16 ms
+            // step, so they are given multiplied by 0.016.
             Behavior on scale {
-                SpringAnimation { spring: 4.5; damping: 0.35; epsilon: 0.002 }
+                SpringAnimation { spring: 7.0; damping: 0.4; epsilon: 0.002 }
             }
 
             RoundedShape {
@@ -44,11 +51,14 @@ Item {
                 radius: width / 2
                 gradientColors: [Theme.withAlpha(Theme.accent, 0.18), Theme.withAlpha(Theme.accent, 0.04)]
             }
-            Symbol {
+            GradientSymbol {
                 anchors.centerIn: parent
+                width: 58
+                height: 58
                 symbol: "photo.stack.fill"
-                font.pixelSize: 58
-                color: Theme.accent
+                pixelSize: 58
+                startColor: Theme.accent
+                endColor: Theme.withAlpha(Theme.accent, 0.7)
             }
         }
 
@@ -66,7 +76,7 @@ Item {
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF & WebP\npowered by Apple ImageIO & pngquant 3.0.3"
+                text: "Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF & WebP\n" + root.poweredByText
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.secondary
                 font.family: Theme.fonts.system

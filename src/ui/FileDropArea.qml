@@ -9,6 +9,7 @@ DropArea {
 
     required property CompressionQueue queue
     required property WindowModel windowModel
+
     keys: ["text/uri-list"]
 
     onEntered: drag => {

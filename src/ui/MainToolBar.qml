@@ -4,12 +4,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The window's tool bar: appearance, intake and list commands at its trailing end.
+// The window's tool bar: donate, appearance, intake and list commands and the sidebar toggle at its
+// trailing end.
 ToolBar {
     id: root
 
     required property CompressionQueue queue
+    required property MainWindowViewModel viewModel
+    required property WindowModel windowModel
     required property Appearance appearance
+    // The publisher's support page; Donate does nothing while it is empty.
+    required property url supportUrl
+
+    signal openUrlRequested(url url)
 
     background: Rectangle {
         color: Theme.windowBackground
@@ -17,6 +24,11 @@ ToolBar {
             anchors.bottom: parent.bottom
             width: parent.width
         }
+    }
+
+    component ToolDivider: Divider {
+        vertical: true
+        Layout.preferredHeight: 20
     }
 
     RowLayout {
@@ -29,6 +41,46 @@ ToolBar {
             Layout.fillWidth: true
         }
 
+        Button {
+            id: donateButton
+            objectName: "donateButton"
+            text: "Donate"
+            leftPadding: 10
+            rightPadding: 10
+            font.family: Theme.fonts.system
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            ToolTip.visible: hovered
+            ToolTip.text: "Support development at " + root.supportUrl
+            ToolTip.delay: 700
+            Accessible.description: ToolTip.text
+            contentItem: Row {
+                spacing: 5
+                leftPadding: 2
+                rightPadding: 2
+                GradientSymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "heart.fill"
+                    pixelSize: 14
+                    diagonal: true
+                    steps: 6
+                    startColor: Qt.rgba(1.0, 0.32, 0.46, 1)
+                    endColor: Qt.rgba(0.92, 0.15, 0.30, 1)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: donateButton.text
+                    font: donateButton.font
+                    color: donateButton.palette.buttonText
+                    textFormat: Text.PlainText
+                }
+            }
+            onClicked: {
+                if (String(root.supportUrl).length > 0)
+                    root.openUrlRequested(root.supportUrl)
+            }
+        }
+
         SymbolButton {
             id: appearanceButton
             objectName: "appearanceButton"
@@ -36,7 +88,18 @@ ToolBar {
             text: "Appearance"
             symbol: root.appearance.themeIconName
             helpText: "Appearance: " + root.appearance.theme
+            Accessible.role: Accessible.ButtonMenu
             onClicked: appearanceMenu.popup(appearanceButton, 0, appearanceButton.height)
+
+            // The menu indicator.
+            indicator: Symbol {
+                x: appearanceButton.width - width - 4
+                anchors.verticalCenter: appearanceButton.verticalCenter
+                symbol: "chevron.down"
+                size: 9
+                color: Theme.secondary
+            }
+            rightPadding: 20
 
             Menu {
                 id: appearanceMenu
@@ -44,29 +107,13 @@ ToolBar {
 
                 Instantiator {
                     model: root.appearance.themeChoices
-                    delegate: MenuItem {
-                        id: choiceItem
+                    delegate: SymbolMenuItem {
                         required property var modelData
-                        readonly property color textColor: highlighted ? palette.highlightedText : palette.windowText
                         text: modelData.name
+                        symbol: modelData.iconName
                         checkable: true
                         checked: root.appearance.theme === modelData.name
                         onTriggered: root.appearance.theme = modelData.name
-                        contentItem: Row {
-                            leftPadding: choiceItem.indicator ? choiceItem.indicator.width + 4 : 0
-                            spacing: 6
-                            Symbol {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: choiceItem.modelData.iconName
-                                color: choiceItem.textColor
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: choiceItem.text
-                                font: choiceItem.font
-                                color: choiceItem.textColor
-                            }
-                        }
                     }
                     onObjectAdded: (index, object) => appearanceMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)
@@ -90,17 +137,14 @@ ToolBar {
             helpText: "Add all supported images from folder (" + ShortcutText.native("Ctrl+Shift+O") + ")"
             onClicked: root.queue.presentOpenPanel(true)
         }
-        Divider {
-            vertical: true
-            Layout.preferredHeight: 20
-        }
+        ToolDivider {}
         SymbolButton {
             objectName: "clearDoneButton"
             flat: true
             text: "Clear Done"
             symbol: "checklist.checked"
             helpText: "Remove finished items"
-            enabled: root.queue.completedCount > 0 && !root.queue.isProcessing
+            enabled: root.viewModel.canClearDone
             onClicked: root.queue.clearCompleted()
         }
         SymbolButton {
@@ -109,8 +153,21 @@ ToolBar {
             text: "Clear All"
             symbol: "trash"
             helpText: "Clear entire file list (" + ShortcutText.native("Ctrl+K") + ")"
-            enabled: root.queue.itemCount > 0 && !root.queue.isProcessing
+            enabled: root.viewModel.canClearAll
             onClicked: root.queue.clearAll()
+        }
+        ToolDivider {}
+        SymbolButton {
+            objectName: "settingsButton"
+            flat: true
+            text: "Settings"
+            symbol: "sidebar.trailing"
+            helpText: "Toggle Compression Settings Sidebar"
+            // Not checkable: a toggle would replace this binding, and the View menu flips it too.
+            checked: root.windowModel.showSidebar
+            Accessible.checkable: true
+            Accessible.checked: checked
+            onClicked: root.windowModel.showSidebar = !root.windowModel.showSidebar
         }
     }
 }

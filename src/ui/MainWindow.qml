@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
@@ -16,8 +17,8 @@ AppWindow {
     title: "Ostrel Compressor"
     minimumWidth: Theme.metrics.minimumWindowWidth
     minimumHeight: Theme.metrics.minimumWindowHeight
-    width: 1080
-    height: 680
+    width: 1120
+    height: 700
     visible: true
 
     Binding {
@@ -26,9 +27,9 @@ AppWindow {
         value: window.appearance
     }
 
-    header: MainToolBar {
+    MainWindowViewModel {
+        id: mainModel
         queue: window.queue
-        appearance: window.appearance
     }
 
     menuBar: AppMenuBar {
@@ -38,31 +39,68 @@ AppWindow {
         aboutWindow: AboutWindowManager
     }
 
-    ColumnLayout {
+    header: MainToolBar {
+        queue: window.queue
+        viewModel: mainModel
+        windowModel: window.windowModel
+        appearance: window.appearance
+        supportUrl: String(window.desktopServices.websiteUrl).length > 0
+                    ? String(window.desktopServices.websiteUrl) + "/#support" : ""
+        onOpenUrlRequested: url => window.desktopServices.openUrl(url)
+    }
+
+    SplitView {
+        id: split
+        objectName: "mainSplit"
         anchors.fill: parent
-        spacing: 0
+        orientation: Qt.Horizontal
 
-        TopSubToolbar {
-            Layout.fillWidth: true
-            queue: window.queue
-        }
-        Divider {
-            Layout.fillWidth: true
-        }
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumWidth: Theme.metrics.mainColumnMinimumWidth
+        ColumnLayout {
+            objectName: "mainColumn"
+            SplitView.fillWidth: true
+            SplitView.minimumWidth: Theme.metrics.mainColumnMinimumWidth
+            spacing: 0
 
-            Loader {
-                anchors.fill: parent
-                sourceComponent: window.queue.itemCount === 0 ? dropZone : fileTable
-            }
-            FileDropArea {
-                anchors.fill: parent
+            TopSubToolbar {
+                Layout.fillWidth: true
                 queue: window.queue
-                windowModel: window.windowModel
+                viewModel: mainModel
+                presetName: window.queue.options.preset
             }
+            Divider {
+                Layout.fillWidth: true
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: window.queue.itemCount === 0 ? dropZone : fileTable
+                }
+                FileDropArea {
+                    anchors.fill: parent
+                    queue: window.queue
+                    windowModel: window.windowModel
+                }
+            }
+            Divider {
+                Layout.fillWidth: true
+            }
+            BottomActionBar {
+                Layout.fillWidth: true
+                queue: window.queue
+                viewModel: mainModel
+            }
+        }
+
+        SettingsSidebar {
+            visible: window.windowModel.showSidebar
+            SplitView.minimumWidth: Theme.metrics.sidebarMinimumWidth
+            SplitView.preferredWidth: Theme.metrics.sidebarPreferredWidth
+            SplitView.maximumWidth: Theme.metrics.sidebarMaximumWidth
+            options: window.queue.options
+            isProcessing: window.queue.isProcessing
         }
     }
 
@@ -73,13 +111,18 @@ AppWindow {
         id: dropZone
         DropZoneView {
             queue: window.queue
-            windowModel: window.windowModel
+            isDropTargeted: window.windowModel.isDropTargeted
+            poweredByText: "powered by libvips " + ComponentVersions.libvips + " & pngquant"
+                           + (ComponentVersions.pngquant.length > 0 ? " " + ComponentVersions.pngquant : "")
         }
     }
     Component {
         id: fileTable
         FileTableView {
-            items: window.queue.items
+            queue: window.queue
+            isDropTargeted: window.windowModel.isDropTargeted
+            onRevealRequested: paths => window.desktopServices.revealInFileManager(paths)
+            onCopyPathRequested: path => window.desktopServices.copyToClipboard(path)
         }
     }
     // qmllint enable unqualified

@@ -5,6 +5,7 @@
 #include "DesktopServices.h"
 #include "WindowModel.h"
 #include "queue/CompressionQueue.h"
+#include "QuickAccessibility.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ void prepareInterface()
 void prepareEngine(QQmlEngine& engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installQuickAccessibility();
 }
 
 void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects)

@@ -3,22 +3,30 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The status strip under the tool bar: how many images are queued and how the last run went.
+// The status strip under the tool bar: how many images are queued, how the last run went, whether a
+// scan is running, and the current preset.
 Rectangle {
     id: root
+    objectName: "topSubToolbar"
 
     required property CompressionQueue queue
+    required property MainWindowViewModel viewModel
+    // The raw value of the current preset.
+    required property string presetName
 
     component Bullet: Text {
         text: "•"
         color: Theme.tertiary
         font.family: Theme.fonts.system
         font.pixelSize: 12
+        Accessible.ignored: true
     }
     component CountText: Text {
         font.family: Theme.fonts.system
         font.pixelSize: 12
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     color: Theme.windowBackground
@@ -42,45 +50,52 @@ Rectangle {
             CountText {
                 objectName: "imageCountText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.queue.itemCount + " " + (root.queue.itemCount === 1 ? "image" : "images")
+                text: root.viewModel.imageCountText
                 font.weight: Font.DemiBold
                 color: Theme.primary
             }
         }
 
-        Bullet { visible: root.queue.completedCount > 0 }
+        Bullet { visible: compressedText.visible }
         CountText {
-            visible: root.queue.completedCount > 0
-            text: root.queue.completedCount + " compressed"
+            id: compressedText
+            objectName: "compressedCountText"
+            visible: text.length > 0
+            text: root.viewModel.compressedCountText
             color: Theme.green
         }
-        Bullet { visible: root.queue.skippedCount > 0 }
+        Bullet { visible: skippedText.visible }
         CountText {
-            visible: root.queue.skippedCount > 0
-            text: root.queue.skippedCount + " skipped"
+            id: skippedText
+            objectName: "skippedCountText"
+            visible: text.length > 0
+            text: root.viewModel.skippedCountText
             color: Theme.orange
         }
-        Bullet { visible: root.queue.failedCount > 0 }
+        Bullet { visible: failedText.visible }
         CountText {
-            visible: root.queue.failedCount > 0
-            text: root.queue.failedCount + " failed"
+            id: failedText
+            objectName: "failedCountText"
+            visible: text.length > 0
+            text: root.viewModel.failedCountText
             color: Theme.red
         }
         Bullet { visible: root.queue.isScanning }
         Row {
+            objectName: "scanningIndicator"
             visible: root.queue.isScanning
             spacing: 5
             BusyIndicator {
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: 14
-                implicitHeight: 14
+                implicitWidth: 12
+                implicitHeight: 12
+                padding: 0
                 running: root.queue.isScanning
             }
-            Text {
+            CountText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Scanning..."
                 color: Theme.secondary
-                font.family: Theme.fonts.system
                 font.pixelSize: 11
             }
         }
@@ -92,15 +107,46 @@ Rectangle {
 
         SymbolButton {
             objectName: "resetStatusButton"
-            visible: !root.queue.isProcessing
-                     && root.queue.completedCount + root.queue.skippedCount + root.queue.failedCount > 0
+            visible: root.viewModel.canResetStatus
             flat: true
             padding: 2
             text: "Reset Status"
             fontSize: 11
             fontWeight: Font.Medium
+            textColor: Theme.secondary
             helpText: "Reset all item statuses back to Ready"
             onClicked: root.queue.resetAllStatuses()
+        }
+
+        Rectangle {
+            objectName: "presetChip"
+            implicitWidth: chip.implicitWidth + 16
+            implicitHeight: chip.implicitHeight + 6
+            radius: height / 2
+            color: Theme.controlBackground
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Preset: " + root.presetName
+
+            Row {
+                id: chip
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    text: "Preset:"
+                    color: Theme.secondary
+                    font.family: Theme.fonts.system
+                    font.pixelSize: 11
+                }
+                Text {
+                    objectName: "presetChipName"
+                    text: root.presetName
+                    color: Theme.primary
+                    font.family: Theme.fonts.system
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    textFormat: Text.PlainText
+                }
+            }
         }
     }
 }

@@ -80,7 +80,8 @@ TEST_F(CompressionOptionsModelTest, QualityRange_MinimumNeverPassesMaximum)
         int value;
         int minAfter, maxAfter;
     };
-    for (const Case& c : {Case{65, 80, true, 90, 90, 90}, Case{65, 80, false, 50, 50, 50}, Case{65, 80, true, 70, 70, 80},
+    // A bound moved past the other one stops at it; the other one stays.
+    for (const Case& c : {Case{65, 80, true, 90, 80, 80}, Case{65, 80, false, 50, 65, 65}, Case{65, 80, true, 70, 70, 80},
                           Case{65, 80, false, 99, 65, 99}}) {
         SCOPED_TRACE(::testing::Message() << (c.setMin ? "min " : "max ") << c.value);
         CompressionOptions options;

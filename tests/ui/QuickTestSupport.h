@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
 
 class QQuickItem;
 class QQuickWindow;
@@ -19,3 +20,9 @@ void clickItem(QQuickWindow* window, QQuickItem* item);
 bool waitUntil(const std::function<bool()>& condition);
 
 } // namespace ostrel::test
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

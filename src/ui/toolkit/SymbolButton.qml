@@ -20,6 +20,8 @@ Button {
     ToolTip.visible: hovered && helpText.length > 0
     ToolTip.text: helpText
     ToolTip.delay: 700
+    Accessible.name: text
+    Accessible.description: helpText
 
     contentItem: Row {
         spacing: root.text.length > 0 && root.symbol.length > 0 ? root.spacing : 0

@@ -18,6 +18,7 @@ QtObject {
         "checklist.checked": "checklist",
         "checkmark": "check",
         "checkmark.circle.fill": "check_circle",
+        "chevron.down": "expand_more",
         "chevron.left.chevron.right": "code",
         "circle.lefthalf.filled": "contrast",
         "doc.on.doc": "content_copy",

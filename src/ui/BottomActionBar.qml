@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ostrel
+
+// The action bar under the queue: what the run saved (or a hint), the run's progress, and the
+// start / re-compress / stop button.
+Material {
+    id: root
+    objectName: "bottomActionBar"
+
+    required property CompressionQueue queue
+    required property MainWindowViewModel viewModel
+
+    component Caption: Text {
+        color: Theme.secondary
+        font.family: Theme.fonts.system
+        font.pixelSize: 9
+        font.bold: true
+    }
+
+    implicitHeight: bar.implicitHeight + 24
+
+    RowLayout {
+        id: bar
+        anchors.fill: parent
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        spacing: 16
+
+        RowLayout {
+            objectName: "savingsSummary"
+            visible: root.viewModel.showsSavingsSummary
+            spacing: 12
+
+            Column {
+                spacing: 2
+                Caption { text: "TOTAL SAVED" }
+                RowLayout {
+                    spacing: 6
+                    Text {
+                        objectName: "totalSavedText"
+                        Layout.alignment: Qt.AlignBaseline
+                        text: root.viewModel.savedText
+                        color: Theme.green
+                        font.family: Theme.fonts.rounded
+                        font.pixelSize: 14
+                        font.bold: true
+                    }
+                    Text {
+                        objectName: "totalSavedShareText"
+                        Layout.alignment: Qt.AlignBaseline
+                        text: root.viewModel.savedShareText
+                        color: Theme.green
+                        font.family: Theme.fonts.system
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            Divider {
+                vertical: true
+                Layout.preferredHeight: 24
+            }
+            Column {
+                spacing: 2
+                Caption { text: "ORIGINAL → NEW" }
+                Text {
+                    objectName: "originalToNewText"
+                    text: root.viewModel.originalToNewText
+                    color: Theme.secondary
+                    font.family: Theme.fonts.monospaced
+                    font.pixelSize: 12
+                }
+            }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Total saved " + root.viewModel.savedText + " " + root.viewModel.savedShareText
+                             + ", original to new " + root.viewModel.originalToNewText
+        }
+
+        Row {
+            visible: !root.viewModel.showsSavingsSummary
+            spacing: 6
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "info.circle"
+                size: 13
+                color: Theme.secondary
+            }
+            Text {
+                objectName: "hintText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.viewModel.hintText
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Row {
+            objectName: "progressGroup"
+            visible: root.queue.isProcessing
+            spacing: 8
+            ProgressBar {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 140
+                from: 0
+                to: 1
+                value: root.queue.progress
+                Accessible.name: "Progress"
+            }
+            Text {
+                objectName: "progressText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.viewModel.progressText
+                color: Theme.primary
+                font.family: Theme.fonts.monospaced
+                font.pixelSize: 12
+                font.bold: true
+            }
+        }
+
+        ProminentButton {
+            objectName: "primaryButton"
+            readonly property bool running: root.viewModel.primaryAction === MainWindowViewModel.Stop
+            text: root.viewModel.primaryTitle
+            symbol: root.viewModel.primarySymbol
+            helpText: root.viewModel.primaryHelpText
+            enabled: root.viewModel.primaryEnabled
+            tint: running ? Theme.red : Theme.accent
+            fontWeight: running ? Font.DemiBold : Font.Bold
+            leftPadding: running ? 14 : 18
+            rightPadding: running ? 14 : 18
+            topPadding: 8
+            bottomPadding: 8
+            onClicked: root.viewModel.triggerPrimary()
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "FileRowText.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace ostrel {
+
+QString FileRowText::statusBadgeText(const QString& statusKind, const QString& statusText)
+{
+    if (statusKind == QLatin1String("processing"))
+        return QStringLiteral("Compressing...");
+    if (statusKind == QLatin1String("completed"))
+        return QStringLiteral("Done");
+    if (statusKind == QLatin1String("skipped"))
+        return skipLabel(statusText);
+    if (statusKind == QLatin1String("failed"))
+        return QStringLiteral("Failed");
+    return QStringLiteral("Ready");
+}
+
+QString FileRowText::skipLabel(const QString& reason)
+{
+    const QString lower = reason.toLower();
+    const auto containsAny = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char* word) { return lower.contains(QLatin1String(word)); });
+    };
+    if (containsAny({"optimal", "larger"}))
+        return QStringLiteral("Skipped • Optimal");
+    if (containsAny({"quality"}))
+        return QStringLiteral("Skipped • Quality limit");
+    if (containsAny({"exists", "overwrite"}))
+        return QStringLiteral("Skipped • Exists");
+    return QStringLiteral("Skipped");
+}
+
+QString FileRowText::convertedMarker(const QString& sourcePath, const QString& destinationPath)
+{
+    if (destinationPath.isEmpty())
+        return {};
+    const QString output = QFileInfo(destinationPath).suffix();
+    if (output.compare(QFileInfo(sourcePath).suffix(), Qt::CaseInsensitive) == 0)
+        return {};
+    return output.toUpper();
+}
+
+} // namespace ostrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <optional>
+
+namespace ostrel {
+
+// Widths of the file table's six columns for the width the table has. Columns start at their ideal
+// widths; the "File Name" column takes what is left over; when the table is narrower, columns the
+// user has not sized shrink toward their minimums, and below the sum of the minimums the table
+// scrolls sideways. A column the user widened or narrowed keeps that width (never below its minimum).
+class FileTableColumns : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY widthsChanged)
+    Q_PROPERTY(QList<qreal> widths READ widths NOTIFY widthsChanged)
+    Q_PROPERTY(qreal totalWidth READ totalWidth NOTIFY widthsChanged)
+    Q_PROPERTY(QStringList titles READ titles CONSTANT)
+
+public:
+    static constexpr int count = 6;
+    static constexpr std::array<qreal, count> minimumWidths{200, 75, 85, 75, 145, 86};
+    static constexpr std::array<qreal, count> idealWidths{260, 90, 100, 85, 170, 96};
+
+    using QObject::QObject;
+
+    qreal availableWidth() const { return availableWidth_; }
+    void setAvailableWidth(qreal width);
+    QList<qreal> widths() const;
+    qreal totalWidth() const;
+    QStringList titles() const;
+
+    // The user dragged the right edge of `column` to make it `width` wide.
+    Q_INVOKABLE void resizeColumn(int column, qreal width);
+
+Q_SIGNALS:
+    void widthsChanged();
+
+private:
+    qreal availableWidth_ = 0;
+    std::array<std::optional<qreal>, count> userWidths_{};
+};
+
+} // namespace ostrel

@@ -1,0 +1,239 @@
+#include "FileTableViewModel.h"
+
+#include "queue/CompressionQueue.h"
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+QString pathText(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QString countedTitle(std::size_t count, const QString& single, const QString& before, const QString& after)
+{
+    return count == 1 ? single : before + QString::number(count) + after;
+}
+
+} // namespace
+
+void FileTableViewModel::setQueue(CompressionQueue* queue)
+{
+    if (queue_ == queue)
+        return;
+    if (queue_)
+        disconnect(queue_->itemModel(), nullptr, this, nullptr);
+    queue_ = queue;
+    current_.reset();
+    anchor_.reset();
+    if (queue_) {
+        // The current row's number moves when rows before it come or go.
+        QAbstractItemModel* rows = queue_->itemModel();
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &FileTableViewModel::currentRowChanged);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &FileTableViewModel::currentRowChanged);
+        connect(rows, &QAbstractItemModel::modelReset, this, &FileTableViewModel::currentRowChanged);
+    }
+    Q_EMIT queueChanged();
+    Q_EMIT currentRowChanged();
+}
+
+int FileTableViewModel::currentRow() const
+{
+    return rowOf(current_).value_or(-1);
+}
+
+std::optional<Uuid> FileTableViewModel::idAt(int row) const
+{
+    if (!queue_ || row < 0 || row >= queue_->itemCount())
+        return std::nullopt;
+    return queue_->items()[static_cast<std::size_t>(row)].id;
+}
+
+std::optional<int> FileTableViewModel::rowOf(const std::optional<Uuid>& id) const
+{
+    if (!queue_ || !id)
+        return std::nullopt;
+    const auto row = queue_->itemModel()->findRow(*id);
+    return row ? std::optional<int>(static_cast<int>(*row)) : std::nullopt;
+}
+
+void FileTableViewModel::select(std::unordered_set<Uuid> ids)
+{
+    queue_->setSelectedItemIDs(std::move(ids));
+}
+
+void FileTableViewModel::setCurrent(const std::optional<Uuid>& id)
+{
+    if (current_ == id)
+        return;
+    current_ = id;
+    Q_EMIT currentRowChanged();
+}
+
+void FileTableViewModel::selectRange(int from, int to, bool addToSelection)
+{
+    std::unordered_set<Uuid> ids = addToSelection ? queue_->selectedItemIDs() : std::unordered_set<Uuid>{};
+    for (int row = std::min(from, to); row <= std::max(from, to); ++row)
+        ids.insert(*idAt(row));
+    select(std::move(ids));
+}
+
+void FileTableViewModel::clickRow(int row, int modifiers)
+{
+    const auto id = idAt(row);
+    if (!id)
+        return;
+    const bool control = modifiers & Qt::ControlModifier;
+    if (modifiers & Qt::ShiftModifier) {
+        selectRange(rowOf(anchor_).value_or(row), row, control);
+    } else if (control) {
+        auto ids = queue_->selectedItemIDs();
+        if (!ids.erase(*id))
+            ids.insert(*id);
+        select(std::move(ids));
+        anchor_ = id;
+    } else {
+        select({*id});
+        anchor_ = id;
+    }
+    setCurrent(id);
+}
+
+void FileTableViewModel::selectAll()
+{
+    if (!queue_)
+        return;
+    std::unordered_set<Uuid> ids;
+    for (const CompressionItem& item : queue_->items())
+        ids.insert(item.id);
+    select(std::move(ids));
+}
+
+void FileTableViewModel::moveCurrentRow(int delta, bool extendSelection)
+{
+    if (!queue_ || queue_->itemCount() == 0)
+        return;
+    const auto current = rowOf(current_);
+    const int target = current ? std::clamp(*current + delta, 0, queue_->itemCount() - 1)
+                               : (delta >= 0 ? 0 : queue_->itemCount() - 1);
+    const auto id = idAt(target);
+    if (extendSelection) {
+        const int anchor = rowOf(anchor_).value_or(current.value_or(target));
+        if (!anchor_)
+            anchor_ = idAt(anchor);
+        selectRange(anchor, target, false);
+    } else {
+        select({*id});
+        anchor_ = id;
+    }
+    setCurrent(id);
+}
+
+void FileTableViewModel::previewRow(int row)
+{
+    if (const auto id = idAt(row))
+        queue_->previewItemWithId(QString::fromStdString(id->toString()));
+}
+
+void FileTableViewModel::removeRow(int row)
+{
+    if (const auto id = idAt(row))
+        queue_->removeItems({*id});
+}
+
+void FileTableViewModel::deleteSelection()
+{
+    if (!queue_ || queue_->isProcessing() || queue_->selectedItemIDs().empty())
+        return;
+    queue_->removeItems(queue_->selectedItemIDs());
+}
+
+QString FileTableViewModel::revealPathOf(const Uuid& id) const
+{
+    const auto row = queue_->itemModel()->findRow(id);
+    if (!row)
+        return {};
+    const CompressionItem& item = queue_->items()[*row];
+    return pathText(item.destinationURL.value_or(item.url));
+}
+
+QString FileTableViewModel::revealPath(int row) const
+{
+    const auto id = idAt(row);
+    return id ? revealPathOf(*id) : QString();
+}
+
+std::vector<Uuid> FileTableViewModel::itemsInQueueOrder(const std::unordered_set<Uuid>& ids) const
+{
+    std::vector<Uuid> ordered;
+    for (const CompressionItem& item : queue_->items()) {
+        if (ids.contains(item.id))
+            ordered.push_back(item.id);
+    }
+    return ordered;
+}
+
+void FileTableViewModel::prepareContextMenu(int clickedRow)
+{
+    contextIds_.clear();
+    contextTargets_.clear();
+    if (queue_) {
+        const auto clicked = idAt(clickedRow);
+        const auto& selection = queue_->selectedItemIDs();
+        if (clicked && !selection.contains(*clicked))
+            contextIds_ = {*clicked};
+        else
+            contextIds_ = selection;
+        contextTargets_ = itemsInQueueOrder(contextIds_);
+    }
+    Q_EMIT contextMenuChanged();
+}
+
+QString FileTableViewModel::contextRevealTitle() const
+{
+    return countedTitle(contextTargets_.size(), QStringLiteral("Show in File Manager"), QStringLiteral("Show "),
+                        QStringLiteral(" Items in File Manager"));
+}
+
+QString FileTableViewModel::contextRemoveTitle() const
+{
+    return countedTitle(contextTargets_.size(), QStringLiteral("Remove"), QStringLiteral("Remove "),
+                        QStringLiteral(" Items"));
+}
+
+void FileTableViewModel::previewContextTarget()
+{
+    if (queue_ && !contextTargets_.empty())
+        queue_->previewItemWithId(QString::fromStdString(contextTargets_.front().toString()));
+}
+
+QStringList FileTableViewModel::contextRevealPaths() const
+{
+    QStringList paths;
+    if (!queue_)
+        return paths;
+    for (const Uuid& id : contextTargets_) {
+        if (QString path = revealPathOf(id); !path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+QString FileTableViewModel::contextCopyPath() const
+{
+    if (!queue_ || contextTargets_.size() != 1)
+        return {};
+    const auto row = queue_->itemModel()->findRow(contextTargets_.front());
+    return row ? pathText(queue_->items()[*row].url) : QString();
+}
+
+void FileTableViewModel::removeContextTargets()
+{
+    if (queue_)
+        queue_->removeItems(contextIds_);
+}
+
+} // namespace ostrel

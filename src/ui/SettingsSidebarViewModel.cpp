@@ -1,0 +1,95 @@
+#include "SettingsSidebarViewModel.h"
+
+#include "queue/CompressionOptionsModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace ostrel {
+
+void SettingsSidebarViewModel::setOptions(CompressionOptionsModel* options)
+{
+    if (options_ == options)
+        return;
+    if (options_)
+        disconnect(options_, nullptr, this, nullptr);
+    options_ = options;
+    if (options_)
+        connect(options_, &CompressionOptionsModel::valueChanged, this, &SettingsSidebarViewModel::changed);
+    Q_EMIT optionsChanged();
+    Q_EMIT changed();
+}
+
+QString SettingsSidebarViewModel::speedText() const
+{
+    const int speed = options_ ? options_->speed() : 0;
+    if (speed == 1)
+        return QStringLiteral("1 (Best)");
+    if (speed == 10)
+        return QStringLiteral("10 (Fastest)");
+    return QString::number(speed);
+}
+
+bool SettingsSidebarViewModel::isOverwriteMode() const
+{
+    return options_ && options_->value().outputMode == OutputMode::overwrite;
+}
+
+QString SettingsSidebarViewModel::overwriteNotice() const
+{
+    if (options_ && options_->value().outputFormat == OutputFormatMode::keepOriginal)
+        return QStringLiteral("Original image files will be directly replaced. Make sure you have backups if needed.");
+    return QStringLiteral("Files keeping the same extension will be replaced; converted formats save with the new extension.");
+}
+
+bool SettingsSidebarViewModel::isCustomFolder() const
+{
+    return options_ && options_->value().folderMode == DestinationFolderMode::customFolder;
+}
+
+bool SettingsSidebarViewModel::isFolderChosen() const
+{
+    return options_ && !options_->value().customFolderPath.empty();
+}
+
+QString SettingsSidebarViewModel::folderName() const
+{
+    if (!isFolderChosen())
+        return QStringLiteral("No folder chosen");
+    const QString path = QDir::cleanPath(options_->customFolderPath());
+    return path == QLatin1String("/") ? path : QFileInfo(path).fileName();
+}
+
+QString SettingsSidebarViewModel::folderHelpText() const
+{
+    return isFolderChosen() ? options_->customFolderPath() : QStringLiteral("Choose a destination folder");
+}
+
+bool SettingsSidebarViewModel::isSuffixNaming() const
+{
+    return options_ && options_->value().filenameMode == FilenameMode::suffix;
+}
+
+bool SettingsSidebarViewModel::isPrefixNaming() const
+{
+    return options_ && options_->value().filenameMode == FilenameMode::prefix;
+}
+
+QString SettingsSidebarViewModel::suffixExtensionText() const
+{
+    return options_ ? QLatin1Char('.') + options_->resolvedExtension() : QString();
+}
+
+QString SettingsSidebarViewModel::exampleText() const
+{
+    return options_ ? options_->sampleFileName() + QStringLiteral(" → ") + options_->outputPreviewName() : QString();
+}
+
+void SettingsSidebarViewModel::chooseOutputFolder(const QUrl& folder)
+{
+    if (options_ && folder.isLocalFile())
+        options_->setCustomFolderPath(folder.toLocalFile());
+}
+
+} // namespace ostrel

@@ -1,0 +1,66 @@
+#include "ui/FileTableColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace ostrel {
+namespace {
+
+std::vector<qreal> widthsOf(const FileTableColumns& columns)
+{
+    const QList<qreal> widths = columns.widths();
+    return {widths.begin(), widths.end()};
+}
+
+TEST(FileTableColumns, Widths_ForTheTablesWidth)
+{
+    struct Case {
+        qreal available;
+        std::vector<qreal> widths;
+    };
+    const std::vector<Case> cases{
+        // Exactly the ideal widths.
+        {801, {260, 90, 100, 85, 170, 96}},
+        // Room to spare goes to the file name.
+        {1001, {460, 90, 100, 85, 170, 96}},
+        // 67.5 too narrow: each column gives up half of what it has above its minimum.
+        {666 + 67.5, {230, 82.5, 92.5, 80, 157.5, 91}},
+        // At or below the sum of the minimums the columns stay at their minimums and the table scrolls.
+        {666, {200, 75, 85, 75, 145, 86}},
+        {500, {200, 75, 85, 75, 145, 86}},
+    };
+    for (const Case& c : cases) {
+        FileTableColumns columns;
+        columns.setAvailableWidth(c.available);
+        EXPECT_EQ(widthsOf(columns), c.widths) << c.available;
+    }
+}
+
+TEST(FileTableColumns, ResizeColumn_KeepsTheUsersWidthAboveTheMinimum)
+{
+    FileTableColumns columns;
+    columns.setAvailableWidth(801);
+    columns.resizeColumn(4, 240);
+    // The status column keeps its 240; the others give up the 70 it took, in proportion.
+    std::vector<qreal> widths = widthsOf(columns);
+    EXPECT_EQ(widths[4], 240);
+    EXPECT_DOUBLE_EQ(std::accumulate(widths.begin(), widths.end(), 0.0), 801);
+    EXPECT_LT(widths[0], 260);
+    EXPECT_GE(widths[0], 200);
+
+    columns.resizeColumn(1, 10);
+    EXPECT_EQ(widthsOf(columns)[1], 75);
+
+    // A narrow table scrolls rather than undo what the user chose.
+    columns.setAvailableWidth(500);
+    EXPECT_EQ(widthsOf(columns)[4], 240);
+    EXPECT_EQ(columns.totalWidth(), 200 + 75 + 85 + 75 + 240 + 86);
+
+    columns.resizeColumn(9, 300);
+    EXPECT_EQ(widthsOf(columns)[4], 240);
+}
+
+} // namespace
+} // namespace ostrel

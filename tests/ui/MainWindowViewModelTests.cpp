@@ -1,0 +1,142 @@
+#include "QueueFixture.h"
+#include "QuickTestSupport.h"
+
+#include "../queue/StandInCompressors.h"
+#include "ui/MainWindowViewModel.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrel {
+namespace {
+
+using test::waitUntil;
+using Action = MainWindowViewModel::PrimaryAction;
+
+class MainWindowViewModelTest : public test::QueueFixture {
+protected:
+    void SetUp() override
+    {
+        QueueFixture::SetUp();
+        window.setQueue(queue.get());
+    }
+
+    MainWindowViewModel window;
+};
+
+TEST_F(MainWindowViewModelTest, EmptyQueue_HintAndNothingToStartOrClear)
+{
+    EXPECT_EQ(window.imageCountText(), QStringLiteral("0 images"));
+    EXPECT_EQ(window.hintText(), QStringLiteral("Ready to compress. Drag PNG, JPG, HEIC or folders into the window."));
+    EXPECT_FALSE(window.showsSavingsSummary());
+    EXPECT_EQ(window.primaryAction(), Action::Start);
+    EXPECT_EQ(window.primaryTitle(), QStringLiteral("Compress Start"));
+    EXPECT_FALSE(window.primaryEnabled());
+    EXPECT_FALSE(window.canClearAll());
+    EXPECT_FALSE(window.canClearDone());
+    EXPECT_FALSE(window.canResetStatus());
+
+    window.triggerPrimary();
+    EXPECT_FALSE(queue->isProcessing());
+}
+
+TEST_F(MainWindowViewModelTest, QueuedImages_ReadyHintNoChipsAndStartEnabled)
+{
+    queueImages({"one.jpg"});
+    EXPECT_EQ(window.imageCountText(), QStringLiteral("1 image"));
+    queueImages({"two.png"});
+    EXPECT_EQ(window.imageCountText(), QStringLiteral("2 images"));
+    EXPECT_EQ(window.hintText(), QStringLiteral("Ready. Click 'Compress Start' to process."));
+    EXPECT_TRUE(window.compressedCountText().isEmpty());
+    EXPECT_TRUE(window.skippedCountText().isEmpty());
+    EXPECT_TRUE(window.failedCountText().isEmpty());
+    EXPECT_FALSE(window.canResetStatus());
+    EXPECT_TRUE(window.primaryEnabled());
+    EXPECT_EQ(window.primaryHelpText(), QStringLiteral("Start compression (Ctrl+Return)"));
+    EXPECT_TRUE(window.canClearAll());
+    EXPECT_FALSE(window.canClearDone());
+}
+
+TEST_F(MainWindowViewModelTest, RealRun_StartToDone_SummaryAndReCompressAll)
+{
+    queueImages({"one.jpg", "two.png", "three.jpg"});
+    window.triggerPrimary();
+    ASSERT_TRUE(queue->isProcessing());
+    EXPECT_EQ(window.primaryAction(), Action::Stop);
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
+
+    ASSERT_EQ(queue->completedCount(), 3) << queue->items()[0].status.label() << queue->items()[1].status.label();
+    EXPECT_EQ(window.compressedCountText(), QStringLiteral("3 compressed"));
+    EXPECT_TRUE(window.showsSavingsSummary());
+    EXPECT_EQ(window.savedText(), QString::fromStdString(CompressionItem::formatBytes(queue->totalSavingsBytes())));
+    EXPECT_EQ(window.savedShareText(), QString::asprintf("(-%.1f%%)", queue->overallSavingsPercentage()));
+    EXPECT_EQ(window.originalToNewText(),
+              QString::fromStdString(CompressionItem::formatBytes(queue->totalOriginalBytes()) + " → "
+                                     + CompressionItem::formatBytes(queue->totalCompressedBytes())));
+    EXPECT_EQ(window.progressText(), QStringLiteral("100%"));
+    EXPECT_TRUE(window.canResetStatus());
+    EXPECT_TRUE(window.canClearDone());
+
+    EXPECT_EQ(window.primaryAction(), Action::RecompressAll);
+    EXPECT_EQ(window.primaryTitle(), QStringLiteral("Re-compress All"));
+    EXPECT_EQ(window.primarySymbol(), QStringLiteral("arrow.clockwise"));
+    EXPECT_EQ(window.primaryHelpText(), QStringLiteral("Reset and re-compress all files (Ctrl+Return)"));
+    window.triggerPrimary();
+    ASSERT_TRUE(queue->isProcessing());
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(queue->completedCount(), 3);
+}
+
+TEST_F(MainWindowViewModelTest, OnlySkippedAndFailed_ChipsAndResetButTheHintStays)
+{
+    queueImages({"broken.jpg", "photo.jpg"});
+    // The output of photo.jpg already exists and may not be replaced.
+    makeImage(QStringLiteral("photo-min.jpg"));
+    CompressionOptions options = queue->options()->value();
+    options.overwriteDestination = false;
+    queue->options()->setValue(options);
+    runToEnd();
+
+    EXPECT_EQ(window.failedCountText(), QStringLiteral("1 failed"));
+    EXPECT_EQ(window.skippedCountText(), QStringLiteral("1 skipped"));
+    EXPECT_TRUE(window.compressedCountText().isEmpty());
+    EXPECT_FALSE(window.showsSavingsSummary());
+    EXPECT_EQ(window.hintText(), QStringLiteral("Ready. Click 'Compress Start' to process."));
+    EXPECT_TRUE(window.canResetStatus());
+    EXPECT_FALSE(window.canClearDone());
+    // Skipped and failed rows are still pending: the button offers to try them again.
+    EXPECT_EQ(window.primaryAction(), Action::Start);
+    EXPECT_TRUE(window.primaryEnabled());
+}
+
+TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
+{
+    testing::ControlledCompressor compressor;
+    queue->setCompressor(compressor.compressor());
+    queueImages({"a.jpg", "b.jpg", "c.jpg"});
+
+    queue->startCompression(false);
+    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() >= 1; }));
+    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
+    ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
+
+    EXPECT_EQ(window.primaryAction(), Action::Stop);
+    EXPECT_EQ(window.primaryTitle(), QStringLiteral("Stop"));
+    EXPECT_EQ(window.primarySymbol(), QStringLiteral("stop.fill"));
+    EXPECT_EQ(window.primaryHelpText(), QStringLiteral("Stop compression (Ctrl+.)"));
+    EXPECT_TRUE(window.primaryEnabled());
+    EXPECT_EQ(window.failedCountText(), QStringLiteral("1 failed"));
+    EXPECT_FALSE(window.canResetStatus());
+    EXPECT_FALSE(window.canClearAll());
+    // One of three: 33.3 % shows as 33 %.
+    EXPECT_EQ(window.progressText(), QStringLiteral("33%"));
+
+    window.triggerPrimary();
+    EXPECT_FALSE(queue->isProcessing());
+    EXPECT_EQ(window.primaryAction(), Action::Start);
+    // The held calls end before the compressor goes away.
+    compressor.releaseAll(CompressionResult::cancelled());
+    ASSERT_TRUE(waitUntil([&] { return compressor.returnedCount() == compressor.callCount(); }));
+}
+
+} // namespace
+} // namespace ostrel

@@ -1,0 +1,286 @@
+#include "QuickTestSupport.h"
+#include "WindowFixture.h"
+
+#include "../queue/StandInCompressors.h"
+#include "queue/CompressionOptionsModel.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ostrel {
+namespace {
+
+using test::clickItem;
+using test::findItem;
+using test::waitUntil;
+
+class WindowStatesTest : public test::WindowFixture {
+protected:
+    QQuickItem* tableList() const { return item(QStringLiteral("fileTableList")); }
+
+    QQuickItem* row(int index) const
+    {
+        QQuickItem* list = tableList();
+        QQuickItem* delegate = nullptr;
+        if (list)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, index));
+        return delegate;
+    }
+    QQuickItem* inRow(int index, const char* objectName) const
+    {
+        QQuickItem* delegate = row(index);
+        return delegate ? findItem(delegate, QString::fromUtf8(objectName)) : nullptr;
+    }
+    QString statusOfRow(int index) const
+    {
+        QQuickItem* badge = inRow(index, "statusBadgeText");
+        return badge ? badge->property("text").toString() : QString();
+    }
+    void clickRow(int index, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+    {
+        QQuickItem* delegate = row(index);
+        ASSERT_NE(delegate, nullptr) << index;
+        // The middle of the name column, away from the row buttons.
+        const QPointF point = delegate->mapToScene(QPointF(120, delegate->height() / 2));
+        QTest::mouseClick(window, button, modifiers, point.toPoint());
+    }
+    void waitForTable(int rows)
+    {
+        ASSERT_TRUE(waitUntil([&] { return tableList() && tableList()->property("count").toInt() == rows && row(rows - 1); }));
+    }
+    void expectEnabled(const char* objectName, bool enabled)
+    {
+        QQuickItem* found = item(QString::fromUtf8(objectName));
+        ASSERT_NE(found, nullptr) << objectName;
+        EXPECT_EQ(found->isEnabled(), enabled) << objectName;
+    }
+};
+
+TEST_F(WindowStatesTest, EmptyQueue_DropZoneHintAndNothingToStartOrClear)
+{
+    EXPECT_TRUE(isShown(QStringLiteral("dropZone")));
+    EXPECT_EQ(textOf(QStringLiteral("imageCountText")), QStringLiteral("0 images"));
+    EXPECT_EQ(textOf(QStringLiteral("hintText")),
+              QStringLiteral("Ready to compress. Drag PNG, JPG, HEIC or folders into the window."));
+    EXPECT_EQ(textOf(QStringLiteral("primaryButton")), QStringLiteral("Compress Start"));
+    expectEnabled("primaryButton", false);
+    expectEnabled("clearDoneButton", false);
+    expectEnabled("clearAllButton", false);
+    for (const char* hidden : {"compressedCountText", "skippedCountText", "failedCountText", "resetStatusButton",
+                               "savingsSummary", "progressGroup", "scanningIndicator"})
+        EXPECT_FALSE(isShown(QString::fromUtf8(hidden))) << hidden;
+    EXPECT_EQ(textOf(QStringLiteral("presetChipName")), QStringLiteral("Balanced (Recommended)"));
+    EXPECT_EQ(textOf(QStringLiteral("namingExample")), QStringLiteral("photo.jpg → photo-min.jpg"));
+    screenshots(QStringLiteral("window-empty"));
+}
+
+TEST_F(WindowStatesTest, RealRun_FromTheStartButtonToDone_ShowsResultsAndSummary)
+{
+    queueImages({"beach.jpg", "dunes.png", "sunset.jpg"});
+    waitForTable(3);
+    EXPECT_EQ(textOf(QStringLiteral("hintText")), QStringLiteral("Ready. Click 'Compress Start' to process."));
+    EXPECT_EQ(statusOfRow(0), QStringLiteral("Ready"));
+    screenshots(QStringLiteral("window-queued"));
+
+    clickItem(window, item(QStringLiteral("primaryButton")));
+    ASSERT_TRUE(queue->isProcessing());
+    EXPECT_EQ(textOf(QStringLiteral("primaryButton")), QStringLiteral("Stop"));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
+
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(statusOfRow(index), QStringLiteral("Done")) << index;
+    EXPECT_EQ(textOf(QStringLiteral("compressedCountText")), QStringLiteral("3 compressed"));
+    EXPECT_TRUE(isShown(QStringLiteral("savingsSummary")));
+    EXPECT_FALSE(isShown(QStringLiteral("hintText")));
+    EXPECT_TRUE(textOf(QStringLiteral("totalSavedShareText")).startsWith(QStringLiteral("(-")));
+    EXPECT_TRUE(isShown(QStringLiteral("resetStatusButton")));
+    EXPECT_EQ(textOf(QStringLiteral("primaryButton")), QStringLiteral("Re-compress All"));
+    expectEnabled("clearDoneButton", true);
+    QQuickItem* pill = inRow(0, "savingsPill");
+    ASSERT_NE(pill, nullptr);
+    EXPECT_TRUE(pill->isVisible());
+    EXPECT_TRUE(pill->property("text").toString().startsWith(QLatin1Char('-')));
+    screenshots(QStringLiteral("window-done"));
+
+    clickItem(window, item(QStringLiteral("resetStatusButton")));
+    EXPECT_EQ(statusOfRow(0), QStringLiteral("Ready"));
+    EXPECT_FALSE(isShown(QStringLiteral("resetStatusButton")));
+}
+
+TEST_F(WindowStatesTest, OnlySkippedAndFailed_ChipsAndLabelsButNoSummary)
+{
+    queueImages({"broken.jpg", "photo.jpg"});
+    makeImage(QStringLiteral("photo-min.jpg"));
+    queue->options()->setOverwriteDestination(false);
+    runToEnd();
+    waitForTable(2);
+
+    EXPECT_EQ(statusOfRow(0), QStringLiteral("Failed"));
+    EXPECT_EQ(statusOfRow(1), QStringLiteral("Skipped • Exists"));
+    EXPECT_EQ(textOf(QStringLiteral("failedCountText")), QStringLiteral("1 failed"));
+    EXPECT_EQ(textOf(QStringLiteral("skippedCountText")), QStringLiteral("1 skipped"));
+    EXPECT_FALSE(isShown(QStringLiteral("compressedCountText")));
+    EXPECT_FALSE(isShown(QStringLiteral("savingsSummary")));
+    EXPECT_EQ(textOf(QStringLiteral("hintText")), QStringLiteral("Ready. Click 'Compress Start' to process."));
+    EXPECT_TRUE(isShown(QStringLiteral("resetStatusButton")));
+    screenshots(QStringLiteral("window-skipped-failed"));
+}
+
+TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRemovesNothing)
+{
+    testing::ControlledCompressor compressor;
+    queue->setCompressor(compressor.compressor());
+    queueImages({"a.jpg", "b.jpg", "c.png"});
+    waitForTable(3);
+    clickRow(0);
+    queue->startCompression(false);
+    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() >= 1; }));
+    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
+    ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
+
+    EXPECT_EQ(textOf(QStringLiteral("primaryButton")), QStringLiteral("Stop"));
+    expectEnabled("primaryButton", true);
+    EXPECT_TRUE(isShown(QStringLiteral("progressGroup")));
+    EXPECT_EQ(textOf(QStringLiteral("progressText")), QStringLiteral("33%"));
+    EXPECT_EQ(textOf(QStringLiteral("failedCountText")), QStringLiteral("1 failed"));
+    EXPECT_FALSE(isShown(QStringLiteral("resetStatusButton")));
+    expectEnabled("clearAllButton", false);
+    expectEnabled("addFilesButton", true);
+    EXPECT_EQ(statusOfRow(1), QStringLiteral("Compressing..."));
+
+    QQuickItem* remove = inRow(1, "removeRowButton");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->property("helpText").toString(), QStringLiteral("Stop compression before removing items"));
+    EXPECT_FALSE(remove->property("available").toBool());
+    clickItem(window, remove);
+    QQuickItem* settings = item(QStringLiteral("settingsContent"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_DOUBLE_EQ(settings->opacity(), 0.65);
+
+    tableList()->forceActiveFocus();
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(queue->itemCount(), 3);
+    screenshots(QStringLiteral("window-running"));
+
+    clickItem(window, item(QStringLiteral("primaryButton")));
+    EXPECT_FALSE(queue->isProcessing());
+    compressor.releaseAll(CompressionResult::cancelled());
+    ASSERT_TRUE(waitUntil([&] { return compressor.returnedCount() == compressor.callCount(); }));
+    EXPECT_TRUE(settings->isEnabled());
+    // The click on the faded button went to its row, which is now the selection.
+    tableList()->forceActiveFocus();
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(fileNames(), (std::vector<std::string>{"a.jpg", "c.png"}));
+}
+
+TEST_F(WindowStatesTest, Table_MouseAndKeySelection_ContextMenuWordingAndActions)
+{
+    queueImages({"one.png", "two.jpg", "three.png", "four.jpg"});
+    waitForTable(4);
+
+    clickRow(0);
+    clickRow(2, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), (std::set<int>{0, 2}));
+    QObject* menu = window->findChild<QObject*>(QStringLiteral("fileContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    clickRow(2, Qt::RightButton);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* reveal = item(QStringLiteral("contextReveal"));
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->property("text").toString(), QStringLiteral("Show 2 Items in File Manager"));
+    EXPECT_EQ(textOf(QStringLiteral("contextRemove")), QStringLiteral("Remove 2 Items"));
+    EXPECT_FALSE(isShown(QStringLiteral("contextCopyPath")));
+    screenshots(QStringLiteral("table-context-menu"));
+    clickItem(window, reveal);
+    ASSERT_EQ(desktopServices.revealed.size(), 1u);
+    EXPECT_EQ(desktopServices.revealed.front(),
+              (QStringList{files.filePath(QStringLiteral("one.png")), files.filePath(QStringLiteral("three.png"))}));
+
+    // An unselected row alone: singular wording and its path to copy.
+    ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    clickRow(1, Qt::RightButton);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_TRUE(isShown(QStringLiteral("contextCopyPath")));
+    screenshots(QStringLiteral("table-context-menu-single"));
+    EXPECT_EQ(textOf(QStringLiteral("contextReveal")), QStringLiteral("Show in File Manager"));
+    EXPECT_EQ(textOf(QStringLiteral("contextRemove")), QStringLiteral("Remove"));
+    clickItem(window, item(QStringLiteral("contextCopyPath")));
+    ASSERT_EQ(desktopServices.copiedTexts.size(), 1u);
+    EXPECT_EQ(desktopServices.copiedTexts.front(), files.filePath(QStringLiteral("two.jpg")));
+    EXPECT_EQ(selectedRows(), (std::set<int>{0, 2}));
+
+    clickRow(1, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows(), (std::set<int>{1, 2}));
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows(), (std::set<int>{2}));
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(selectedRows(), (std::set<int>{3}));
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), (std::set<int>{0, 1, 2, 3}));
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(queue->itemCount(), 0);
+    EXPECT_TRUE(waitUntil([&] { return isShown(QStringLiteral("dropZone")); }));
+}
+
+TEST_F(WindowStatesTest, Table_RevealDoubleClickAndEyeButton)
+{
+    queueImages({"one.png", "two.jpg"});
+    waitForTable(2);
+    clickItem(window, inRow(0, "revealRowButton"));
+    ASSERT_EQ(desktopServices.revealed.size(), 1u);
+    EXPECT_EQ(desktopServices.revealed.front(), QStringList{files.filePath(QStringLiteral("one.png"))});
+
+    QQuickItem* first = row(0);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, first->mapToScene(QPointF(120, first->height() / 2)).toPoint());
+    EXPECT_EQ(queue->previewItemId(), idOfRow(0));
+
+    // The preview sheet opened over the window; once it has gone, the eye button of another row.
+    queue->clearPreviewItem();
+    ASSERT_TRUE(waitUntil([&] {
+        clickItem(window, inRow(1, "previewRowButton"));
+        return queue->previewItemId() == idOfRow(1);
+    }));
+}
+
+TEST_F(WindowStatesTest, Accessibility_DisabledButtonsReportedDisabled_PressActsOnEnabledOnes)
+{
+    QAccessibleInterface* clearDone = QAccessible::queryAccessibleInterface(item(QStringLiteral("clearDoneButton")));
+    ASSERT_NE(clearDone, nullptr);
+    EXPECT_TRUE(clearDone->state().disabled);
+    EXPECT_EQ(clearDone->text(QAccessible::Name), QStringLiteral("Clear Done"));
+    EXPECT_EQ(clearDone->text(QAccessible::Description), QStringLiteral("Remove finished items"));
+
+    QAccessibleInterface* settings = QAccessible::queryAccessibleInterface(item(QStringLiteral("settingsButton")));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->state().disabled);
+    ASSERT_NE(settings->actionInterface(), nullptr);
+    settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(windowModel.showSidebar());
+    settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(windowModel.showSidebar());
+
+    // A switch toggles through the same action.
+    QAccessibleInterface* dithering = QAccessible::queryAccessibleInterface(item(QStringLiteral("ditheringSwitch")));
+    ASSERT_NE(dithering, nullptr);
+    dithering->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(queue->options()->dithering());
+    EXPECT_EQ(queue->options()->preset(), QStringLiteral("Custom Settings"));
+
+    queueImages({"one.png"});
+    waitForTable(1);
+    QAccessibleInterface* rowInterface = QAccessible::queryAccessibleInterface(row(0));
+    ASSERT_NE(rowInterface, nullptr);
+    EXPECT_EQ(rowInterface->role(), QAccessible::ListItem);
+    EXPECT_EQ(rowInterface->text(QAccessible::Name), QStringLiteral("one.png"));
+    EXPECT_FALSE(rowInterface->state().selected);
+    clickRow(0);
+    EXPECT_TRUE(rowInterface->state().selected);
+}
+
+} // namespace
+} // namespace ostrel
