@@ -9,10 +9,11 @@
 namespace ostrel::testing {
 namespace {
 
-// Counts the queued calls delivered to an object; every worker result arrives as one.
+// Counts the queued calls delivered to any object of the application; every worker result arrives
+// as one.
 class DeliveredCalls : public QObject {
 public:
-    explicit DeliveredCalls(QObject* target) { target->installEventFilter(this); }
+    DeliveredCalls() { QCoreApplication::instance()->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
         count += event->type() == QEvent::MetaCall ? 1 : 0;
@@ -216,7 +217,7 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
 {
     queueFiles(4);
     cores = 2;
-    DeliveredCalls delivered(queue.get());
+    DeliveredCalls delivered;
     QSignalSpy settled(queue.get(), &CompressionQueue::cancelledFilesSettled);
     queue->startCompression(false);
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(100, root / "out0.jpg"));
@@ -258,6 +259,7 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
     CompressionOptions second = queue->options()->value();
     second.lossyQuality = 50; // tells the second run's calls from the first's
     queue->options()->setValue(second);
+    cores = 3; // room for one file beside the two still winding down
     queue->startCompression(false);
     ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
     QCoreApplication::processEvents();
@@ -277,6 +279,31 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::cancelled(), 78));
     ASSERT_TRUE(eventually([&] { return !queue->hasCancelledFilesInFlight(); }));
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::ready());
+}
+
+TEST_F(BatchRunTest, CancelThenRestart_FilesInFlightAndWindingDownNeverExceedTheLimit)
+{
+    queueFiles(4);
+    cores = 2;
+    queue->startCompression(false);
+    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    queue->cancelCompression();
+    queue->startCompression(false);
+    ASSERT_TRUE(queue->isProcessing());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gate.callCount(), 2) << "both slots are still held by the cancelled files";
+
+    for (const auto& [windingDown, startedNext] : {std::pair{"img0.jpg", 3}, {"img1.jpg", 4}}) {
+        ASSERT_TRUE(gate.release(windingDown, CompressionResult::cancelled()));
+        ASSERT_TRUE(eventually([&] { return gate.callCount() == startedNext; })) << windingDown;
+    }
+    EXPECT_EQ(gate.calls()[2].fileName, "img2.jpg");
+    releaseAndWaitForRow("img2.jpg", CompressionResult::success(1, root / "o2.jpg"));
+    releaseAndWaitForRow("img3.jpg", CompressionResult::success(1, root / "o3.jpg"));
+    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(gate.maxInFlight(), 2);
+    EXPECT_EQ(row("img0.jpg").status, ItemStatus::ready()) << "cancelled before it was written";
+    EXPECT_EQ(soundPlays, 1);
 }
 
 TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
