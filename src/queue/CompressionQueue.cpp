@@ -1,12 +1,14 @@
 #include "CompressionQueue.h"
 
+#include "engine/AvailableOutputFormats.h"
+
 #include <utility>
 
 namespace ostrel {
 
 CompressionQueue::CompressionQueue(QObject* parent)
     : QObject(parent),
-      options_(OutputFormatMode::availableCases()),
+      options_(availableOutputFormatModes()),
       run_(model_)
 {
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::itemCountChanged);

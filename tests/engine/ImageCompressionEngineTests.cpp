@@ -355,7 +355,7 @@ TEST_F(ImageCompressionEngineTest, Compress_PngSourceStayingPng_GoesToPngquantUn
         options.outputFormat = output;
         EXPECT_EQ(withoutPngquant.compress(source, options), missing.compress(source, options));
         EXPECT_EQ(withoutPngquant.generatePreview(source, options).message,
-                  missing.generatePreview(source, options).message);
+                  missing.quantizePNGData(source, options).text);
     }
     options.outputFormat = OutputFormatMode::jpeg;
     EXPECT_EQ(withoutPngquant.compress(source, options).kind, Kind::success);
