@@ -159,14 +159,12 @@ void CompressionOptions::applyPreset(CompressionPreset preset)
 
 void CompressionOptions::editMinQuality(int value)
 {
-    editParameter(&CompressionOptions::minQuality, value);
-    maxQuality = std::max(maxQuality, value);
+    editParameter(&CompressionOptions::minQuality, std::min(value, maxQuality));
 }
 
 void CompressionOptions::editMaxQuality(int value)
 {
-    editParameter(&CompressionOptions::maxQuality, value);
-    minQuality = std::min(minQuality, value);
+    editParameter(&CompressionOptions::maxQuality, std::max(value, minQuality));
 }
 
 ImageFormat CompressionOptions::effectiveOutputFormat(const std::filesystem::path& sourceURL, bool hasAlpha) const

@@ -107,12 +107,14 @@ TEST(CompressionOptions, EditingAGovernedParameter_SwitchesToCustomAndKeepsTheRe
 TEST(CompressionOptions, QualityBoundEdits_KeepMinimumNotAboveMaximum)
 {
     CompressionOptions options; // 65–80
-    options.editMaxQuality(50);
-    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(50, 50));
     options.editMinQuality(90);
-    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(90, 90));
+    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(80, 80));
+    options.editMinQuality(65);
+    options.editMaxQuality(50);
+    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(65, 65));
+    options.editMaxQuality(95);
     options.editMinQuality(20);
-    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(20, 90));
+    EXPECT_EQ(std::pair(options.minQuality, options.maxQuality), std::pair(20, 95));
     EXPECT_EQ(options.preset(), CompressionPreset::custom);
 }
 

@@ -72,7 +72,7 @@ TEST_F(CompressionOptionsModelTest, SetPreset_AppliesItsParametersEvenWhenChosen
     EXPECT_EQ(model.preset(), QStringLiteral("High Quality"));
 }
 
-TEST_F(CompressionOptionsModelTest, QualityRange_MinimumNeverPassesMaximum)
+TEST_F(CompressionOptionsModelTest, QualityRange_ABoundMovedPastTheOtherStopsAtIt)
 {
     struct Case {
         int minBefore, maxBefore;
@@ -80,7 +80,7 @@ TEST_F(CompressionOptionsModelTest, QualityRange_MinimumNeverPassesMaximum)
         int value;
         int minAfter, maxAfter;
     };
-    for (const Case& c : {Case{65, 80, true, 90, 90, 90}, Case{65, 80, false, 50, 50, 50}, Case{65, 80, true, 70, 70, 80},
+    for (const Case& c : {Case{65, 80, true, 90, 80, 80}, Case{65, 80, false, 50, 65, 65}, Case{65, 80, true, 70, 70, 80},
                           Case{65, 80, false, 99, 65, 99}}) {
         SCOPED_TRACE(::testing::Message() << (c.setMin ? "min " : "max ") << c.value);
         CompressionOptions options;
