@@ -1,3 +1,5 @@
+#include "support/Images.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,15 +18,6 @@ namespace fs = std::filesystem;
 using vips::VImage;
 
 namespace {
-
-// A photo-like image: smooth gradients with noise, so encoders have real work to do.
-VImage photoLikeImage(int width, int height)
-{
-    VImage x = VImage::xyz(width, height);
-    VImage gradient = (x[0] * (255.0 / width) + x[1] * (128.0 / height)).cast(VIPS_FORMAT_UCHAR);
-    VImage noise = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 30.0)).cast(VIPS_FORMAT_UCHAR);
-    return gradient.bandjoin({noise, (gradient + noise) / 2}).cast(VIPS_FORMAT_UCHAR);
-}
 
 struct CliRun {
     int exitStatus = -1;
@@ -47,7 +40,7 @@ protected:
 
     void writeImage(const fs::path& path, int width = 64, int height = 48) const
     {
-        photoLikeImage(width, height).write_to_file(path.c_str());
+        ostrel::test::save(ostrel::test::photoLike(width, height), path);
     }
 
     QProcess* startCli(const QStringList& arguments)

@@ -1,4 +1,6 @@
-#include "ImageFixtures.h"
+#include "support/Files.h"
+#include "support/Images.h"
+#include "support/ScratchFolder.h"
 
 #include "engine/ImageCodec.h"
 #include "engine/ProcessRunner.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 // Counts the queued calls delivered to any object of the application; every worker result arrives
@@ -62,8 +62,8 @@ protected:
 
     void releaseAndWaitForRow(const std::string& fileName, const CompressionResult& result, int lossyQuality = -1)
     {
-        ASSERT_TRUE(eventually([&] { return gate.release(fileName, result, lossyQuality); })) << fileName;
-        ASSERT_TRUE(eventually([&] { return !row(fileName).status.is(ItemStatus::Kind::processing); })) << fileName;
+        ASSERT_TRUE(waitUntil([&] { return gate.release(fileName, result, lossyQuality); })) << fileName;
+        ASSERT_TRUE(waitUntil([&] { return !row(fileName).status.is(ItemStatus::Kind::processing); })) << fileName;
     }
 
     ControlledCompressor gate;
@@ -87,14 +87,14 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
 
     // Finish files out of list order: always the most recently started one still running.
     for (int finished = 0; finished < 10; ++finished) {
-        ASSERT_TRUE(eventually([&] { return gate.callCount() == std::min(finished + 4, 10); }));
+        ASSERT_TRUE(waitUntil([&] { return gate.callCount() == std::min(finished + 4, 10); }));
         const auto calls = gate.calls();
         const auto running = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return !call.released; });
         releaseAndWaitForRow(running->fileName, CompressionResult::success(400, root / ("out-" + running->fileName)));
         EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), 4);
     }
 
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.maxInFlight(), 4);
     EXPECT_EQ(progressValues, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
     EXPECT_EQ(soundPlays, 1);
@@ -118,13 +118,13 @@ TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
         EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), expected);
         for (int finished = 0; finished < 6; ++finished) {
             // Each result starts exactly one more file until none is left.
-            ASSERT_TRUE(eventually([&] { return gate.callCount() - callsBefore == std::min(finished + expected, 6); }));
+            ASSERT_TRUE(waitUntil([&] { return gate.callCount() - callsBefore == std::min(finished + expected, 6); }));
             const auto calls = gate.calls();
             const auto waiting = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
             releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped("Already optimal"));
             EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), expected);
         }
-        ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+        ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     }
     EXPECT_EQ(gate.maxInFlight(), 4);
     EXPECT_EQ(soundPlays, 4);
@@ -136,7 +136,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
         addAndWait({writeFile(root / name, 1000)});
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     ASSERT_EQ(queue->failedCount(), 1);
 
     queue->setCompressor(gate.compressor());
@@ -146,7 +146,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     EXPECT_EQ(row("fail.png").status, ItemStatus::processing(0));
     EXPECT_EQ(row("fail.png").errorMessage, std::nullopt);
     releaseAndWaitForRow("fail.png", CompressionResult::success(10, root / "out.png"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 1);
     EXPECT_EQ(progress.count(), 2) << "0 at the start, then 1.0 in one step";
     EXPECT_DOUBLE_EQ(queue->progress(), 1.0);
@@ -157,7 +157,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     EXPECT_EQ(row("done1.png").compressedSize, std::nullopt);
     for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
         releaseAndWaitForRow(name, CompressionResult::failure("Disk full"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(queue->failedCount(), 4);
     EXPECT_EQ(row("fail.png").status.label(), "Failed: Disk full");
 }
@@ -183,7 +183,7 @@ TEST_F(BatchRunTest, Start_WhenItCannotRun_ChangesNothing)
     queue->startCompression(false);
     ASSERT_TRUE(queue->isProcessing());
     queue->startCompression(true); // already running
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(gate.callCount(), 2);
 }
@@ -208,7 +208,7 @@ TEST_F(BatchRunTest, ListOperations_DuringARun_RefuseButIntakeAddsReadyRows)
     EXPECT_EQ(queue->itemCount(), 3);
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o0"));
     releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o1"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(row("late.png").status, ItemStatus::ready()) << "not part of the running batch";
     EXPECT_EQ(gate.callCount(), 2);
 }
@@ -221,7 +221,7 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
     QSignalSpy settled(queue.get(), &CompressionQueue::cancelledFilesSettled);
     queue->startCompression(false);
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(100, root / "out0.jpg"));
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 3; }));
 
     queue->cancelCompression();
 
@@ -236,7 +236,7 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
     const int deliveredBefore = delivered.count;
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::success(1, root / "late1.jpg")));
     ASSERT_TRUE(gate.release("img2.jpg", CompressionResult::failure("late")));
-    ASSERT_TRUE(eventually([&] { return delivered.count == deliveredBefore + 2; }));
+    ASSERT_TRUE(waitUntil([&] { return delivered.count == deliveredBefore + 2; }));
 
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::completed()) << "its result is on disk";
     EXPECT_EQ(row("img1.jpg").destinationURL, root / "late1.jpg");
@@ -254,30 +254,30 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
     queueFiles(3);
     cores = 2;
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 2; }));
     queue->cancelCompression();
     CompressionOptions second = queue->options()->value();
     second.lossyQuality = 50; // tells the second run's calls from the first's
     queue->options()->setValue(second);
     cores = 3; // room for one file beside the two still winding down
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 3; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(gate.callCount(), 3) << "img0 and img1 are still being compressed by the first run";
     EXPECT_EQ(gate.calls().back().fileName, "img2.jpg");
 
     ASSERT_TRUE(gate.release("img0.jpg", CompressionResult::success(1, root / "old.jpg"), 78));
-    ASSERT_TRUE(eventually([&] { return row("img0.jpg").status.is(ItemStatus::Kind::completed); }));
+    ASSERT_TRUE(waitUntil([&] { return row("img0.jpg").status.is(ItemStatus::Kind::completed); }));
     EXPECT_TRUE(queue->isProcessing()) << "the old run's results are not the new run's end";
     EXPECT_EQ(row("img0.jpg").destinationURL, root / "old.jpg");
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
 
     releaseAndWaitForRow("img2.jpg", CompressionResult::success(250, root / "new.jpg"), 50);
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(row("img2.jpg").destinationURL, root / "new.jpg");
     EXPECT_EQ(soundPlays, 1);
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::cancelled(), 78));
-    ASSERT_TRUE(eventually([&] { return !queue->hasCancelledFilesInFlight(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->hasCancelledFilesInFlight(); }));
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::ready());
 }
 
@@ -286,7 +286,7 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesInFlightAndWindingDownNeverExceedThe
     queueFiles(4);
     cores = 2;
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 2; }));
     queue->cancelCompression();
     queue->startCompression(false);
     ASSERT_TRUE(queue->isProcessing());
@@ -295,12 +295,12 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesInFlightAndWindingDownNeverExceedThe
 
     for (const auto& [windingDown, startedNext] : {std::pair{"img0.jpg", 3}, {"img1.jpg", 4}}) {
         ASSERT_TRUE(gate.release(windingDown, CompressionResult::cancelled()));
-        ASSERT_TRUE(eventually([&] { return gate.callCount() == startedNext; })) << windingDown;
+        ASSERT_TRUE(waitUntil([&] { return gate.callCount() == startedNext; })) << windingDown;
     }
     EXPECT_EQ(gate.calls()[2].fileName, "img2.jpg");
     releaseAndWaitForRow("img2.jpg", CompressionResult::success(1, root / "o2.jpg"));
     releaseAndWaitForRow("img3.jpg", CompressionResult::success(1, root / "o3.jpg"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.maxInFlight(), 2);
     EXPECT_EQ(row("img0.jpg").status, ItemStatus::ready()) << "cancelled before it was written";
     EXPECT_EQ(soundPlays, 1);
@@ -316,7 +316,7 @@ TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
 
     releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o.jpg"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 2);
 }
 
@@ -351,7 +351,7 @@ TEST_F(BatchRunTest, Options_DuringARun_LockedAndEditsRefused)
     EXPECT_EQ(queue->options()->value(), CompressionOptions()) << "nothing changed while the run was active";
 
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o.jpg"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_FALSE(queue->options()->isLocked());
     queue->options()->setLossyQuality(20);
     EXPECT_EQ(queue->options()->lossyQuality(), 20);
@@ -367,9 +367,9 @@ TEST(BatchRunLifetimeTest, Destroy_DuringARunAndAScan_StopsTheWorkersAndDropsThe
     queue->setProcessorCount([] { return 4; });
     for (int i = 0; i < 3; ++i)
         queue->addURLs(std::vector<fs::path>{writeFile(root / ("f" + std::to_string(i) + ".png"))});
-    ASSERT_TRUE(eventually([&] { return queue->itemCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return queue->itemCount() == 3; }));
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 3; }));
     for (int i = 0; i < 2000; ++i)
         writeFile(root / "big" / ("g" + std::to_string(i) + ".png"));
     queue->addURLs(std::vector<fs::path>{root / "big"});
@@ -382,4 +382,4 @@ TEST(BatchRunLifetimeTest, Destroy_DuringARunAndAScan_StopsTheWorkersAndDropsThe
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

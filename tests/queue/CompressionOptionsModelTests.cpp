@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 const std::vector<OutputFormatMode> withoutHeif{OutputFormatMode::keepOriginal, OutputFormatMode::jpeg,
@@ -170,7 +170,7 @@ TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)
     const fs::path root(scratch.path().toStdString());
     CompressionQueue queue;
     queue.addURLs(std::vector<fs::path>{writeFile(root / "first.png"), writeFile(root / "second.jpg")});
-    ASSERT_TRUE(eventually([&] { return queue.itemCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return queue.itemCount() == 2; }));
 
     EXPECT_EQ(queue.options()->sampleFileName(), QStringLiteral("first.png"));
     EXPECT_EQ(queue.options()->outputPreviewName(), QStringLiteral("first-min.png"));
@@ -180,4 +180,4 @@ TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

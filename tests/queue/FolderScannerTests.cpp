@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 std::set<fs::path> asSet(const std::vector<fs::path>& paths)
@@ -76,4 +76,4 @@ TEST_F(FolderScannerTest, CollectSupportedImageURLs_UnreadableFolder_PassedOverS
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

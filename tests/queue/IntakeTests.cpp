@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 const QString noSupportedFilesMessage =
@@ -40,7 +40,7 @@ TEST_F(IntakeTest, AddURLs_OverlappingIntakesOfOneFolder_OneRowPerFileAndScannin
     queue->addURLs(std::vector<fs::path>{root / "many"});
     queue->addURLs(std::vector<fs::path>{root / "many" / "img7.jpg", root / "many"});
     EXPECT_TRUE(queue->isScanning());
-    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
 
     EXPECT_EQ(queue->itemCount(), 50);
     EXPECT_EQ(scanning.count(), 2) << "true once, false once: not false between the two merges";
@@ -106,7 +106,7 @@ TEST_F(IntakeTest, HandleDrop_AcceptsOnlyDropsWithLocalFiles)
     EXPECT_FALSE(queue->isScanning());
 
     EXPECT_TRUE(queue->handleDrop({web, local}));
-    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
     ASSERT_EQ(queue->itemCount(), 1);
     EXPECT_EQ(queue->items()[0].url, image);
     EXPECT_EQ(queue->items()[0].originalSize, 5);
@@ -136,4 +136,4 @@ TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

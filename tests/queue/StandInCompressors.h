@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 // Decides at once from the file name: done… is written at half its size, grew… at twice its size,
 // skip… is skipped and fail… fails.
@@ -125,4 +125,4 @@ private:
     CompressionResult allResult_;
 };
 
-} // namespace ostrel::testing
+} // namespace ostrel::test

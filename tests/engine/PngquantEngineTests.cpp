@@ -1,7 +1,8 @@
 #include "engine/ImageCompressionEngine.h"
 #include "engine/PngquantEngine.h"
 
-#include "pngquant_test_support.h"
+#include "support/Files.h"
+#include "support/ScratchFolderTest.h"
 
 #include <csignal>
 #include <sched.h>
@@ -12,8 +13,13 @@
 namespace ostrel {
 namespace {
 
-using namespace ostrel::testing;
+using namespace ostrel::test;
 using Kind = QuantizedPNGDataOutcome::Kind;
+
+fs::path fixturePath(const std::string& name)
+{
+    return fs::path(OSTREL_ENGINE_FIXTURES) / name;
+}
 
 const fs::path realPngquant = "/usr/bin/pngquant";
 

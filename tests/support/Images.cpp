@@ -1,6 +1,4 @@
-#include "ImageFixtures.h"
-
-#include "model/Uuid.h"
+#include "support/Images.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,49 +9,6 @@
 namespace ostrel::test {
 
 using vips::VImage;
-
-ScratchFolder::ScratchFolder()
-    : path_(fs::temp_directory_path() / ("ostrel-engine-test-" + Uuid::random().toString()))
-{
-    fs::create_directories(path_ / "tmp");
-    if (const char* tmpdir = std::getenv("TMPDIR")) {
-        hadTmpdir_ = true;
-        previousTmpdir_ = tmpdir;
-    }
-    setenv("TMPDIR", (path_ / "tmp").c_str(), 1);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    if (hadTmpdir_)
-        setenv("TMPDIR", previousTmpdir_.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-namespace {
-std::vector<std::string> regularFileNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-} // namespace
-
-std::vector<std::string> ScratchFolder::fileNames() const
-{
-    return regularFileNames(path_);
-}
-
-std::vector<std::string> ScratchFolder::temporaryFileNames() const
-{
-    return regularFileNames(path_ / "tmp");
-}
 
 VImage photoLike(int width, int height)
 {
@@ -115,18 +70,6 @@ VImage withXmpOrientation(const VImage& image, int value)
 void save(const VImage& image, const fs::path& file, const std::string& options)
 {
     image.write_to_file((file.string() + options).c_str());
-}
-
-std::vector<std::uint8_t> readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 VImage loadBytes(const std::vector<std::uint8_t>& bytes)
