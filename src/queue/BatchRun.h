@@ -31,9 +31,9 @@ class BatchRun : public QObject {
 
 public:
     // claims: the run's destinations, shared by all its files (see DestinationClaims).
-    using Compressor = std::function<CompressionResult(const std::filesystem::path& sourceURL,
-                                                       const CompressionOptions& options, std::stop_token stop,
-                                                       DestinationClaims& claims)>;
+    using Compressor =
+        std::function<CompressionResult(const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                                        std::stop_token stop, DestinationClaims& claims)>;
 
     // `rows` must outlive the run.
     explicit BatchRun(CompressionItemListModel& rows, QObject* parent = nullptr);

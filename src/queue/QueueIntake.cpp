@@ -126,8 +126,8 @@ QStringList CompressionQueue::openPanelNameFilters()
         if (!type.isValid())
             continue;
         for (const QString& pattern : type.globPatterns()) {
-            const bool accepted = pattern.startsWith(QStringLiteral("*.")) &&
-                                  ImageFormat::supportedInputExtensions().contains(pattern.mid(2).toLower().toStdString());
+            const bool accepted = pattern.startsWith(QStringLiteral("*."))
+                && ImageFormat::supportedInputExtensions().contains(pattern.mid(2).toLower().toStdString());
             if (accepted && !patterns.contains(pattern))
                 patterns.append(pattern);
         }

@@ -26,8 +26,10 @@ TEST(CommandLineTest, Options_MapOntoTheCompressionOptions)
     };
     const std::vector<Case> cases{
         {{}, [](const auto& o) { return o == CompressionOptions(); }},
-        {{"--preset", "max-compression"}, [](const auto& o) { return o.preset() == CompressionPreset::maxCompression && o.colors == 128; }},
-        {{"--quality", "55"}, [](const auto& o) { return o.lossyQuality == 55 && o.preset() == CompressionPreset::custom; }},
+        {{"--preset", "max-compression"},
+         [](const auto& o) { return o.preset() == CompressionPreset::maxCompression && o.colors == 128; }},
+        {{"--quality", "55"},
+         [](const auto& o) { return o.lossyQuality == 55 && o.preset() == CompressionPreset::custom; }},
         {{"--preset", "high-quality", "--quality", "40"},
          [](const auto& o) { return o.lossyQuality == 40 && o.stripMetadata == false; }}, // preset first, then the edit
         {{"--colors", "2", "--speed", "10"}, [](const auto& o) { return o.colors == 2 && o.speed == 10; }},
@@ -36,11 +38,13 @@ TEST(CommandLineTest, Options_MapOntoTheCompressionOptions)
         {{"--no-png-quality"}, [](const auto& o) { return !o.useQualityRange; }},
         {{"--no-dither", "--baseline", "--no-srgb", "--keep-metadata", "--no-skip-if-larger"},
          [](const auto& o) {
-             return !o.dithering && !o.progressiveJPEG && !o.optimizeColorForSharing && !o.stripMetadata && !o.skipIfLarger;
+             return !o.dithering && !o.progressiveJPEG && !o.optimizeColorForSharing && !o.stripMetadata
+                 && !o.skipIfLarger;
          }},
         {{"--format", "png"}, [](const auto& o) { return o.outputFormat == OutputFormatMode::png; }},
         {{"--overwrite-originals"}, [](const auto& o) { return o.outputMode == OutputMode::overwrite; }},
-        {{"--prefix", "web_"}, [](const auto& o) { return o.filenameMode == FilenameMode::prefix && o.filePrefix == "web_"; }},
+        {{"--prefix", "web_"},
+         [](const auto& o) { return o.filenameMode == FilenameMode::prefix && o.filePrefix == "web_"; }},
         {{"--suffix", "_s", "--name", "original"},
          [](const auto& o) { return o.filenameMode == FilenameMode::original && o.fileSuffix == "_s"; }},
         {{"--no-overwrite"}, [](const auto& o) { return !o.overwriteDestination; }},
@@ -78,11 +82,13 @@ TEST(CommandLineTest, UsageErrors_NameTheProblem)
         {{"--quality", "-1", "a.jpg"}, "--quality takes a whole number from 0 to 100 (not \"-1\")"},
         {{"--speed", "fast", "a.jpg"}, "--speed takes a whole number from 1 to 10 (not \"fast\")"},
         {{"--png-quality", "90-30", "a.jpg"}, "--png-quality: MIN must not be above MAX"},
-        {{"--png-quality", "30-90", "--no-png-quality", "a.jpg"}, "--png-quality and --no-png-quality contradict each other"},
+        {{"--png-quality", "30-90", "--no-png-quality", "a.jpg"},
+         "--png-quality and --no-png-quality contradict each other"},
         {{"--name", "numbered", "a.jpg"}, "--name takes one of: original, suffix, prefix (not \"numbered\")"},
         {{"--suffix", "_a", "--prefix", "b_", "a.jpg"}, "--suffix and --prefix contradict each other"},
         {{"--json", "--quiet", "a.jpg"}, "--json and --quiet contradict each other"},
-        {{"--overwrite-originals", "--out", "x", "a.jpg"}, "--overwrite-originals writes over the originals; it does not take --out"},
+        {{"--overwrite-originals", "--out", "x", "a.jpg"},
+         "--overwrite-originals writes over the originals; it does not take --out"},
         {{"--quality"}, "Missing value after '--quality'."},
         {{"--json"}, "no files or folders given (see --help)"},
     };

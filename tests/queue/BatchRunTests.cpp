@@ -76,7 +76,8 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
 {
     const auto names = queueFiles(10);
     std::vector<double> progressValues;
-    QObject::connect(queue.get(), &CompressionQueue::progressChanged, [&] { progressValues.push_back(queue->progress()); });
+    QObject::connect(queue.get(), &CompressionQueue::progressChanged,
+                     [&] { progressValues.push_back(queue->progress()); });
 
     queue->startCompression(false);
     EXPECT_TRUE(queue->isProcessing());
@@ -89,7 +90,8 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
     for (int finished = 0; finished < 10; ++finished) {
         ASSERT_TRUE(waitUntil([&] { return gate.callCount() == std::min(finished + 4, 10); }));
         const auto calls = gate.calls();
-        const auto running = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return !call.released; });
+        const auto running =
+            std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return !call.released; });
         releaseAndWaitForRow(running->fileName, CompressionResult::success(400, root / ("out-" + running->fileName)));
         EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), 4);
     }
@@ -120,7 +122,8 @@ TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
             // Each result starts exactly one more file until none is left.
             ASSERT_TRUE(waitUntil([&] { return gate.callCount() - callsBefore == std::min(finished + expected, 6); }));
             const auto calls = gate.calls();
-            const auto waiting = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
+            const auto waiting =
+                std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
             releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped("Already optimal"));
             EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), expected);
         }
@@ -176,7 +179,9 @@ TEST_F(BatchRunTest, Start_WhenItCannotRun_ChangesNothing)
     const auto before = queue->items();
     queue->startCompression(false);
     EXPECT_FALSE(queue->isProcessing());
-    EXPECT_EQ(alerts, std::vector<QString>{QStringLiteral("The selected custom output folder does not exist or is not a folder.")});
+    EXPECT_EQ(
+        alerts,
+        std::vector<QString>{QStringLiteral("The selected custom output folder does not exist or is not a folder.")});
     EXPECT_EQ(queue->items(), before);
 
     queue->options()->setValue(CompressionOptions());

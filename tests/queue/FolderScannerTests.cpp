@@ -42,8 +42,9 @@ TEST_F(FolderScannerTest, CollectSupportedImageURLs_FolderTree_AdmitsVisibleImag
     const auto found = FolderScanner::collectSupportedImageURLs({folder});
 
     EXPECT_EQ(found.size(), 4u) << "no duplicates through the link cycle";
-    EXPECT_EQ(asSet(found), (std::set<fs::path>{folder / "a.png", folder / "b.PNG", folder / "sub" / "deep" / "c.HEIF",
-                                                folder / "not-an-image.jpg"}));
+    EXPECT_EQ(asSet(found),
+              (std::set<fs::path>{folder / "a.png", folder / "b.PNG", folder / "sub" / "deep" / "c.HEIF",
+                                  folder / "not-an-image.jpg"}));
 }
 
 TEST_F(FolderScannerTest, CollectSupportedImageURLs_ChosenPaths_FilesJudgedByExtensionAloneAndMissingSkipped)

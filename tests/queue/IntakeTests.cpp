@@ -131,7 +131,8 @@ TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)
     EXPECT_FALSE(patterns.contains(QStringLiteral("*.dib"))) << "the scan would drop it again";
 
     EXPECT_EQ(requests[1][0].toBool(), true);
-    EXPECT_EQ(requests[1][1].toString(), QStringLiteral("Select folders to scan recursively for supported image files"));
+    EXPECT_EQ(requests[1][1].toString(),
+              QStringLiteral("Select folders to scan recursively for supported image files"));
     EXPECT_TRUE(requests[1][2].toStringList().isEmpty());
 }
 

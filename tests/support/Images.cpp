@@ -19,8 +19,9 @@ VImage photoLike(int width, int height)
     const VImage green = y * (200.0 / height) + 20;
     const VImage blue = ((x + y) * (0.05)).sin() * 60 + 120;
     const VImage grain = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 6.0)->set("seed", 7)) - 128;
-    return (red.bandjoin(green).bandjoin(blue) + grain).cast(VIPS_FORMAT_UCHAR).copy(
-        VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    return (red.bandjoin(green).bandjoin(blue) + grain)
+        .cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 VImage noise(int width, int height)
@@ -28,8 +29,11 @@ VImage noise(int width, int height)
     auto channel = [&](int seed) {
         return VImage::gaussnoise(width, height, VImage::option()->set("sigma", 80.0)->set("seed", seed));
     };
-    return channel(1).bandjoin(channel(2)).bandjoin(channel(3)).cast(VIPS_FORMAT_UCHAR).copy(
-        VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    return channel(1)
+        .bandjoin(channel(2))
+        .bandjoin(channel(3))
+        .cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 VImage markedCorner(int width, int height)
@@ -50,7 +54,8 @@ VImage withOrientation(const VImage& image, int exifOrientation)
 
 VImage halfTransparentRed(int width, int height)
 {
-    const VImage red = VImage::black(width, height).new_from_image({255, 0, 0})
+    const VImage red = VImage::black(width, height)
+                           .new_from_image({255, 0, 0})
                            .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     const VImage x = VImage::xyz(width, height)[0];
     const VImage alpha = (x >= width / 2).ifthenelse(255, 0).cast(VIPS_FORMAT_UCHAR);
@@ -59,9 +64,10 @@ VImage halfTransparentRed(int width, int height)
 
 VImage withXmpOrientation(const VImage& image, int value)
 {
-    const std::string xmp = R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
-                            R"(<rdf:Description rdf:about="" xmlns:tiff="http://ns.adobe.com/tiff/1.0/" tiff:Orientation=")" +
-                            std::to_string(value) + R"("/></rdf:RDF></x:xmpmeta>)";
+    const std::string xmp =
+        R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
+        R"(<rdf:Description rdf:about="" xmlns:tiff="http://ns.adobe.com/tiff/1.0/" tiff:Orientation=")"
+        + std::to_string(value) + R"("/></rdf:RDF></x:xmpmeta>)";
     VImage tagged = image.copy();
     vips_image_set_blob_copy(tagged.get_image(), VIPS_META_XMP_NAME, xmp.data(), xmp.size());
     return tagged;
@@ -77,7 +83,8 @@ VImage loadBytes(const std::vector<std::uint8_t>& bytes)
     // The image reads from the buffer (metadata included) for as long as it lives, so it owns a copy.
     void* copy = g_memdup2(bytes.data(), bytes.size());
     VImage image = VImage::new_from_buffer(copy, bytes.size(), "");
-    g_signal_connect(image.get_image(), "postclose", G_CALLBACK(+[](VipsImage*, gpointer data) { g_free(data); }), copy);
+    g_signal_connect(image.get_image(), "postclose", G_CALLBACK(+[](VipsImage*, gpointer data) { g_free(data); }),
+                     copy);
     return image;
 }
 
@@ -117,11 +124,16 @@ Corner brightCorner(const RgbaImage& image)
 const char* name(Corner corner)
 {
     switch (corner) {
-    case Corner::topLeft: return "top left";
-    case Corner::topRight: return "top right";
-    case Corner::bottomLeft: return "bottom left";
-    case Corner::bottomRight: return "bottom right";
-    case Corner::none: break;
+    case Corner::topLeft:
+        return "top left";
+    case Corner::topRight:
+        return "top right";
+    case Corner::bottomLeft:
+        return "bottom left";
+    case Corner::bottomRight:
+        return "bottom right";
+    case Corner::none:
+        break;
     }
     return "none";
 }

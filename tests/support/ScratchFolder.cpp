@@ -7,8 +7,7 @@
 
 namespace ostrel::test {
 
-ScratchFolder::ScratchFolder()
-    : path_(fs::temp_directory_path() / ("ostrel-test-" + Uuid::random().toString()))
+ScratchFolder::ScratchFolder() : path_(fs::temp_directory_path() / ("ostrel-test-" + Uuid::random().toString()))
 {
     fs::create_directories(path_ / "tmp");
     if (const char* tmpdir = std::getenv("TMPDIR")) {
