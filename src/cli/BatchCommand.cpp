@@ -130,10 +130,10 @@ void BatchCommand::runEnded()
     }
     const RunTotals runTotals = totals();
     writeOutput(invocation_.json ? jsonSummary(runTotals) : plainSummary(runTotals));
-    if (done_) // the summary found the output closed
-        return;
     if (interruptedBy_ != 0)
         finish(128 + interruptedBy_);
+    else if (outputClosed_)
+        finish(128 + SIGPIPE);
     else
         finish(runTotals.failed > 0 ? 1 : 0);
 }
@@ -157,9 +157,12 @@ void BatchCommand::finish(int exitStatus)
 void BatchCommand::writeOutput(const std::string& text)
 {
     clearProgress();
-    // Nobody reads the report any more (e.g. "| head -1"): stop the run as Ctrl-C would.
-    if (!writeTo(stdout, text))
-        interrupt(SIGPIPE);
+    if (outputClosed_ || writeTo(stdout, text))
+        return;
+    // Nobody reads the report any more (e.g. "| head -1"): stop the run as Ctrl-C would. From the
+    // event loop: this write may come from inside the queue's own notifications.
+    outputClosed_ = true;
+    QMetaObject::invokeMethod(this, [this] { interrupt(SIGPIPE); }, Qt::QueuedConnection);
 }
 
 void BatchCommand::writeProgress(const std::string& line)

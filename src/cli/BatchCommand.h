@@ -51,6 +51,7 @@ private:
     std::unordered_set<std::string> reported_;
     bool showsProgress_ = false;
     bool progressVisible_ = false;
+    bool outputClosed_ = false;
     int interruptedBy_ = 0;
     bool done_ = false;
 };

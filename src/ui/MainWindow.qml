@@ -31,6 +31,13 @@ AppWindow {
         appearance: window.appearance
     }
 
+    menuBar: AppMenuBar {
+        queue: window.queue
+        appearance: window.appearance
+        desktopServices: window.desktopServices
+        aboutWindow: AboutWindowManager
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -82,5 +89,24 @@ AppWindow {
     }
     OpenPanel {
         queue: window.queue
+    }
+
+    // A new preview sheet, with a new model, for every item previewed; closing it clears the item.
+    // The sheet follows the item's id alone, so changes of that row (its status during a run) leave
+    // the open sheet as it is.
+    Instantiator {
+        property string itemId: window.queue.previewItemId
+
+        model: itemId.length > 0 ? [itemId] : []
+        // qmllint disable unqualified
+        delegate: PreviewSheet {
+            queue: window.queue
+            onClosed: window.queue.clearPreviewItem()
+        }
+        // qmllint enable unqualified
+        onObjectAdded: (index, sheet) => {
+            sheet.parent = window.contentItem
+            sheet.open()
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "MainWindowLoader.h"
 
+#include "AboutWindowManager.h"
 #include "Appearance.h"
 #include "DesktopServices.h"
 #include "WindowModel.h"
@@ -17,6 +18,7 @@ void prepareInterface()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel Compressor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Compressor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrel-compressor"));
     // Fusion follows the application palette, which carries the light or dark appearance.
@@ -31,6 +33,7 @@ void prepareEngine(QQmlEngine& engine)
 void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects)
 {
     prepareEngine(engine);
+    auto* about = new AboutWindowManager(engine, objects.desktopServices, &engine);
     engine.setInitialProperties({
         {QStringLiteral("queue"), QVariant::fromValue(&objects.queue)},
         {QStringLiteral("windowModel"), QVariant::fromValue(&objects.windowModel)},
@@ -38,6 +41,9 @@ void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& obje
         {QStringLiteral("desktopServices"), QVariant::fromValue(&objects.desktopServices)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
+    // The about window goes with the main window, while the engine that made both still exists.
+    if (!engine.rootObjects().isEmpty())
+        about->setParent(engine.rootObjects().constFirst());
 }
 
 } // namespace ostrel

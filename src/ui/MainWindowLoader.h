@@ -24,7 +24,8 @@ void prepareInterface();
 // Lets the engine find the module "Ostrel" in the resources (Qt 6.4 does not look there by itself).
 void prepareEngine(QQmlEngine& engine);
 
-// Loads the main window over the given objects, the same way for the app and its tests.
+// Loads the main window over the given objects, with its about window manager, the same way for the
+// app and its tests.
 void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects);
 
 } // namespace ostrel

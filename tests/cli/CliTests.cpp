@@ -13,6 +13,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using vips::VImage;
@@ -43,26 +48,43 @@ protected:
         ostrel::test::save(ostrel::test::photoLike(width, height), path);
     }
 
-    QProcess* startCli(const QStringList& arguments)
+    // outputReader: a process, not started yet, that reads the command's standard output instead of
+    // the test; it is started here first.
+    QProcess* startCli(const QStringList& arguments, const QString& program = OSTREL_COMPRESS_PATH,
+                       QProcess* outputReader = nullptr)
     {
         auto* process = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", QString::fromStdString(tmp().string()));
         process->setProcessEnvironment(environment);
-        process->start(OSTREL_COMPRESS_PATH, arguments);
+        process->setWorkingDirectory(QString::fromStdString(root().string()));
+        if (outputReader) {
+            process->setStandardOutputProcess(outputReader);
+            outputReader->start();
+        }
+        process->start(program, arguments);
         process->waitForStarted();
         return process;
     }
 
-    CliRun runCli(const QStringList& arguments)
+    CliRun runCli(const QStringList& arguments, const QStringList& shellArguments = {}, const QString& shell = {})
     {
-        std::unique_ptr<QProcess> process(startCli(arguments));
+        std::unique_ptr<QProcess> process(shell.isEmpty() ? startCli(arguments) : startCli(shellArguments, shell));
         process->waitForFinished(120'000);
         return {process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
                 QString::fromUtf8(process->readAllStandardError())};
     }
 
+    // Through a shell, so the script can make arguments that are not UTF-8 (QProcess would re-encode
+    // them); "$0" is the command.
+    CliRun runCliInShell(const QString& script)
+    {
+        return runCli({}, {"-c", script, OSTREL_COMPRESS_PATH}, "/bin/sh");
+    }
+
     bool temporaryFolderIsEmpty() const { return fs::is_empty(tmp()); }
+
+    static QString arg(const fs::path& path) { return QString::fromStdString(path.string()); }
 
     static std::vector<QJsonObject> jsonObjects(const QString& output)
     {
@@ -212,6 +234,174 @@ TEST_F(CliTest, Interrupt_StopsTheRunWithoutPartialOrTemporaryFiles)
         EXPECT_NO_THROW(VImage::new_from_file(entry.path().c_str()).avg()) << entry.path();
         EXPECT_TRUE(entry.path().filename().string().ends_with("-min.png")) << entry.path();
     }
+    EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+// Width of the image in a file; 0 when there is none.
+int widthOf(const fs::path& file)
+{
+    try {
+        return VImage::new_from_file(file.c_str()).width();
+    } catch (const vips::VError&) {
+        return 0;
+    }
+}
+
+TEST_F(CliTest, Collisions_NoFileOfARunIsWrittenOverByAnotherOfTheSameRun)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> files; // path in the case's folder, image width
+        QStringList options;
+    };
+    const fs::path out = root() / "out";
+    const Case cases[] = {
+        {"stem clash, originals overwritten", {{"photo.jpg", 64}, {"photo.webp", 96}}, {"--overwrite-originals"}},
+        {"stem clash, one target format", {{"pic.jpg", 64}, {"pic.png", 96}}, {"--format", "jpeg"}},
+        {"stem clash, one format, overwritten", {{"pic.jpg", 64}, {"pic.png", 96}},
+         {"--format", "jpeg", "--overwrite-originals"}},
+        {"two folders into one --out", {{"a/IMG_0001.jpg", 64}, {"b/IMG_0001.jpg", 96}}, {"--out", arg(out)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root() / "case";
+        fs::remove_all(folder);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        std::map<std::string, int> widthByFile;
+        for (const auto& [name, width] : c.files) {
+            fs::create_directories((folder / name).parent_path());
+            writeImage(folder / name, width, 48);
+            widthByFile[(folder / name).string()] = width;
+        }
+
+        const CliRun run = runCli(QStringList{"--json", "--no-skip-if-larger"} + c.options + QStringList{arg(folder)});
+
+        EXPECT_EQ(run.exitStatus, 0) << run.err.toStdString();
+        int completed = 0;
+        int skipped = 0;
+        for (const QJsonObject& object : jsonObjects(run.out)) {
+            if (object.contains("summary"))
+                continue;
+            const std::string file = fs::path(object["file"].toString().toStdString()).lexically_normal().string();
+            if (object["status"] == "skipped")
+                ++skipped;
+            if (object["status"] != "completed")
+                continue;
+            ++completed;
+            EXPECT_EQ(widthOf(object["destination"].toString().toStdString()), widthByFile[file])
+                << file << ": its destination holds another file's result";
+        }
+        EXPECT_EQ(completed, 1) << run.out.toStdString();
+        EXPECT_EQ(skipped, 1) << run.out.toStdString();
+    }
+}
+
+// A socket file at the path, left in place when the descriptor closes.
+void bindSocket(const fs::path& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);
+}
+
+TEST_F(CliTest, SpecialFiles_FailAtOnceWhenChosenAndArePassedOverByAScan)
+{
+    writeImage(input() / "photo.jpg");
+    ASSERT_EQ(::mkfifo((input() / "pipe.jpg").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", input() / "zero.jpg");
+    fs::create_symlink("/dev/zero", input() / "zero.png");
+    bindSocket(input() / "socket.png");
+    fs::create_directories(input() / "folder.jpg");
+    struct Case {
+        const char* name;
+        const char* error; // when chosen directly
+    };
+    std::vector<Case> cases = {{"pipe.jpg", "is a named pipe."},
+                               {"zero.jpg", "is a device."},
+                               {"zero.png", "is a device."},
+                               {"socket.png", "is a socket."}};
+    // Permissions do not hold back the superuser, who can read this file.
+    if (::geteuid() != 0) {
+        writeImage(input() / "unreadable.jpg");
+        fs::permissions(input() / "unreadable.jpg", fs::perms::none);
+        cases.push_back({"unreadable.jpg", "Could not read image data."});
+    }
+
+    const CliRun scan = runCli({"--json", arg(input())});
+    std::set<std::string> scanned;
+    for (const QJsonObject& object : jsonObjects(scan.out))
+        if (!object.contains("summary"))
+            scanned.insert(fs::path(object["file"].toString().toStdString()).filename().string());
+    const std::set<std::string> expectedScan =
+        ::geteuid() != 0 ? std::set<std::string>{"photo.jpg", "unreadable.jpg"} : std::set<std::string>{"photo.jpg"};
+    EXPECT_EQ(scanned, expectedScan) << scan.out.toStdString();
+
+    QStringList chosen{"--json"};
+    for (const Case& c : cases)
+        chosen << arg(input() / c.name);
+    chosen << arg(input() / "folder.jpg");
+    const CliRun direct = runCli(chosen);
+    EXPECT_EQ(direct.exitStatus, 1) << direct.err.toStdString();
+    std::map<std::string, QJsonObject> byName;
+    for (const QJsonObject& object : jsonObjects(direct.out))
+        byName[fs::path(object["file"].toString().toStdString()).filename().string()] = object;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(byName[c.name]["status"], "failed");
+        EXPECT_TRUE(byName[c.name]["error"].toString().endsWith(c.error)) << byName[c.name]["error"].toString().toStdString();
+    }
+    EXPECT_FALSE(byName.contains("folder.jpg")) << "a folder is scanned, not compressed";
+}
+
+TEST_F(CliTest, NamesThatAreNotUtf8_KeepTheirBytesFromArgumentOrScanToDiskAndReport)
+{
+    writeImage(input() / "p\xff.webp", 96, 48);
+    writeImage(input() / "q\xfe.jpg", 96, 48);
+    const auto originalSize = fs::file_size(input() / "q\xfe.jpg");
+
+    // Given on the command line; JSON carries the byte as the escaped lone surrogate U+DCFF.
+    const CliRun named = runCliInShell(R"sh("$0" --json --no-skip-if-larger "in/$(printf 'p\377.webp')")sh");
+    EXPECT_EQ(named.exitStatus, 0) << named.err.toStdString();
+    EXPECT_TRUE(named.out.contains(R"(in/p\udcff.webp","status":"completed")")) << named.out.toStdString();
+    EXPECT_TRUE(named.out.contains(R"("destination":")" + arg(input()) + R"(/p\udcff-min.jpg")")) << named.out.toStdString();
+    EXPECT_EQ(widthOf(input() / "p\xff-min.jpg"), 96);
+
+    // Found by a scan.
+    fs::create_directories(root() / "out");
+    const CliRun scanned = runCli({"--json", "--no-skip-if-larger", "--out", arg(root() / "out"), arg(input())});
+    EXPECT_EQ(scanned.exitStatus, 0) << scanned.err.toStdString();
+    EXPECT_TRUE(scanned.out.contains(R"(/out/p\udcff-min.jpg")")) << scanned.out.toStdString();
+    EXPECT_EQ(widthOf(root() / "out" / "p\xff-min.jpg"), 96);
+
+    // Replacing the original: the report names the file that was replaced.
+    const CliRun replaced = runCliInShell(
+        R"sh("$0" --json --no-skip-if-larger --overwrite-originals "in/$(printf 'q\376.jpg')")sh");
+    EXPECT_EQ(replaced.exitStatus, 0) << replaced.err.toStdString();
+    EXPECT_TRUE(replaced.out.contains(R"("destination":")" + arg(input()) + R"(/q\udcfe.jpg")")) << replaced.out.toStdString();
+    EXPECT_NE(fs::file_size(input() / "q\xfe.jpg"), originalSize);
+    EXPECT_TRUE(temporaryFolderIsEmpty());
+    // QTemporaryDir cannot name these files to remove them.
+    fs::remove_all(input());
+    fs::remove_all(root() / "out");
+}
+
+TEST_F(CliTest, ClosedOutput_EndsTheRunLikeAnInterruptInsteadOfDyingOfSigpipe)
+{
+    for (int i = 0; i < 4; ++i)
+        writeImage(input() / ("big" + std::to_string(i) + ".png"), 1200, 900);
+    QProcess head;
+    head.setProgram("head");
+    head.setArguments({"-n", "1"});
+    std::unique_ptr<QProcess> process(startCli({"--json", "--speed", "1", arg(input())}, OSTREL_COMPRESS_PATH, &head));
+    ASSERT_TRUE(process->waitForFinished(120'000));
+    ASSERT_TRUE(head.waitForFinished(120'000));
+
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "killed by signal " << process->exitCode();
+    EXPECT_EQ(process->exitCode(), 128 + SIGPIPE);
     EXPECT_TRUE(temporaryFolderIsEmpty());
 }
 

@@ -526,6 +526,41 @@ TEST_F(PngquantEngineTest, Preview_QuantizerOutcomes_MapToPreviewOutcomes)
 
 // --- leftovers ---
 
+// The signature and header chunk of a PNG, and no pixels: all that is read before the quantizer runs.
+void writePngHeader(const fs::path& file, std::uint32_t width, std::uint32_t height)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0", 5); // 8-bit RGBA; CRC and image data are never read
+    writeText(file, bytes);
+}
+
+TEST_F(PngquantEngineTest, Compress_FrameBeyondThePixelLimit_RefusedBeforeAnyChildStarts)
+{
+    auto engine = fakeEngine("touch \"$src.ran\"\nprintf q > \"$out\"");
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool quantized;
+    };
+    const Case cases[] = {{16384, 16384, true}, {16385, 16384, false}, {20000, 20000, false}, {1, 300'000'000, false}};
+    for (const Case& c : cases) {
+        const fs::path source = folder() / (std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
+        SCOPED_TRACE(source.filename().string());
+        writePngHeader(source, c.width, c.height);
+
+        CompressionResult result = engine.compress(source, defaults());
+
+        EXPECT_EQ(fs::exists(fs::path(source) += ".ran"), c.quantized);
+        if (!c.quantized) {
+            EXPECT_EQ(result.kind, CompressionResult::Kind::failure);
+            EXPECT_EQ(result.text, "Failed to decode image frame.");
+        }
+    }
+}
+
 // The id of a process that has ended.
 pid_t endedProcessId()
 {

@@ -106,6 +106,19 @@ TEST_F(ProcessRunnerTest, Run_ChildGetsNullStdinStdoutDefaultSignalsAndEnvironme
     EXPECT_EQ(probe, "replaced");
 }
 
+TEST_F(ProcessRunnerTest, Run_ChildLeadsAProcessGroupOfItsOwn_SoACtrlCAtTheTerminalReachesOnlyUs)
+{
+    // Field 5 of the stat line is the process group; the script's name keeps field 2 free of spaces.
+    fs::path script = writeScript(folder() / "group.sh", "printf '%s %s' $$ \"$(cut -d' ' -f5 /proc/$$/stat)\" >&2");
+    std::istringstream report(text(finished(runProcess(script, {}, {})).stderrData));
+    pid_t child = 0;
+    pid_t group = 0;
+    report >> child >> group;
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(group, child);
+    EXPECT_NE(group, ::getpgrp());
+}
+
 TEST_F(ProcessRunnerTest, Run_MissingExecutable_IsALaunchFailureNamingTheCause)
 {
     fs::path missing = folder() / "no-such-program";

@@ -1,4 +1,5 @@
 #include "QueueTestSupport.h"
+#include "queue/PathText.h"
 
 #include <QSignalSpy>
 #include <QUrl>
@@ -110,6 +111,24 @@ TEST_F(IntakeTest, HandleDrop_AcceptsOnlyDropsWithLocalFiles)
     ASSERT_EQ(queue->itemCount(), 1);
     EXPECT_EQ(queue->items()[0].url, image);
     EXPECT_EQ(queue->items()[0].originalSize, 5);
+}
+
+TEST_F(IntakeTest, HandleDrop_NameThatIsNotUtf8_RowNamesTheFileAndItsTextLeadsBackToIt)
+{
+    // A drop carries file URLs percent-encoded, byte for byte.
+    const fs::path image = writeFile(root / "p\xff \xc3\xa9t\xe9.png", 7);
+    const QUrl dropped = QUrl::fromEncoded("file://" + QByteArray::fromStdString(image.string()).toPercentEncoding("/"));
+
+    ASSERT_TRUE(queue->handleDrop({dropped}));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
+
+    ASSERT_EQ(queue->itemCount(), 1);
+    EXPECT_EQ(queue->items()[0].url, image);
+    EXPECT_EQ(queue->items()[0].originalSize, 7);
+    const QString shown = queue->itemModel()->index(0).data(CompressionItemListModel::PathRole).toString();
+    EXPECT_EQ(pathFromText(shown), image) << "what the window gets back must name the same file";
+    EXPECT_EQ(localPath(fileUrl(image)), image);
+    fs::remove(image); // QTemporaryDir cannot name it to remove it
 }
 
 TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)

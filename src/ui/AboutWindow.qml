@@ -1,0 +1,291 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ostrel
+
+// The application's about window: icon, name and version, what it runs on, what it does, and the
+// publisher's links. Made and closed by its manager.
+AppWindow {
+    id: window
+    objectName: "aboutWindow"
+
+    required property AboutWindowManager manager
+    required property DesktopServices desktopServices
+    readonly property url supportUrl: desktopServices.websiteUrl + "/#support"
+
+    readonly property string pngquantName: ComponentVersions.pngquant.length > 0
+                                           ? "pngquant " + ComponentVersions.pngquant : "pngquant"
+    readonly property string libvipsName: "libvips " + ComponentVersions.libvips
+
+    title: "About Ostrel Compressor"
+    // Titled and closable only: no minimise or maximise, and a fixed size.
+    flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
+    width: 480
+    height: content.implicitHeight
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: window.manager.close()
+    }
+
+    ColumnLayout {
+        id: content
+        width: parent.width
+        spacing: 16
+
+        Item {
+            objectName: "aboutIcon"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 22 + 6
+            implicitWidth: 88
+            implicitHeight: 88
+
+            Shadow {
+                // Under the icon's rounded tile, which leaves a margin of 1/16 of its size.
+                anchors.fill: iconImage
+                anchors.margins: iconImage.width / 16
+                visible: iconImage.status === Image.Ready
+                blur: 8
+                offsetY: 4
+                cornerRadius: iconImage.width * 52 / 256
+                color: Qt.rgba(0, 0, 0, 0.18)
+            }
+            Image {
+                id: iconImage
+                anchors.fill: parent
+                source: window.manager.iconSource
+                sourceSize.width: 176
+                sourceSize.height: 176
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Ostrel Compressor icon"
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 4
+
+            Text {
+                objectName: "aboutName"
+                Layout.alignment: Qt.AlignHCenter
+                text: "Ostrel Compressor"
+                color: Theme.primary
+                font.family: Theme.fonts.rounded
+                font.pixelSize: 21
+                font.bold: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "aboutVersion"
+                Layout.alignment: Qt.AlignHCenter
+                text: "Version " + window.manager.version
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Row {
+            objectName: "aboutBadges"
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            Repeater {
+                model: [
+                    { text: ComponentVersions.platform, tint: Theme.blue },
+                    { text: window.pngquantName, tint: Theme.teal },
+                    { text: window.libvipsName, tint: Theme.orange }
+                ]
+                CapsuleBadge {
+                    required property var modelData
+                    text: modelData.text
+                    tint: modelData.tint
+                    font.family: Theme.fonts.rounded
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            implicitHeight: panel.implicitHeight + 2 * 14
+            radius: 12
+            color: Theme.withAlpha(Theme.secondary, 0.08)
+
+            ColumnLayout {
+                id: panel
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 14
+                anchors.bottomMargin: 14
+                spacing: 10
+
+                Text {
+                    objectName: "aboutDescription"
+                    Layout.fillWidth: true
+                    text: "Professional image compression and optimization utility for Linux. Features the integrated "
+                          + window.pngquantName + " engine alongside " + window.libvipsName
+                          + ", delivering maximum file size savings with high visual fidelity."
+                    color: Theme.primary
+                    font.family: Theme.fonts.system
+                    font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.ceil(fontMetrics.height) + 3
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+
+                    FontMetrics {
+                        id: fontMetrics
+                        font.family: Theme.fonts.system
+                        font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
+                    }
+                }
+                Divider {
+                    Layout.fillWidth: true
+                    opacity: 0.6
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    Repeater {
+                        model: [
+                            { icon: "photo.stack", text: "Supports PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF & BMP" },
+                            { icon: "slider.horizontal.2.square", text: "Interactive Before / After visual comparison (Split Slider, Side by Side, A/B)" },
+                            { icon: "bolt.fill", text: "Ultra-fast multi-threaded batch compression with maximum storage savings" }
+                        ]
+                        RowLayout {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            spacing: 7
+
+                            Symbol {
+                                Layout.preferredWidth: 14
+                                Layout.alignment: Qt.AlignTop
+                                symbol: parent.modelData.icon
+                                size: 11
+                                color: Theme.accent
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: parent.modelData.text
+                                color: Theme.secondary
+                                font.family: Theme.fonts.system
+                                font.pointSize: 11.5 * 0.75  // 11.5 px
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        AbstractButton {
+            id: link
+            objectName: "aboutLink"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 2
+            text: String(window.desktopServices.websiteUrl)
+            focusPolicy: Qt.StrongFocus
+            onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+
+            contentItem: Row {
+                spacing: 5
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "globe"
+                    size: 11
+                    color: Theme.accent
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: link.text
+                    color: Theme.accent
+                    font.family: Theme.fonts.system
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    font.underline: link.hovered || link.visualFocus
+                    textFormat: Text.PlainText
+                }
+            }
+
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.topMargin: 4
+            Layout.bottomMargin: 22
+            spacing: 8
+
+            SymbolButton {
+                objectName: "visitWebsiteButton"
+                text: "Visit Website"
+                symbol: "globe"
+                fontSize: 12
+                onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
+            }
+            SymbolButton {
+                id: supportButton
+                objectName: "supportButton"
+                text: "Support"
+                fontSize: 12
+                spacing: 4
+                contentItem: Row {
+                    spacing: 4
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "heart.fill"
+                        size: 12
+                        color: Theme.pink
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: supportButton.text
+                        font: supportButton.font
+                        color: supportButton.textColor
+                    }
+                }
+                onClicked: window.desktopServices.openUrl(window.supportUrl)
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            ProminentButton {
+                objectName: "closeButton"
+                text: "Close"
+                fontSize: 12
+                leftPadding: 16
+                rightPadding: 16
+                onClicked: window.manager.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import Ostrel
+
+// The window's menu bar: the application's commands with their shortcuts, each enabled only when the
+// queue's state allows it. The actions' shortcuts work wherever the focus is in the window.
+MenuBar {
+    id: root
+    objectName: "appMenuBar"
+
+    required property CompressionQueue queue
+    required property Appearance appearance
+    required property DesktopServices desktopServices
+    required property AboutWindowManager aboutWindow
+    // Set by the application once it has made the update manager; its checkForUpdates(bool) is called.
+    property var updateManager: null
+
+    readonly property bool previewOpen: queue.hasPreviewItem
+    readonly property bool queueEditable: queue.itemCount > 0 && !queue.isProcessing && !previewOpen
+
+    function checkForUpdates() {
+        if (updateManager)
+            updateManager.checkForUpdates(true)
+    }
+
+    Action {
+        id: aboutAction
+        objectName: "aboutAction"
+        text: "About Ostrel Compressor"
+        onTriggered: root.aboutWindow.show()
+    }
+    Action {
+        id: checkForUpdatesAction
+        objectName: "checkForUpdatesAction"
+        text: "Check for Updates..."
+        onTriggered: root.checkForUpdates()
+    }
+
+    CommandMenu {
+        objectName: "applicationMenu"
+        title: "Ostrel Compressor"
+
+        CommandMenuItem { action: aboutAction }
+        CommandMenuItem { action: checkForUpdatesAction }
+        MenuSeparator {}
+        CommandMenuItem {
+            action: Action {
+                objectName: "quitAction"
+                text: "Quit Ostrel Compressor"
+                shortcut: "Ctrl+Q"
+                onTriggered: Qt.quit()
+            }
+        }
+    }
+
+    CommandMenu {
+        id: appearanceMenu
+        objectName: "appearanceMenu"
+        title: "Appearance"
+
+        Instantiator {
+            model: root.appearance.themeChoices
+            delegate: CommandMenuItem {
+                id: choiceItem
+                required property var modelData
+                // Handed over when the entry is added: a delegate does not reach the menu bar's ids.
+                property Appearance appearance
+                readonly property bool chosen: appearance !== null && appearance.theme === modelData.name
+                function choose() {
+                    appearance.theme = modelData.name
+                }
+
+                symbol: modelData.iconName
+                action: Action {
+                    objectName: "themeChoice" + choiceItem.modelData.name
+                    text: choiceItem.modelData.name
+                    checkable: true
+                    checked: choiceItem.chosen
+                    onTriggered: choiceItem.choose()
+                }
+            }
+            onObjectAdded: (index, object) => {
+                object.appearance = root.appearance
+                appearanceMenu.insertItem(index, object)
+            }
+            onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)
+        }
+        MenuSeparator {}
+        CommandMenuItem {
+            action: Action {
+                objectName: "systemDefaultAction"
+                text: "System Default"
+                shortcut: "Ctrl+Alt+0"
+                onTriggered: root.appearance.theme = "System"
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "lightModeAction"
+                text: "Light Mode"
+                shortcut: "Ctrl+Alt+1"
+                onTriggered: root.appearance.theme = "Light"
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "darkModeAction"
+                text: "Dark Mode"
+                shortcut: "Ctrl+Alt+2"
+                onTriggered: root.appearance.theme = "Dark"
+            }
+        }
+    }
+
+    CommandMenu {
+        objectName: "actionsMenu"
+        title: "Actions"
+
+        CommandMenuItem {
+            action: Action {
+                objectName: "addImagesAction"
+                text: "Add Images..."
+                shortcut: "Ctrl+O"
+                enabled: !root.previewOpen
+                onTriggered: root.queue.presentOpenPanel(false)
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "addFolderAction"
+                text: "Add Folder..."
+                shortcut: "Ctrl+Shift+O"
+                enabled: !root.previewOpen
+                onTriggered: root.queue.presentOpenPanel(true)
+            }
+        }
+        MenuSeparator {}
+        CommandMenuItem {
+            action: Action {
+                objectName: "previewSelectedAction"
+                text: "Preview Selected"
+                shortcut: "Ctrl+Y"
+                enabled: root.queue.selectedIds.length > 0 && !root.previewOpen
+                onTriggered: root.queue.previewSelectedItem()
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "compressAllAction"
+                text: "Compress All Files"
+                shortcut: "Ctrl+Return"
+                enabled: root.queueEditable
+                // Pending rows first; once every row is done, the whole queue again.
+                onTriggered: root.queue.startCompression(!root.queue.hasPendingItems)
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "stopCompressionAction"
+                text: "Stop Compression"
+                shortcut: "Ctrl+."
+                enabled: root.queue.isProcessing
+                onTriggered: root.queue.cancelCompression()
+            }
+        }
+        MenuSeparator {}
+        CommandMenuItem {
+            action: Action {
+                objectName: "resetStatusesAction"
+                text: "Reset Queue Statuses"
+                enabled: root.queueEditable
+                onTriggered: root.queue.resetAllStatuses()
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "clearDoneAction"
+                text: "Clear Done"
+                enabled: root.queue.completedCount > 0 && !root.queue.isProcessing && !root.previewOpen
+                onTriggered: root.queue.clearCompleted()
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "clearAllAction"
+                text: "Clear All"
+                shortcut: "Ctrl+K"
+                enabled: root.queueEditable
+                onTriggered: root.queue.clearAll()
+            }
+        }
+    }
+
+    CommandMenu {
+        objectName: "helpMenu"
+        title: "Help"
+
+        CommandMenuItem {
+            action: Action {
+                objectName: "websiteAction"
+                text: "Ostrel Compressor Website"
+                onTriggered: root.desktopServices.openUrl(root.desktopServices.websiteUrl)
+            }
+        }
+        CommandMenuItem {
+            action: Action {
+                objectName: "supportAction"
+                text: "Support & Donate"
+                onTriggered: root.desktopServices.openUrl(root.desktopServices.websiteUrl + "/#support")
+            }
+        }
+        CommandMenuItem { action: checkForUpdatesAction }
+        MenuSeparator {}
+        CommandMenuItem { action: aboutAction }
+    }
+}

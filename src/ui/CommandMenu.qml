@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+
+// A menu as wide as its widest entry, so that titles and shortcuts never overlap; Qt 6.4 keeps a
+// menu at its background's width whatever its entries need.
+Menu {
+    id: root
+
+    readonly property real widestEntry: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return widest
+    }
+
+    width: Math.max(implicitWidth, widestEntry + leftPadding + rightPadding)
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// One titled panel of the side-by-side comparison.
+ColumnLayout {
+    id: root
+
+    required property string title
+    required property var bitmap
+    required property real zoomScale
+    required property string backgroundStyle
+    property alias contentX: scrollView.contentX
+    property alias contentY: scrollView.contentY
+
+    spacing: 8
+
+    Text {
+        text: root.title
+        color: Theme.secondary
+        font.family: Theme.fonts.system
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    PreviewScrollView {
+        id: scrollView
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        zoomScale: root.zoomScale
+        backgroundStyle: root.backgroundStyle
+
+        PreviewImage {
+            anchors.fill: parent
+            bitmap: root.bitmap
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import Ostrel
+
+// The space between header and footer: a loading panel, an error panel, the comparison in the
+// chosen mode, or a note that the source cannot be shown.
+Rectangle {
+    id: root
+
+    required property PreviewViewModel model
+    readonly property string state_: model.comparisonState
+
+    color: Theme.windowBackground
+
+    PreviewLoadingPanel {
+        objectName: "loadingPanel"
+        anchors.centerIn: parent
+        visible: root.state_ === "loading"
+    }
+
+    PreviewErrorPanel {
+        objectName: "errorPanel"
+        anchors.centerIn: parent
+        visible: root.state_ === "error"
+        model: root.model
+    }
+
+    // Made again for each mode, with the model handed in.
+    Loader {
+        id: comparison
+        objectName: "comparison"
+
+        readonly property string file: root.state_ !== "comparison" ? ""
+                                     : root.model.viewMode === "Side by Side" ? "SideBySideComparison.qml"
+                                     : root.model.viewMode === "Toggle A/B" ? "ToggleComparison.qml" : "SplitComparison.qml"
+
+        anchors.fill: parent
+        anchors.margins: 16
+        onFileChanged: {
+            if (file.length > 0)
+                setSource(file, { model: root.model })
+            else
+                source = ""
+        }
+    }
+
+    Text {
+        objectName: "unavailableText"
+        anchors.centerIn: parent
+        visible: root.state_ === "unavailable"
+        text: "Unable to load source image"
+        color: Theme.secondary
+        font.family: Theme.fonts.system
+        font.pixelSize: 13
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Rectangle {
+        objectName: "updatingBadge"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16 + 12
+        visible: root.model.isLoading && root.state_ === "comparison"
+        width: updatingRow.implicitWidth + 20
+        height: updatingRow.implicitHeight + 10
+        radius: height / 2
+        color: Theme.material
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Updating..."
+
+        Row {
+            id: updatingRow
+            anchors.centerIn: parent
+            spacing: 6
+
+            BusyIndicator {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                running: parent.parent.visible
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Updating..."
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: 11
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Ostrel
+
+// The last preview's error, with a way out when the quality limit was out of reach.
+Rectangle {
+    id: root
+
+    required property PreviewViewModel model
+
+    implicitWidth: column.implicitWidth + 48
+    implicitHeight: column.implicitHeight + 48
+    radius: 14
+    color: Theme.material
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        spacing: 12
+
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "exclamationmark.triangle.fill"
+            size: 28
+            color: Theme.orange
+        }
+        Text {
+            objectName: "errorMessageText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, 380)
+            text: root.model.errorMessage
+            color: Theme.primary
+            font.family: Theme.fonts.system
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+        ProminentButton {
+            objectName: "ignoreQualityLimitButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.model.isQualityThresholdError
+            text: "Ignore Quality Limit & Retry"
+            Accessible.name: text
+            onClicked: root.model.ignoreQualityLimitAndRetry()
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ostrel
+
+// The preview's own parameters for the target format, and the button that writes them into the
+// batch options.
+Material {
+    id: root
+
+    required property PreviewViewModel model
+    required property bool isProcessing
+    readonly property bool isPng: model.activeTargetFormat === "png"
+    readonly property bool isLossy: model.activeTargetSupportsLossyQuality
+
+    implicitHeight: row.implicitHeight + 20
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 16
+
+        ParameterSlider {
+            objectName: "colorsSlider"
+            visible: root.isPng
+            label: "Colors:"
+            from: 2
+            to: 256
+            sliderWidth: 120
+            valueWidth: 32
+            value: root.model.previewColors
+            onMoved: value => root.model.previewColors = value
+        }
+        Switch {
+            objectName: "qualityLimitSwitch"
+            visible: root.isPng
+            text: "Quality Limit"
+            checked: root.model.previewUseQualityLimit
+            font.family: Theme.fonts.system
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            Accessible.name: text
+            onToggled: root.model.previewUseQualityLimit = checked
+        }
+        ParameterSlider {
+            objectName: "qualitySlider"
+            visible: root.isPng && root.model.previewUseQualityLimit
+            accessibleName: "Maximum Quality"
+            from: 10
+            to: 100
+            sliderWidth: 110
+            valueWidth: 38
+            suffix: "%"
+            value: root.model.previewQuality
+            onMoved: value => root.model.previewQuality = value
+        }
+        ParameterSlider {
+            objectName: "lossyQualitySlider"
+            visible: root.isLossy
+            label: root.model.activeTargetBadge + " Quality:"
+            from: 10
+            to: 100
+            sliderWidth: 180
+            valueWidth: 40
+            suffix: "%"
+            value: root.model.previewLossyQuality
+            onMoved: value => root.model.previewLossyQuality = value
+        }
+        Text {
+            objectName: "losslessText"
+            visible: !root.isPng && !root.isLossy
+            text: "Lossless LZW TIFF Compression"
+            color: Theme.secondary
+            font.family: Theme.fonts.system
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        SymbolButton {
+            id: applyButton
+            objectName: "applyButton"
+            visible: root.isPng || root.isLossy
+            enabled: !root.isProcessing
+            symbol: root.model.showAppliedFeedback ? "checkmark" : ""
+            text: root.model.showAppliedFeedback ? "Applied" : "Apply to Batch Options"
+            fontSize: 12
+            textColor: root.model.showAppliedFeedback ? Theme.green : palette.buttonText
+            Accessible.name: text
+            onClicked: root.model.applyToBatchOptions()
+        }
+    }
+}

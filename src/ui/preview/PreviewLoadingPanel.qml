@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import Ostrel
+
+// Shown until the first preview and the source are there.
+Rectangle {
+    implicitWidth: column.implicitWidth + 40
+    implicitHeight: column.implicitHeight + 40
+    radius: 12
+    color: Theme.material
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "Generating live preview..."
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        spacing: 12
+
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: parent.parent.visible
+        }
+        Text {
+            text: "Generating live preview..."
+            color: Theme.secondary
+            font.family: Theme.fonts.system
+            font.pixelSize: 13
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// One image at a time: a click on it, or the button below, switches between source and result.
+ColumnLayout {
+    id: root
+
+    required property PreviewViewModel model
+    readonly property bool showingOriginal: model.isShowingOriginalInToggle
+
+    spacing: 12
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PreviewScrollView {
+            id: scrollView
+            objectName: "toggleScrollView"
+            anchors.fill: parent
+            zoomScale: root.model.zoomScale
+            backgroundStyle: root.model.backgroundStyle
+
+            PreviewImage {
+                objectName: "toggleImage"
+                anchors.fill: parent
+                bitmap: root.showingOriginal ? root.model.originalImage : root.model.compressedImage
+            }
+            MouseArea {
+                objectName: "toggleImageArea"
+                anchors.fill: parent
+                onClicked: root.model.toggleOriginalInToggle()
+                Accessible.role: Accessible.Button
+                Accessible.name: root.showingOriginal ? "Original image, click to show compressed" : "Compressed image, click to show original"
+                Accessible.onPressAction: root.model.toggleOriginalInToggle()
+            }
+        }
+
+        CapsuleBadge {
+            objectName: "toggleTag"
+            x: 16
+            y: 16
+            text: root.showingOriginal ? "ORIGINAL" : "COMPRESSED"
+            tint: root.showingOriginal ? Theme.blue : Theme.green
+            tintOpacity: 0.85
+            textColor: "#ffffff"
+            horizontalPadding: 10
+            verticalPadding: 5
+            font.family: Theme.fonts.monospaced
+            font.pixelSize: 12
+            font.weight: Font.Black
+        }
+    }
+
+    SymbolButton {
+        objectName: "toggleButton"
+        Layout.alignment: Qt.AlignHCenter
+        symbol: "arrow.left.arrow.right"
+        text: root.showingOriginal ? "Showing: Original (Click or tap image to toggle)"
+                                   : "Showing: Compressed (Click or tap image to toggle)"
+        Accessible.name: text
+        onClicked: root.model.toggleOriginalInToggle()
+    }
+}

@@ -1,0 +1,118 @@
+#include "BundleSignature.h"
+
+#include "BundleManifest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <sodium.h>
+
+namespace ostrel::BundleSignature {
+
+namespace {
+
+// A manifest of a real bundle is a few hundred lines; anything far larger is not one.
+constexpr qint64 largestManifest = 16 * 1024 * 1024;
+
+void initialiseSodium()
+{
+    // Safe to call from several threads and more than once.
+    if (sodium_init() < 0)
+        qFatal("libsodium could not be initialised");
+}
+
+std::optional<QByteArray> readSmallFile(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QString> writeFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+bool signatureVerifies(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey)
+{
+    return signature.size() == crypto_sign_BYTES && publicKey.size() == crypto_sign_PUBLICKEYBYTES
+        && crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
+                                       reinterpret_cast<const unsigned char*>(message.constData()),
+                                       static_cast<unsigned long long>(message.size()),
+                                       reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
+}
+
+} // namespace
+
+KeyPair generateKeyPair()
+{
+    initialiseSodium();
+    QByteArray seed(seedBytes, Qt::Uninitialized);
+    randombytes_buf(seed.data(), static_cast<size_t>(seed.size()));
+    return *keyPairFromSeed(seed);
+}
+
+std::optional<KeyPair> keyPairFromSeed(const QByteArray& seed)
+{
+    initialiseSodium();
+    if (seed.size() != seedBytes)
+        return std::nullopt;
+    KeyPair pair{QByteArray(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized), QByteArray(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized)};
+    crypto_sign_seed_keypair(reinterpret_cast<unsigned char*>(pair.publicKey.data()),
+                             reinterpret_cast<unsigned char*>(pair.secretKey.data()),
+                             reinterpret_cast<const unsigned char*>(seed.constData()));
+    return pair;
+}
+
+std::optional<QString> signBundle(const QString& bundle, const QByteArray& secretKey)
+{
+    initialiseSodium();
+    if (secretKey.size() != crypto_sign_SECRETKEYBYTES)
+        return QStringLiteral("The signing key is not an Ed25519 secret key.");
+    QString error;
+    const std::optional<BundleManifest> manifest = BundleManifest::scan(bundle, &error);
+    if (!manifest)
+        return error;
+    const QByteArray text = manifest->text();
+    QByteArray signature(crypto_sign_BYTES, Qt::Uninitialized);
+    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char*>(text.constData()),
+                         static_cast<unsigned long long>(text.size()),
+                         reinterpret_cast<const unsigned char*>(secretKey.constData()));
+    const QDir root(bundle);
+    if (std::optional<QString> failure = writeFile(root.filePath(QString::fromLatin1(BundleManifest::manifestPath)), text))
+        return failure;
+    return writeFile(root.filePath(QString::fromLatin1(BundleManifest::signaturePath)), signature);
+}
+
+std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& publicKey)
+{
+    initialiseSodium();
+    if (publicKey.size() != crypto_sign_PUBLICKEYBYTES)
+        return QStringLiteral("this build has no key to verify updates with.");
+    const QDir root(bundle);
+    const std::optional<QByteArray> text = readSmallFile(root.filePath(QString::fromLatin1(BundleManifest::manifestPath)), largestManifest);
+    const std::optional<QByteArray> signature = readSmallFile(root.filePath(QString::fromLatin1(BundleManifest::signaturePath)), crypto_sign_BYTES);
+    if (!text || !signature)
+        return QStringLiteral("the new version is not signed.");
+    if (!signatureVerifies(*text, *signature, publicKey))
+        return QStringLiteral("the new version's signature is not valid.");
+    const std::optional<BundleManifest> signedManifest = BundleManifest::parse(*text);
+    if (!signedManifest)
+        return QStringLiteral("the new version's manifest cannot be read.");
+    QString error;
+    const std::optional<BundleManifest> onDisk = BundleManifest::scan(bundle, &error);
+    if (!onDisk)
+        return QStringLiteral("the new version cannot be checked: %1").arg(error);
+    if (const std::optional<QByteArray> path = signedManifest->firstDifference(*onDisk))
+        return QStringLiteral("\"%1\" in the new version does not match its signature.").arg(QString::fromUtf8(*path));
+    return std::nullopt;
+}
+
+} // namespace ostrel::BundleSignature
+

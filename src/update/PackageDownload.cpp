@@ -1,0 +1,105 @@
+#include "PackageDownload.h"
+
+#include "model/Uuid.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+// The link's own extension, so that the installer can tell a zip archive from a disk image; nothing
+// when the link's name has no plain extension.
+QString packageFileName(const QUrl& url)
+{
+    const QString suffix = QFileInfo(url.path()).suffix().toLower();
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,8}$"));
+    const QString name = QStringLiteral("ostrel_update_") + QString::fromStdString(Uuid::random().toString());
+    return plain.match(suffix).hasMatch() ? name + u'.' + suffix : name;
+}
+
+} // namespace
+
+bool isHttpStatusError(int networkError)
+{
+    return (networkError >= QNetworkReply::ContentAccessDenied && networkError <= QNetworkReply::UnknownContentError)
+        || (networkError >= QNetworkReply::InternalServerError && networkError <= QNetworkReply::UnknownServerError);
+}
+
+PackageDownload::PackageDownload(QUrl url, QObject* parent)
+    : QObject(parent)
+    , url_(std::move(url))
+    , network_(new QNetworkAccessManager(this))
+    , file_(QDir(QDir::tempPath()).filePath(packageFileName(url_)))
+{
+}
+
+PackageDownload::~PackageDownload()
+{
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+    if (file_.isOpen()) {
+        file_.close();
+        file_.remove();
+    }
+}
+
+void PackageDownload::start()
+{
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QString error = file_.errorString();
+        QMetaObject::invokeMethod(this, [this, error] { Q_EMIT finished({}, error); }, Qt::QueuedConnection);
+        return;
+    }
+    reply_ = network_->get(QNetworkRequest(url_));
+    connect(reply_, &QNetworkReply::readyRead, this, &PackageDownload::writeAvailable);
+    connect(reply_, &QNetworkReply::finished, this, &PackageDownload::complete);
+}
+
+// Progress is reported for every chunk written (QNetworkReply's own progress signal is throttled and
+// would say nothing about a short download).
+void PackageDownload::writeAvailable()
+{
+    const QByteArray chunk = reply_->readAll();
+    if (chunk.isEmpty())
+        return;
+    if (file_.write(chunk) != chunk.size()) {
+        reply_->abort();
+        return;
+    }
+    received_ += chunk.size();
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 expected = announced.isValid() ? announced.toLongLong() : -1;
+    const double progress = expected > 0 ? std::min(1.0, static_cast<double>(received_) / static_cast<double>(expected)) : 0.0;
+    Q_EMIT progressed(progress, expected > 0 ? expected : -1, received_);
+}
+
+void PackageDownload::complete()
+{
+    if (!reply_)
+        return;
+    writeAvailable();
+    QNetworkReply* reply = std::exchange(reply_, nullptr);
+    reply->deleteLater();
+    const bool writeFailed = file_.error() != QFileDevice::NoError;
+    const bool transferFailed = reply->error() != QNetworkReply::NoError && !isHttpStatusError(reply->error());
+    if (writeFailed || transferFailed) {
+        const QString error = writeFailed ? file_.errorString() : reply->errorString();
+        file_.close();
+        file_.remove();
+        Q_EMIT finished({}, error);
+        return;
+    }
+    file_.close();
+    Q_EMIT finished(file_.fileName(), {});
+}
+
+} // namespace ostrel

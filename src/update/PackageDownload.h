@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace ostrel {
+
+// Downloads a release package into the temporary folder as "ostrel_update_<UUID>.<extension of the
+// link>". The HTTP status is not judged here: whatever body arrives is the package, and the installer
+// refuses what is not one. Destroying the download cancels it without a word and removes the partial
+// file.
+class PackageDownload : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PackageDownload(QUrl url, QObject* parent = nullptr);
+    ~PackageDownload() override;
+
+    void start();
+
+Q_SIGNALS:
+    // `expectedBytes` is -1 while the server has not announced the length; `progress` is 0 then.
+    void progressed(double progress, qint64 expectedBytes, qint64 receivedBytes);
+    // Exactly one of the two is set: the saved package, or the transfer's error text.
+    void finished(const QString& packagePath, const QString& errorText);
+
+private:
+    void writeAvailable();
+    void complete();
+
+    QUrl url_;
+    QNetworkAccessManager* network_;
+    QNetworkReply* reply_ = nullptr;
+    QFile file_;
+    qint64 received_ = 0;
+};
+
+// True for the errors Qt raises for an HTTP status outside 2xx, as opposed to a failed transfer.
+bool isHttpStatusError(int networkError);
+
+} // namespace ostrel

@@ -1,0 +1,79 @@
+#include "UpdateConfiguration.h"
+
+#include "UpdateBuildSettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
+
+namespace ostrel {
+
+namespace {
+
+constexpr auto fallbackInstallTarget = "/opt/Ostrel Compressor.app";
+
+QList<QUrl> serverBaseURLsFromBuild()
+{
+    QList<QUrl> bases;
+    // The build checked each base (src/update/CMakeLists.txt).
+    for (const QString& text : QStringLiteral(OSTREL_UPDATE_BASE_URLS).split(u';', Qt::SkipEmptyParts))
+        bases.append(QUrl(text, QUrl::StrictMode));
+    return bases;
+}
+
+QUrl withPath(const QUrl& base, const QString& suffix)
+{
+    return QUrl(base.toString() + suffix, QUrl::StrictMode);
+}
+
+} // namespace
+
+UpdateConfiguration UpdateConfiguration::fromBuild()
+{
+    UpdateConfiguration configuration;
+    configuration.serverBaseURLs = serverBaseURLsFromBuild();
+    configuration.currentVersion = QStringLiteral(OSTREL_VERSION);
+    configuration.publicKey = bytesFromHex(QByteArrayLiteral(OSTREL_UPDATE_PUBLIC_KEY), 32);
+    configuration.installTarget = installTargetForExecutable(QCoreApplication::applicationFilePath());
+    configuration.processId = QCoreApplication::applicationPid();
+    return configuration;
+}
+
+QList<QUrl> UpdateConfiguration::candidateURLs() const
+{
+    QList<QUrl> candidates;
+    for (const QUrl& base : serverBaseURLs)
+        candidates.append(withPath(base, QStringLiteral("/downloads/README.md")));
+    for (const QUrl& base : serverBaseURLs)
+        candidates.append(withPath(base, QStringLiteral("/downloads/")));
+    return candidates;
+}
+
+QUrl UpdateConfiguration::baseDownloadFolderURL() const
+{
+    return serverBaseURLs.isEmpty() ? QUrl() : withPath(serverBaseURLs.constFirst(), QStringLiteral("/downloads/"));
+}
+
+QString installTargetForExecutable(const QString& executablePath)
+{
+    // <bundle>.app/Contents/bin/<executable>
+    const QFileInfo bin(QFileInfo(executablePath).absolutePath());
+    const QFileInfo contents(bin.absolutePath());
+    const QFileInfo bundle(contents.absolutePath());
+    const bool inBundle = bin.fileName() == QLatin1String("bin") && contents.fileName() == QLatin1String("Contents")
+        && bundle.fileName().endsWith(QLatin1String(".app"));
+    return inBundle ? bundle.absoluteFilePath() : QString::fromLatin1(fallbackInstallTarget);
+}
+
+QByteArray bytesFromHex(const QByteArray& hex, qsizetype expectedLength)
+{
+    const QByteArray trimmed = hex.trimmed();
+    const bool isHex = std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!isHex || trimmed.size() != 2 * expectedLength)
+        return {};
+    return QByteArray::fromHex(trimmed);
+}
+
+} // namespace ostrel

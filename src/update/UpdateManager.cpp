@@ -1,0 +1,188 @@
+#include "UpdateManager.h"
+
+#include "DiscoveryPass.h"
+#include "PackageDownload.h"
+#include "UpdateInstaller.h"
+#include "model/CompressionItem.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+
+namespace ostrel {
+
+namespace {
+
+QString byteText(qint64 bytes)
+{
+    return QString::fromStdString(CompressionItem::formatBytes(bytes));
+}
+
+} // namespace
+
+UpdateManager::UpdateManager(UpdateConfiguration configuration, DesktopHooks hooks, QObject* parent)
+    : QObject(parent)
+    , configuration_(std::move(configuration))
+    , hooks_(std::move(hooks))
+{
+}
+
+UpdateManager::~UpdateManager() = default;
+
+QString UpdateManager::stateName() const
+{
+    switch (state_.kind) {
+    case UpdateState::Kind::idle: return QStringLiteral("idle");
+    case UpdateState::Kind::checking: return QStringLiteral("checking");
+    case UpdateState::Kind::upToDate: return QStringLiteral("upToDate");
+    case UpdateState::Kind::available: return QStringLiteral("available");
+    case UpdateState::Kind::downloading: return QStringLiteral("downloading");
+    case UpdateState::Kind::installing: return QStringLiteral("installing");
+    case UpdateState::Kind::failed: return QStringLiteral("failed");
+    }
+    Q_UNREACHABLE();
+}
+
+void UpdateManager::checkForUpdates(bool isManual)
+{
+    if (isChecking_)
+        return;
+    isChecking_ = true;
+    if (isManual)
+        showState(UpdateState::checking());
+
+    auto* pass = new DiscoveryPass(configuration_, this);
+    QElapsedTimer started;
+    started.start();
+    connect(pass, &DiscoveryPass::finished, this, [this, pass, started, isManual](const DiscoveryOutcome& outcome) {
+        pass->deleteLater();
+        const auto elapsed = std::chrono::milliseconds(started.elapsed());
+        const auto rest = isManual ? configuration_.minimumCheckingTime - elapsed : std::chrono::milliseconds(0);
+        if (rest.count() > 0)
+            QTimer::singleShot(rest, this, [this, outcome, isManual] { concludeCheck(outcome, isManual); });
+        else
+            concludeCheck(outcome, isManual);
+    });
+    pass->start();
+}
+
+void UpdateManager::concludeCheck(const DiscoveryOutcome& outcome, bool isManual)
+{
+    isChecking_ = false;
+    if (outcome.update) {
+        const QString ignored = QSettings().value(QLatin1String(ignoredVersionKey)).toString();
+        if (isManual || outcome.update->version != ignored)
+            showState(UpdateState::available(*outcome.update));
+    } else if (isManual && outcome.anyCandidateAnswered) {
+        showState(UpdateState::upToDate());
+    } else if (isManual) {
+        showState(UpdateState::failed(outcome.lastTransportError.isEmpty()
+                                          ? QStringLiteral("Could not connect to update server.")
+                                          : outcome.lastTransportError));
+    }
+}
+
+void UpdateManager::dismiss()
+{
+    cancelDownload();
+    setShowModal(false);
+    setState(UpdateState::idle());
+    Q_EMIT windowCloseRequested();
+}
+
+void UpdateManager::cancelDownload()
+{
+    // Destroying the download abandons it without a report, so nothing arrives after a dismissal.
+    delete download_;
+}
+
+void UpdateManager::openDownload(const QString&, const QUrl& downloadURL)
+{
+    hooks_.openUrl(downloadURL);
+    dismiss();
+}
+
+void UpdateManager::skipVersion(const QString& version)
+{
+    QSettings().setValue(QLatin1String(ignoredVersionKey), version);
+    dismiss();
+}
+
+void UpdateManager::startAutoUpdate(const QString&, const QUrl& downloadURL)
+{
+    cancelDownload();
+    setState(UpdateState::downloading(0, QStringLiteral("..."), QStringLiteral("0 B")));
+    download_ = new PackageDownload(downloadURL, this);
+    connect(download_, &PackageDownload::progressed, this, &UpdateManager::reportProgress);
+    connect(download_, &PackageDownload::finished, this, &UpdateManager::downloadFinished);
+    download_->start();
+}
+
+void UpdateManager::reportProgress(double progress, qint64 expectedBytes, qint64 receivedBytes)
+{
+    if (state_.kind != UpdateState::Kind::downloading)
+        return;
+    setState(UpdateState::downloading(progress, expectedBytes > 0 ? byteText(expectedBytes) : QStringLiteral("..."),
+                                      byteText(receivedBytes)));
+}
+
+void UpdateManager::downloadFinished(const QString& packagePath, const QString& errorText)
+{
+    download_->deleteLater();
+    download_ = nullptr;
+    if (packagePath.isEmpty()) {
+        setState(UpdateState::failed(QStringLiteral("Download error: ") + errorText));
+        return;
+    }
+    setState(UpdateState::installing());
+    install(packagePath);
+}
+
+void UpdateManager::install(const QString& packagePath)
+{
+    const InstallRequest request{packagePath, configuration_.installTarget, configuration_.processId, configuration_.publicKey};
+    QPointer<UpdateManager> manager(this);
+    QThread* worker = QThread::create([request, manager] {
+        const std::optional<QString> failure = installAndHandOff(request);
+        // Back on the GUI thread; a manager that is gone has nobody left to tell.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [manager, failure] {
+            if (!manager)
+                return;
+            if (failure)
+                manager->setState(UpdateState::failed(*failure));
+            else
+                manager->hooks_.quitApplication();
+        }, Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void UpdateManager::showState(UpdateState state)
+{
+    setState(std::move(state));
+    setShowModal(true);
+    Q_EMIT windowShowRequested();
+}
+
+void UpdateManager::setState(UpdateState state)
+{
+    if (state == state_)
+        return;
+    state_ = std::move(state);
+    Q_EMIT stateChanged();
+}
+
+void UpdateManager::setShowModal(bool showModal)
+{
+    if (showModal == showModal_)
+        return;
+    showModal_ = showModal;
+    Q_EMIT showModalChanged();
+}
+
+} // namespace ostrel

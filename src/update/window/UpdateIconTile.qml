@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Shapes
+import Ostrel
+
+// The 58-point tile that heads most cards: a gradient with a soft shadow and a white bold symbol, or a
+// spinning indicator while something is under way.
+Item {
+    id: root
+
+    property var gradientColors: []
+    property color shadowColor: "transparent"
+    property string symbol
+    property real symbolSize: 26
+    // An indeterminate indicator in place of the symbol, white on the gradient.
+    property bool busy: false
+    // The quiet variant of the checking card: a faint orange fill, no shadow, the default indicator.
+    property bool quiet: false
+
+    implicitWidth: 58
+    implicitHeight: 58
+    Accessible.ignored: true
+
+    Shadow {
+        anchors.fill: parent
+        visible: !root.quiet
+        blur: 10
+        offsetY: 4
+        color: root.shadowColor
+        cornerRadius: 18
+    }
+    RoundedShape {
+        anchors.fill: parent
+        radius: 18
+        gradientColors: root.quiet ? [] : root.gradientColors
+        fillColor: Theme.withAlpha(Theme.orange, 0.15)
+    }
+    Symbol {
+        anchors.centerIn: parent
+        visible: !root.busy && !root.quiet
+        symbol: root.symbol
+        size: root.symbolSize
+        color: "white"
+        font.weight: Font.Bold
+    }
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: root.busy || root.quiet
+        running: visible
+        scale: root.quiet ? 1.1 : 1.2
+        // The styles' indicators take no tint; this one is white on the gradient.
+        contentItem: Shape {
+            implicitWidth: 20
+            implicitHeight: 20
+
+            ShapePath {
+                strokeColor: root.quiet ? Theme.secondary : "white"
+                strokeWidth: 2.5
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: 10
+                    centerY: 10
+                    radiusX: 8
+                    radiusY: 8
+                    startAngle: 0
+                    sweepAngle: 270
+                }
+            }
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 900
+                loops: Animation.Infinite
+                running: root.busy || root.quiet
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Ostrel.Update
+
+// The floating update panel: frameless, above other windows, transparent around its card (the card
+// draws its own shadow), moved by dragging anywhere on it.
+Window {
+    id: root
+
+    required property UpdateManager manager
+
+    title: "Ostrel Compressor Update"
+    width: 440
+    height: Math.max(390, modal.implicitHeight)
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    color: "transparent"
+
+    // Closing it from the window system is a dismissal, except while installing, when nothing may stop
+    // the hand-off.
+    onClosing: close => {
+        if (manager.stateName === "installing")
+            close.accepted = false
+        else
+            manager.dismiss()
+    }
+
+    DragHandler {
+        target: null
+        onActiveChanged: if (active) root.startSystemMove()
+    }
+
+    UpdateModalView {
+        id: modal
+        anchors.centerIn: parent
+        width: 440
+        manager: root.manager
+    }
+}

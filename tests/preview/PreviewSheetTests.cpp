@@ -1,0 +1,443 @@
+// The preview sheet offscreen: over a model with stand-ins where a state must be held, and in the
+// main window over the real engine.
+
+#include "HeldPreviewCalls.h"
+#include "ManualDelays.h"
+#include "ManualRunner.h"
+#include "QueueWithPreviewItem.h"
+#include "TestImages.h"
+#include "support/Images.h"
+#include "support/ScratchFolder.h"
+#include "preview/PreviewViewModel.h"
+#include "ui/Appearance.h"
+#include "ui/MainWindowLoader.h"
+#include "ui/QuickTestSupport.h"
+#include "ui/RecordingDesktopServices.h"
+#include "ui/WindowModel.h"
+
+#include <QDBusConnection>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::clickItem;
+using test::findItem;
+using test::successOutcome;
+using test::waitUntil;
+
+constexpr auto debounce = PreviewViewModel::debounceDelay;
+
+QString screenshotPath(const QString& name)
+{
+    return QStringLiteral(OSTREL_PREVIEW_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+// The sheet in a window of its own, over a model whose engine, jobs and delays the test drives.
+class PreviewSheetTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        source = fs::path(folder.path().toStdString()) / "photo.png";
+        std::ofstream(source) << "not decoded by the stand-ins";
+        ASSERT_TRUE(test::makePreviewItem(queue, source));
+        appearance.setTheme(AppTheme::light);
+        model = std::make_unique<PreviewViewModel>(PreviewBackend{
+            calls.function(),
+            [this](const fs::path&) { return sourceDecodes ? std::optional(test::solidImage(60, 40)) : std::nullopt; },
+            delays.function(), runner.function()});
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        model.reset();
+        calls.answerAll(PreviewOutcome::cancelled());
+    }
+
+    // Shows the sheet, which opens the model: job 0 loads the source, the first preview waits.
+    void showSheet()
+    {
+        prepareEngine(engine);
+        QQmlComponent host(&engine);
+        host.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Ostrel
+            ApplicationWindow {
+                id: window
+                required property CompressionQueue queue
+                required property PreviewViewModel sheetModel
+                required property Appearance appearance
+                width: 1000
+                height: 680
+                visible: true
+                PreviewSheet {
+                    id: sheet
+                    queue: window.queue
+                    model: window.sheetModel
+                }
+                Component.onCompleted: {
+                    Theme.appearance = appearance
+                    sheet.open()
+                }
+            })",
+                     QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/PreviewSheetHost.qml")));
+        QObject* created = host.createWithInitialProperties(
+            {{QStringLiteral("queue"), QVariant::fromValue(&queue)},
+             {QStringLiteral("sheetModel"), QVariant::fromValue(model.get())},
+             {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}});
+        ASSERT_NE(created, nullptr) << host.errorString().toStdString();
+        window.reset(qobject_cast<QQuickWindow*>(created));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(calls.waitForCalls(1));
+    }
+
+    void deliverSource() { ASSERT_TRUE(runner.deliver(0)); }
+
+    void finishLatestPreview(PreviewOutcome outcome)
+    {
+        ASSERT_TRUE(calls.waitForCalls(runner.jobCount() - 1));
+        calls.answer(calls.callCount() - 1, std::move(outcome));
+        ASSERT_TRUE(runner.deliver(runner.jobCount() - 1));
+    }
+
+    void showComparison(ImageFormat format = ImageFormat::png)
+    {
+        showSheet();
+        deliverSource();
+        finishLatestPreview(successOutcome(200000, 50000, format));
+    }
+
+    QQuickItem* item(const QString& name) const { return findItem(window->contentItem(), name); }
+    bool shows(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    QString textOf(const QString& name) const { return item(name)->property("text").toString(); }
+
+    QTemporaryDir folder;
+    fs::path source;
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    CompressionQueue queue;
+    bool sourceDecodes = true;
+    test::HeldPreviewCalls calls;
+    test::ManualRunner runner;
+    test::ManualDelays delays;
+    std::unique_ptr<PreviewViewModel> model;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+struct AreaCase {
+    std::string name;
+    bool sourceDecodes;
+    std::function<void(PreviewSheetTest&)> arrange;
+    QString visibleItem;
+    bool updatingBadge;
+    bool retryButton;
+};
+
+class PreviewSheetAreaTest : public PreviewSheetTest, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(PreviewSheetAreaTest, ShowsExactlyOneState)
+{
+    sourceDecodes = GetParam().sourceDecodes;
+    showSheet();
+    GetParam().arrange(*this);
+
+    const QStringList states{QStringLiteral("loadingPanel"), QStringLiteral("errorPanel"),
+                             QStringLiteral("unavailableText"), QStringLiteral("splitCompressedImage")};
+    for (const QString& state : states)
+        EXPECT_EQ(shows(state), state == GetParam().visibleItem) << state.toStdString();
+    EXPECT_EQ(shows(QStringLiteral("updatingBadge")), GetParam().updatingBadge);
+    EXPECT_EQ(shows(QStringLiteral("ignoreQualityLimitButton")), GetParam().retryButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PreviewSheetAreaTest,
+    ::testing::Values(
+        AreaCase{"FirstPreviewRunning", true, [](auto& t) { t.deliverSource(); }, QStringLiteral("loadingPanel"), false, false},
+        AreaCase{"Comparison", true,
+                 [](auto& t) {
+                     t.deliverSource();
+                     t.finishLatestPreview(successOutcome(1000, 500, ImageFormat::png));
+                 },
+                 QStringLiteral("splitCompressedImage"), false, false},
+        AreaCase{"Recomputing", true,
+                 [](auto& t) {
+                     t.deliverSource();
+                     t.finishLatestPreview(successOutcome(1000, 500, ImageFormat::png));
+                     t.model->setPreviewColors(20);
+                 },
+                 QStringLiteral("splitCompressedImage"), true, false},
+        AreaCase{"QualityThreshold", true,
+                 [](auto& t) {
+                     t.deliverSource();
+                     t.finishLatestPreview(PreviewOutcome::qualityThresholdFailed("Unable to satisfy minimum quality"));
+                 },
+                 QStringLiteral("errorPanel"), false, true},
+        AreaCase{"OtherError", true,
+                 [](auto& t) {
+                     t.deliverSource();
+                     t.finishLatestPreview(PreviewOutcome::failure("Could not read image data."));
+                 },
+                 QStringLiteral("errorPanel"), false, false},
+        AreaCase{"SourceNotShown", false,
+                 [](auto& t) {
+                     t.deliverSource();
+                     t.finishLatestPreview(successOutcome(1000, 500, ImageFormat::png));
+                 },
+                 QStringLiteral("unavailableText"), false, false}),
+    [](const auto& info) { return info.param.name; });
+
+struct FooterCase {
+    std::string name;
+    ImageFormat target;
+    bool qualityLimit;
+    QStringList shown;
+    QStringList hidden;
+};
+
+class PreviewFooterTest : public PreviewSheetTest, public ::testing::WithParamInterface<FooterCase> {};
+
+TEST_P(PreviewFooterTest, ShowsTheControlsOfTheTargetFormat)
+{
+    showComparison(GetParam().target);
+    model->setPreviewUseQualityLimit(GetParam().qualityLimit);
+
+    for (const QString& name : GetParam().shown)
+        EXPECT_TRUE(shows(name)) << name.toStdString();
+    for (const QString& name : GetParam().hidden)
+        EXPECT_FALSE(shows(name)) << name.toStdString();
+}
+
+const QString colors = QStringLiteral("colorsSlider");
+const QString limitSwitch = QStringLiteral("qualityLimitSwitch");
+const QString quality = QStringLiteral("qualitySlider");
+const QString lossy = QStringLiteral("lossyQualitySlider");
+const QString lossless = QStringLiteral("losslessText");
+const QString apply = QStringLiteral("applyButton");
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PreviewFooterTest,
+    ::testing::Values(FooterCase{"Png", ImageFormat::png, true, {colors, limitSwitch, quality, apply}, {lossy, lossless}},
+                      FooterCase{"PngWithoutLimit", ImageFormat::png, false, {colors, limitSwitch, apply},
+                                 {quality, lossy, lossless}},
+                      FooterCase{"Jpeg", ImageFormat::jpeg, true, {lossy, apply}, {colors, limitSwitch, quality, lossless}},
+                      FooterCase{"Avif", ImageFormat::avif, true, {lossy, apply}, {colors, quality, lossless}},
+                      FooterCase{"Tiff", ImageFormat::tiff, true, {lossless}, {colors, limitSwitch, quality, lossy, apply}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PreviewSheetTest, ApplyButton_WritesTheOptionsShowsAppliedAndIsOffDuringARun)
+{
+    showComparison(ImageFormat::jpeg);
+    model->setPreviewLossyQuality(41);
+
+    clickItem(window.get(), item(apply));
+    EXPECT_EQ(queue.options()->value().lossyQuality, 41);
+    EXPECT_EQ(textOf(apply), QStringLiteral("Applied"));
+    ASSERT_TRUE(delays.fire(PreviewViewModel::appliedFeedbackDuration));
+    EXPECT_EQ(textOf(apply), QStringLiteral("Apply to Batch Options"));
+
+    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop, DestinationClaims&) {
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return CompressionResult::cancelled();
+    });
+    queue.startCompression(false);
+    EXPECT_FALSE(item(apply)->isEnabled());
+    queue.cancelCompression();
+}
+
+TEST_F(PreviewSheetTest, ZoomButtons_StopAtFitAndFourTimesAndShowTheScale)
+{
+    showComparison();
+    EXPECT_FALSE(item(QStringLiteral("zoomOutButton"))->isEnabled());
+    EXPECT_EQ(textOf(QStringLiteral("zoomToggleButton")), QStringLiteral("Fit"));
+
+    for (int i = 0; i < 6; ++i)
+        clickItem(window.get(), item(QStringLiteral("zoomInButton")));
+
+    EXPECT_FALSE(item(QStringLiteral("zoomInButton"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("zoomOutButton"))->isEnabled());
+    EXPECT_EQ(textOf(QStringLiteral("zoomToggleButton")), QStringLiteral("400%"));
+    clickItem(window.get(), item(QStringLiteral("zoomToggleButton")));
+    EXPECT_EQ(textOf(QStringLiteral("zoomToggleButton")), QStringLiteral("Fit"));
+}
+
+struct DragCase {
+    std::string name;
+    int toX; // relative to the window
+    double ratio;
+};
+
+class PreviewSplitDragTest : public PreviewSheetTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(PreviewSplitDragTest, DividerStopsShortOfTheEdges)
+{
+    showComparison();
+    QQuickItem* handle = item(QStringLiteral("splitHandle"));
+    ASSERT_NE(handle, nullptr);
+    const QPoint start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const QPoint end(GetParam().toX < 0 ? 0 : window->width() - 1, start.y());
+
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(window.get(), (start + end) / 2);
+    QTest::mouseMove(window.get(), end);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, end);
+
+    EXPECT_DOUBLE_EQ(model->splitRatio(), GetParam().ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PreviewSplitDragTest,
+                         ::testing::Values(DragCase{"Left", -1, 0.02}, DragCase{"Right", 1, 0.98}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PreviewSheetTest, ToggleMode_ClickOnTheImageFlipsTagAndButton)
+{
+    showComparison();
+    model->setViewMode(QStringLiteral("Toggle A/B"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("toggleTag")) != nullptr; }));
+    EXPECT_EQ(textOf(QStringLiteral("toggleTag")), QStringLiteral("COMPRESSED"));
+
+    clickItem(window.get(), item(QStringLiteral("toggleImageArea")));
+
+    EXPECT_EQ(textOf(QStringLiteral("toggleTag")), QStringLiteral("ORIGINAL"));
+    EXPECT_EQ(textOf(QStringLiteral("toggleButton")), QStringLiteral("Showing: Original (Click or tap image to toggle)"));
+}
+
+// Full-width strips and a grid of tiles land exactly where one texture would: the four quadrants of
+// the image keep their colours at fit and zoomed in.
+TEST_F(PreviewSheetTest, ImageLargerThanATexture_IsDrawnInTilesInThePlaceOfTheWhole)
+{
+    prepareEngine(engine);
+    QQmlComponent host(&engine);
+    host.setData(R"(
+        import QtQuick
+        import Ostrel
+        Window {
+            width: 400
+            height: 200
+            visible: true
+            color: "black"
+            PreviewImage { objectName: "image"; anchors.fill: parent }
+        })",
+                 QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/TileHost.qml")));
+    window.reset(qobject_cast<QQuickWindow*>(host.create()));
+    ASSERT_TRUE(window) << host.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    // 400 × 200: red, green / blue, white quadrants.
+    RgbaImage quadrants{400, 200, std::vector<std::uint8_t>(400 * 200 * 4, 255)};
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            std::uint8_t* p = &quadrants.pixels[(static_cast<std::size_t>(y) * 400 + x) * 4];
+            const bool right = x >= 200, bottom = y >= 100;
+            p[0] = !bottom ? (right ? 0 : 255) : (right ? 255 : 0);
+            p[1] = !bottom ? (right ? 255 : 0) : (right ? 255 : 0);
+            p[2] = bottom ? 255 : 0;
+        }
+    QQuickItem* image = item(QStringLiteral("image"));
+    image->setProperty("bitmap", QVariant::fromValue(DisplayBitmap::fromStraightAlpha(std::move(quadrants))));
+
+    for (int limit : {0, 150, 64}) {
+        image->setProperty("maximumTextureSize", limit);
+        const QImage shot = window->grabWindow();
+        EXPECT_EQ(shot.pixelColor(100, 50), QColor(Qt::red)) << limit;
+        EXPECT_EQ(shot.pixelColor(300, 50), QColor(Qt::green)) << limit;
+        EXPECT_EQ(shot.pixelColor(100, 150), QColor(Qt::blue)) << limit;
+        EXPECT_EQ(shot.pixelColor(300, 150), QColor(Qt::white)) << limit;
+        EXPECT_EQ(shot.pixelColor(199, 99), QColor(Qt::red)) << limit;
+        EXPECT_EQ(shot.pixelColor(200, 100), QColor(Qt::white)) << limit;
+    }
+
+    // Twice the size, scrolled to the middle: the quadrants meet in the centre of the window.
+    image->setSize(QSizeF(800, 400));
+    image->setPosition(QPointF(-200, -100));
+    const QImage zoomed = window->grabWindow();
+    EXPECT_EQ(zoomed.pixelColor(199, 99), QColor(Qt::red));
+    EXPECT_EQ(zoomed.pixelColor(201, 99), QColor(Qt::green));
+    EXPECT_EQ(zoomed.pixelColor(199, 101), QColor(Qt::blue));
+    EXPECT_EQ(zoomed.pixelColor(201, 101), QColor(Qt::white));
+}
+
+// The sheet as the app shows it: opened for the queue's preview item over the real engine, in
+// each mode, light and dark; Done closes it and clears the preview item.
+class PreviewInMainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    QQuickItem* item(const QString& name) const { return findItem(window->contentItem(), name); }
+
+    test::ScratchFolder folder;
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    test::RecordingDesktopServices desktopServices;
+    CompressionQueue queue;
+    WindowModel windowModel{queue};
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
+{
+    const fs::path photo = folder / "garden.png";
+    test::save(test::photoLike(480, 320), photo);
+    CompressionOptions options;
+    options.minQuality = 0; // a photo-like PNG stays far below the default minimum
+    queue.options()->setValue(options);
+    ASSERT_TRUE(test::makePreviewItem(queue, photo));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("splitCompressedImage")) != nullptr; }))
+        << "the sheet appears and shows the comparison";
+    EXPECT_EQ(item(QStringLiteral("fileNameText"))->property("text").toString(), QStringLiteral("garden.png"));
+
+    for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
+        appearance.setTheme(theme);
+        for (const QString& mode : {QStringLiteral("Split Slider"), QStringLiteral("Side by Side"), QStringLiteral("Toggle A/B")}) {
+            clickItem(window, test::findItemWithText(item(QStringLiteral("modePicker")), mode));
+            const QString name = QStringLiteral("preview-%1-%2")
+                                     .arg(mode.section(QLatin1Char(' '), 0, 0).toLower(),
+                                          QString::fromUtf8(theme.rawValue().data()).toLower());
+            EXPECT_TRUE(window->grabWindow().save(screenshotPath(name))) << name.toStdString();
+        }
+    }
+
+    // A run changes the previewed row; the open sheet stays the same sheet.
+    QQuickItem* doneButton = item(QStringLiteral("doneButton"));
+    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token, DestinationClaims&) {
+        return CompressionResult::skipped("Already optimal (compressed was larger)");
+    });
+    queue.startCompression(false);
+    ASSERT_TRUE(waitUntil([&] { return !queue.isProcessing(); }));
+    EXPECT_EQ(item(QStringLiteral("doneButton")), doneButton);
+
+    clickItem(window, doneButton);
+    EXPECT_TRUE(waitUntil([&] { return !queue.hasPreviewItem(); }));
+    EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("doneButton")) == nullptr; }));
+}
+
+} // namespace
+} // namespace ostrel

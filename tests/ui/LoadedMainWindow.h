@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordingDesktopServices.h"
+#include "queue/CompressionQueue.h"
+#include "ui/Appearance.h"
+#include "ui/MainWindowLoader.h"
+#include "ui/WindowModel.h"
+
+#include <QDBusConnection>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace ostrel::test {
+
+// The main window loaded as the application loads it, over a real queue, an appearance that asks no
+// desktop and a desktop that only records what it is asked.
+struct LoadedMainWindow {
+    LoadedMainWindow() { loadMainWindow(engine, {queue, windowModel, appearance, desktopServices}); }
+
+    QQuickWindow* window() const
+    {
+        return engine.rootObjects().size() == 1 ? qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())
+                                                : nullptr;
+    }
+
+    Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
+    RecordingDesktopServices desktopServices;
+    CompressionQueue queue;
+    WindowModel windowModel{queue};
+    QQmlApplicationEngine engine;
+};
+
+} // namespace ostrel::test
