@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "engine/AvailableOutputFormats.h"
 #include "queue/PathText.h"
 
 #include <QCommandLineParser>
@@ -170,7 +171,7 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
     if (!parser.isSet("format"))
         return;
     const FormatName format = lookUp(formatNames, parser.value("format"), "format");
-    const auto& available = OutputFormatMode::availableCases();
+    const auto& available = availableOutputFormatModes();
     if (std::find(available.begin(), available.end(), format.mode) == available.end())
         throw UsageError("--format " + std::string(format.name)
                          + ": this machine has no encoder that can write that format");

@@ -1,11 +1,12 @@
+#include "engine/AvailableOutputFormats.h"
+
 #include "engine/ImageCodec.h"
-#include "model/ImageFormat.h"
 
 namespace ostrel {
 
-const std::vector<OutputFormatMode>& OutputFormatMode::availableCases()
+const std::vector<OutputFormatMode>& availableOutputFormatModes()
 {
-    static const std::vector<OutputFormatMode> cases = availableCasesFor(codec::writableTypes());
+    static const std::vector<OutputFormatMode> cases = OutputFormatMode::availableCasesFor(codec::writableTypes());
     return cases;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/ImageCodec.h"
 
 #include "engine/FileOps.h"
+#include "engine/ProcessRunner.h"
 
 #include <vips/vips8>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <mutex>
 #include <regex>
@@ -333,6 +336,29 @@ void initialize()
         g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, ignoreLogMessage, nullptr);
         allowOnlyOurLoaders();
     });
+}
+
+namespace {
+
+std::atomic<int> filesInProcess{0};
+
+void shareThreadsAmong(int files)
+{
+    if (!std::getenv("VIPS_CONCURRENCY"))
+        vips_concurrency_set(std::max(1, availableProcessorCount() / std::max(1, files)));
+}
+
+} // namespace
+
+FileInProcess::FileInProcess()
+{
+    initialize();
+    shareThreadsAmong(++filesInProcess);
+}
+
+FileInProcess::~FileInProcess()
+{
+    shareThreadsAmong(--filesInProcess);
 }
 
 void releaseThreadResources()

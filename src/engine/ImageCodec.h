@@ -21,6 +21,17 @@ void initialize();
 // Frees the codec library's per-thread state; a worker thread that used the codec calls it before ending.
 void releaseThreadResources();
 
+// Held for each file being compressed or previewed. libvips' own thread pool gets the CPUs divided by
+// the files in process, as each pngquant child gets its share, so several files in flight do not
+// oversubscribe the machine. A count the user set (VIPS_CONCURRENCY) is left alone.
+class FileInProcess {
+public:
+    FileInProcess();
+    ~FileInProcess();
+    FileInProcess(const FileInProcess&) = delete;
+    FileInProcess& operator=(const FileInProcess&) = delete;
+};
+
 enum class ColorModel { rgb, grey, cmyk, other };
 
 // What the codec reports of image 0 besides its pixels.

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view emptyOutput = "Compression produced empty output.";
 constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
+constexpr std::string_view quantizedPreviewNotDecodable = "Failed to decode compressed preview image.";
 
 struct EngineError {
     enum class Code { couldNotRead = 1001, frameNotDecodable = 1002, unsupportedTarget = 1003,
@@ -278,6 +279,32 @@ PreviewOutcome previewOf(const fs::path& sourceURL, const CompressionOptions& op
                                     savingsPercent(payload.originalSize, size), payload.targetFormat});
 }
 
+// A PNG that stays PNG: pngquant's bytes, decoded here for the screen.
+PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOptions& options,
+                                const PngquantEngine& quantizer, std::stop_token stop)
+{
+    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(sourceURL, options, stop);
+    switch (quantized.kind) {
+    case QuantizedPNGDataOutcome::Kind::success:
+        break;
+    case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
+        return PreviewOutcome::qualityThresholdFailed(std::move(quantized.text));
+    case QuantizedPNGDataOutcome::Kind::skipped:
+    case QuantizedPNGDataOutcome::Kind::failure:
+        return PreviewOutcome::failure(std::move(quantized.text));
+    case QuantizedPNGDataOutcome::Kind::cancelled:
+        return PreviewOutcome::cancelled();
+    }
+
+    std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(quantized.bytes));
+    if (!image)
+        return PreviewOutcome::failure(std::string(quantizedPreviewNotDecodable));
+    std::int64_t originalSize = fileSizeOrZero(sourceURL);
+    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    return PreviewOutcome::success(PreviewResult{std::move(*image), originalSize, compressedSize,
+                                                 savingsPercent(originalSize, compressedSize), ImageFormat::png});
+}
+
 bool goesToQuantizerDirectly(ImageFormat source, const CompressionOptions& options)
 {
     return source == ImageFormat::png &&
@@ -299,6 +326,7 @@ CompressionResult ImageCompressionEngine::compress(const fs::path& sourceURL, co
 {
     if (stop.stop_requested())
         return CompressionResult::cancelled();
+    const codec::FileInProcess inProcess;
     const ImageFormat source = ImageFormat::from(sourceURL);
     if (goesToQuantizerDirectly(source, options))
         return quantizer_->compress(sourceURL, options, stop, claims);
@@ -310,8 +338,9 @@ PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL
 {
     if (stop.stop_requested())
         return PreviewOutcome::cancelled();
+    const codec::FileInProcess inProcess;
     if (goesToQuantizerDirectly(ImageFormat::from(sourceURL), options))
-        return quantizer_->generatePreview(sourceURL, options, stop);
+        return quantizedPreview(sourceURL, options, *quantizer_, stop);
     return previewOf(sourceURL, options, *quantizer_, stop);
 }
 

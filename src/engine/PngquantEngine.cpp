@@ -3,7 +3,6 @@
 #include "BatchOutput.h"
 #include "FileOps.h"
 #include "ImageCodec.h"
-#include "ImageCompressionEngine.h"
 #include "ProcessRunner.h"
 #include "model/CompressionItem.h"
 #include "model/Text.h"
@@ -28,7 +27,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
 constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
 constexpr std::string_view qualityBelowMinimum = "Quality below minimum threshold";
-constexpr std::string_view previewNotDecodable = "Failed to decode compressed preview image.";
 // The decoder's text for a frame it refuses to decode.
 constexpr std::string_view frameNotDecodable = "Failed to decode image frame.";
 
@@ -273,31 +271,6 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
         return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
     return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims);
-}
-
-PreviewOutcome PngquantEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
-                                               std::stop_token stop) const
-{
-    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
-    switch (quantized.kind) {
-    case QuantizedPNGDataOutcome::Kind::success:
-        break;
-    case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
-        return PreviewOutcome::qualityThresholdFailed(std::move(quantized.text));
-    case QuantizedPNGDataOutcome::Kind::skipped:
-    case QuantizedPNGDataOutcome::Kind::failure:
-        return PreviewOutcome::failure(std::move(quantized.text));
-    case QuantizedPNGDataOutcome::Kind::cancelled:
-        return PreviewOutcome::cancelled();
-    }
-
-    auto image = ImageCompressionEngine::shared().displayImage(std::span<const std::uint8_t>(quantized.bytes));
-    if (!image)
-        return PreviewOutcome::failure(std::string(previewNotDecodable));
-    std::int64_t originalSize = fileSizeOrZero(sourceURL);
-    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
-    return PreviewOutcome::success(PreviewResult{std::move(*image), originalSize, compressedSize,
-                                                 savingsPercent(originalSize, compressedSize), ImageFormat::png});
 }
 
 } // namespace ostrel

@@ -45,8 +45,6 @@ public:
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop = {}, DestinationClaims* claims = nullptr) const;
-    PreviewOutcome generatePreview(const std::filesystem::path& sourceURL, const CompressionOptions& options,
-                                   std::stop_token stop = {}) const;
     // The source must be a regular file within the decoder's pixel limit (read from its header), or
     // no child is started.
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,

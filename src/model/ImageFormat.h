@@ -54,11 +54,8 @@ public:
     constexpr operator Value() const { return value_; }
 
     static const std::array<OutputFormatMode, 5>& allCases();
-    // The cases this machine can write: keepOriginal, jpeg and png always; heic and avif exactly when
-    // the codec layer can write them. Computed once per process; defined by the engine library,
-    // which owns the codec layer that knows what can be written.
-    static const std::vector<OutputFormatMode>& availableCases();
-    // The same rule over a given set of writable MIME types.
+    // The cases that can be written given the writable MIME types: keepOriginal, jpeg and png
+    // always, heic and avif when listed. (What this machine can write: engine/AvailableOutputFormats.h.)
     static std::vector<OutputFormatMode> availableCasesFor(const std::unordered_set<std::string>& writableTypes);
     static std::optional<OutputFormatMode> fromRawValue(std::string_view raw);
 

@@ -1,6 +1,7 @@
-#include "CompressionQueue.h"
+#include "BatchRun.h"
 
 #include "engine/ImageCompressionEngine.h"
+#include "engine/ProcessRunner.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -38,26 +39,56 @@ void applyToItem(CompressionItem& item, const CompressionResult& result)
 
 } // namespace
 
-int CompressionQueue::concurrencyLimit() const
+BatchRun::BatchRun(CompressionItemListModel& rows, QObject* parent)
+    : QObject(parent),
+      rows_(rows),
+      compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop,
+                     DestinationClaims& claims) {
+          return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop), &claims);
+      }),
+      processorCount_(&availableProcessorCount)
+{
+}
+
+BatchRun::~BatchRun()
+{
+    if (current_)
+        current_->stop.request_stop();
+}
+
+void BatchRun::setCompressor(Compressor compressor)
+{
+    compressor_ = std::move(compressor);
+}
+
+void BatchRun::setProcessorCount(std::function<int()> processorCount)
+{
+    processorCount_ = std::move(processorCount);
+}
+
+int BatchRun::filesInFlightLimit() const
 {
     return std::clamp(processorCount_(), 1, maxFilesInFlight);
 }
 
-void CompressionQueue::startCompression(bool forceRecompressAll)
+void BatchRun::setProgress(double progress)
 {
-    if (items().empty() || isProcessing_)
+    if (progress_ == progress)
         return;
-    if (auto error = options_.value().validationError()) {
-        Q_EMIT alertRaised(QString::fromStdString(*error));
-        return;
-    }
-    prepareRowsForRun(forceRecompressAll);
+    progress_ = progress;
+    Q_EMIT progressChanged();
+}
 
-    BatchRun run;
-    run.options = std::make_shared<const CompressionOptions>(options_.value());
+void BatchRun::start(const CompressionOptions& options)
+{
+    if (current_)
+        return;
+    Run run;
+    run.options = std::make_shared<const CompressionOptions>(options);
     std::vector<std::filesystem::path> queuedSources;
-    for (std::size_t row = 0; row < items().size(); ++row) {
-        const CompressionItem& item = items()[row];
+    const auto& items = rows_.items();
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        const CompressionItem& item = items[row];
         run.indexCache.emplace(item.id, row);
         queuedSources.push_back(item.url);
         if (item.status.is(ItemStatus::Kind::ready) && !cancelledFilesInFlight_.contains(item.id))
@@ -68,135 +99,130 @@ void CompressionQueue::startCompression(bool forceRecompressAll)
     // Every row's original is protected, not only those of this run: none is anyone's output.
     run.claims = std::make_shared<DestinationClaims>(queuedSources);
     run.id = Uuid::random();
-    currentRunID_ = run.id;
-    run_ = std::move(run);
-    setIsProcessing(true);
+    current_ = std::move(run);
+    Q_EMIT isProcessingChanged();
     setProgress(0);
-    for (int started = 0, limit = concurrencyLimit(); started < limit; ++started)
-        enqueueNext();
+    fillFreeSlots();
 }
 
-void CompressionQueue::prepareRowsForRun(bool forceRecompressAll)
+void BatchRun::fillFreeSlots()
 {
-    if (forceRecompressAll || !hasPendingItems()) {
-        resetAllStatuses();
-        return;
-    }
-    // Completed rows keep their results; the others run again, keeping their last sizes until then.
-    model_.modifyEach([](CompressionItem& item) {
-        if (item.status.is(ItemStatus::Kind::completed))
-            return;
-        item.status = ItemStatus::ready();
-        item.errorMessage.reset();
-    });
+    while (current_ && current_->nextIndex < current_->pending.size() && workersBusy_ < filesInFlightLimit())
+        startFile(current_->pending[current_->nextIndex++]);
 }
 
-void CompressionQueue::enqueueNext()
+void BatchRun::startFile(const PendingFile& file)
 {
-    BatchRun& run = *run_;
-    if (run.nextIndex >= run.pending.size())
-        return;
-    const PendingFile& file = run.pending[run.nextIndex++];
+    Run& run = *current_;
     if (auto row = resolveIndex(file.id))
         updateRow(*row, [](CompressionItem& item) { item.status = ItemStatus::processing(0); });
     ++run.inFlight;
+    ++workersBusy_;
 
-    QPointer<CompressionQueue> queue(this);
-    workers_.start([queue, compressor = compressor_, runID = run.id, file, options = run.options,
+    QPointer<BatchRun> receiver(this);
+    workers_.start([receiver, compressor = compressor_, runID = run.id, file, options = run.options,
                     stop = run.stop.get_token(), claims = run.claims](std::stop_token) {
         CompressionResult result = compressor(file.url, *options, stop, *claims);
         ImageCompressionEngine::releaseThreadResources();
-        if (CompressionQueue* receiver = queue.data()) {
+        if (BatchRun* target = receiver.data()) {
             QMetaObject::invokeMethod(
-                receiver,
-                [queue, runID, id = file.id, result = std::move(result)] {
-                    if (queue)
-                        queue->applyResult(runID, id, result);
+                target,
+                [receiver, runID, id = file.id, result = std::move(result)] {
+                    if (receiver)
+                        receiver->applyResult(runID, id, result);
                 },
                 Qt::QueuedConnection);
         }
     });
 }
 
-void CompressionQueue::applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result)
+void BatchRun::applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result)
 {
-    if (!run_ || currentRunID_ != runID) {
+    --workersBusy_;
+    if (!current_ || current_->id != runID) {
         applyLateResult(itemID, result);
+        fillFreeSlots();
         return;
     }
-    BatchRun& run = *run_;
+    Run& run = *current_;
     --run.inFlight;
     const auto row = resolveIndex(itemID);
     if (result.kind == CompressionResult::Kind::cancelled) {
-        if (row && items()[*row].status.is(ItemStatus::Kind::processing))
+        if (row && rows_.items()[*row].status.is(ItemStatus::Kind::processing))
             updateRow(*row, [](CompressionItem& item) { item.status = ItemStatus::ready(); });
     } else {
         ++run.processed;
         if (row)
             updateRow(*row, [&](CompressionItem& item) { applyToItem(item, result); });
         setProgress(static_cast<double>(run.processed) / static_cast<double>(run.pending.size()));
-        enqueueNext();
     }
-    if (run.inFlight == 0)
-        finishRun();
+    fillFreeSlots();
+    if (run.inFlight == 0 && run.nextIndex >= run.pending.size())
+        finish();
 }
 
-void CompressionQueue::applyLateResult(const Uuid& itemID, const CompressionResult& result)
+void BatchRun::applyLateResult(const Uuid& itemID, const CompressionResult& result)
 {
     if (cancelledFilesInFlight_.erase(itemID) == 0)
         return;
     // A file written before the cancel reached it is on disk: the row says so. Any other outcome of a
     // cancelled file is the cancel's doing, and the row stays ready.
     if (result.kind == CompressionResult::Kind::success) {
-        if (auto row = model_.findRow(itemID))
+        if (auto row = rows_.findRow(itemID))
             updateRow(*row, [&](CompressionItem& item) { applyToItem(item, result); });
     }
     if (cancelledFilesInFlight_.empty())
         Q_EMIT cancelledFilesSettled();
 }
 
-void CompressionQueue::finishRun()
+void BatchRun::finish()
 {
     returnProcessingRowsToReady();
-    run_.reset();
-    setIsProcessing(false);
+    current_.reset();
+    Q_EMIT isProcessingChanged();
     setProgress(1.0);
-    Q_EMIT compressionFinished();
+    Q_EMIT finished();
 }
 
-void CompressionQueue::cancelCompression()
+void BatchRun::cancel()
 {
-    currentRunID_.reset();
-    if (run_) {
-        // The workers see the stop at their next checkpoint; nobody waits for them here, but their
-        // files are remembered until they report back.
-        for (const CompressionItem& item : items())
+    if (current_) {
+        // Their files are remembered until they report back.
+        for (const CompressionItem& item : rows_.items())
             if (item.status.is(ItemStatus::Kind::processing))
                 cancelledFilesInFlight_.insert(item.id);
-        run_->stop.request_stop();
-        run_.reset();
+        current_->stop.request_stop();
+        current_.reset();
+        Q_EMIT isProcessingChanged();
     }
-    setIsProcessing(false);
     setProgress(0);
     returnProcessingRowsToReady();
 }
 
-void CompressionQueue::returnProcessingRowsToReady()
+void BatchRun::returnProcessingRowsToReady()
 {
-    model_.modifyEach([](CompressionItem& item) {
+    rows_.modifyEach([](CompressionItem& item) {
         if (item.status.is(ItemStatus::Kind::processing))
             item.status = ItemStatus::ready();
     });
 }
 
-std::optional<std::size_t> CompressionQueue::resolveIndex(const Uuid& id)
+void BatchRun::updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change)
 {
-    auto& cache = run_->indexCache;
+    CompressionItem item = rows_.items()[row];
+    change(item);
+    rows_.replace(row, std::move(item));
+}
+
+std::optional<std::size_t> BatchRun::resolveIndex(const Uuid& id)
+{
+    auto& cache = current_->indexCache;
+    const auto& items = rows_.items();
     if (auto cached = cache.find(id); cached != cache.end()) {
-        if (cached->second < items().size() && items()[cached->second].id == id)
+        if (cached->second < items.size() && items[cached->second].id == id)
             return cached->second;
     }
-    auto row = model_.findRow(id);
+    auto row = rows_.findRow(id);
     if (row)
         cache[id] = *row;
     return row;

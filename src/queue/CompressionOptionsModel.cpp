@@ -104,18 +104,42 @@ QString CompressionOptionsModel::presetDescription() const
     return toQString(options_.preset().description());
 }
 
-void CompressionOptionsModel::setColors(int value) { editParameter(&CompressionOptions::colors, value); }
-void CompressionOptionsModel::setSpeed(int value) { editParameter(&CompressionOptions::speed, value); }
-void CompressionOptionsModel::setUseQualityRange(bool value) { editParameter(&CompressionOptions::useQualityRange, value); }
-void CompressionOptionsModel::setDithering(bool value) { editParameter(&CompressionOptions::dithering, value); }
-void CompressionOptionsModel::setLossyQuality(int value) { editParameter(&CompressionOptions::lossyQuality, value); }
-void CompressionOptionsModel::setProgressiveJPEG(bool value) { editParameter(&CompressionOptions::progressiveJPEG, value); }
+void CompressionOptionsModel::setColors(int value)
+{
+    editParameter(&CompressionOptions::colors, value);
+}
+void CompressionOptionsModel::setSpeed(int value)
+{
+    editParameter(&CompressionOptions::speed, value);
+}
+void CompressionOptionsModel::setUseQualityRange(bool value)
+{
+    editParameter(&CompressionOptions::useQualityRange, value);
+}
+void CompressionOptionsModel::setDithering(bool value)
+{
+    editParameter(&CompressionOptions::dithering, value);
+}
+void CompressionOptionsModel::setLossyQuality(int value)
+{
+    editParameter(&CompressionOptions::lossyQuality, value);
+}
+void CompressionOptionsModel::setProgressiveJPEG(bool value)
+{
+    editParameter(&CompressionOptions::progressiveJPEG, value);
+}
 void CompressionOptionsModel::setOptimizeColorForSharing(bool value)
 {
     editParameter(&CompressionOptions::optimizeColorForSharing, value);
 }
-void CompressionOptionsModel::setStripMetadata(bool value) { editParameter(&CompressionOptions::stripMetadata, value); }
-void CompressionOptionsModel::setSkipIfLarger(bool value) { editParameter(&CompressionOptions::skipIfLarger, value); }
+void CompressionOptionsModel::setStripMetadata(bool value)
+{
+    editParameter(&CompressionOptions::stripMetadata, value);
+}
+void CompressionOptionsModel::setSkipIfLarger(bool value)
+{
+    editParameter(&CompressionOptions::skipIfLarger, value);
+}
 
 void CompressionOptionsModel::setMinQuality(int value)
 {
@@ -129,13 +153,34 @@ void CompressionOptionsModel::setMaxQuality(int value)
         modify([&](CompressionOptions& edited) { edited.editMaxQuality(value); });
 }
 
-QString CompressionOptionsModel::outputFormat() const { return toQString(options_.outputFormat.rawValue()); }
-QString CompressionOptionsModel::outputMode() const { return toQString(options_.outputMode.rawValue()); }
-QString CompressionOptionsModel::folderMode() const { return toQString(options_.folderMode.rawValue()); }
-QString CompressionOptionsModel::customFolderPath() const { return toQString(options_.customFolderPath); }
-QString CompressionOptionsModel::filenameMode() const { return toQString(options_.filenameMode.rawValue()); }
-QString CompressionOptionsModel::fileSuffix() const { return toQString(options_.fileSuffix); }
-QString CompressionOptionsModel::filePrefix() const { return toQString(options_.filePrefix); }
+QString CompressionOptionsModel::outputFormat() const
+{
+    return toQString(options_.outputFormat.rawValue());
+}
+QString CompressionOptionsModel::outputMode() const
+{
+    return toQString(options_.outputMode.rawValue());
+}
+QString CompressionOptionsModel::folderMode() const
+{
+    return toQString(options_.folderMode.rawValue());
+}
+QString CompressionOptionsModel::customFolderPath() const
+{
+    return toQString(options_.customFolderPath);
+}
+QString CompressionOptionsModel::filenameMode() const
+{
+    return toQString(options_.filenameMode.rawValue());
+}
+QString CompressionOptionsModel::fileSuffix() const
+{
+    return toQString(options_.fileSuffix);
+}
+QString CompressionOptionsModel::filePrefix() const
+{
+    return toQString(options_.filePrefix);
+}
 
 void CompressionOptionsModel::setOutputFormat(const QString& rawValue)
 {
@@ -179,11 +224,26 @@ void CompressionOptionsModel::setOverwriteDestination(bool value)
     assignField(&CompressionOptions::overwriteDestination, value);
 }
 
-QStringList CompressionOptionsModel::presetChoices() { return rawValuesOf(CompressionPreset::allCases()); }
-QStringList CompressionOptionsModel::availableOutputFormats() const { return rawValuesOf(availableFormats_); }
-QStringList CompressionOptionsModel::outputModeChoices() { return rawValuesOf(OutputMode::allCases()); }
-QStringList CompressionOptionsModel::folderModeChoices() { return rawValuesOf(DestinationFolderMode::allCases()); }
-QStringList CompressionOptionsModel::filenameModeChoices() { return rawValuesOf(FilenameMode::allCases()); }
+QStringList CompressionOptionsModel::presetChoices()
+{
+    return rawValuesOf(CompressionPreset::allCases());
+}
+QStringList CompressionOptionsModel::availableOutputFormats() const
+{
+    return rawValuesOf(availableFormats_);
+}
+QStringList CompressionOptionsModel::outputModeChoices()
+{
+    return rawValuesOf(OutputMode::allCases());
+}
+QStringList CompressionOptionsModel::folderModeChoices()
+{
+    return rawValuesOf(DestinationFolderMode::allCases());
+}
+QStringList CompressionOptionsModel::filenameModeChoices()
+{
+    return rawValuesOf(FilenameMode::allCases());
+}
 
 QString CompressionOptionsModel::outputPreviewName() const
 {
@@ -192,8 +252,8 @@ QString CompressionOptionsModel::outputPreviewName() const
 
 QString CompressionOptionsModel::resolvedExtension() const
 {
-    return toQString(options_.resolvedExtension(std::filesystem::path("/") / toStdString(sampleFileName_),
-                                                std::nullopt, false));
+    return toQString(
+        options_.resolvedExtension(std::filesystem::path("/") / toStdString(sampleFileName_), std::nullopt, false));
 }
 
 } // namespace ostrel

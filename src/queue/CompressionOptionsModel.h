@@ -26,8 +26,8 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(bool dithering READ dithering WRITE setDithering NOTIFY valueChanged)
     Q_PROPERTY(int lossyQuality READ lossyQuality WRITE setLossyQuality NOTIFY valueChanged)
     Q_PROPERTY(bool progressiveJPEG READ progressiveJPEG WRITE setProgressiveJPEG NOTIFY valueChanged)
-    Q_PROPERTY(bool optimizeColorForSharing READ optimizeColorForSharing WRITE setOptimizeColorForSharing
-                   NOTIFY valueChanged)
+    Q_PROPERTY(
+        bool optimizeColorForSharing READ optimizeColorForSharing WRITE setOptimizeColorForSharing NOTIFY valueChanged)
     Q_PROPERTY(bool stripMetadata READ stripMetadata WRITE setStripMetadata NOTIFY valueChanged)
     Q_PROPERTY(bool skipIfLarger READ skipIfLarger WRITE setSkipIfLarger NOTIFY valueChanged)
     Q_PROPERTY(QString outputFormat READ outputFormat WRITE setOutputFormat NOTIFY valueChanged)

@@ -1,7 +1,6 @@
 #include "CompressionQueue.h"
 
-#include "engine/ImageCompressionEngine.h"
-#include "engine/ProcessRunner.h"
+#include "engine/AvailableOutputFormats.h"
 
 #include <utility>
 
@@ -9,39 +8,30 @@ namespace ostrel {
 
 CompressionQueue::CompressionQueue(QObject* parent)
     : QObject(parent),
-      options_(OutputFormatMode::availableCases()),
-      compressor_([](const std::filesystem::path& sourceURL, const CompressionOptions& options, std::stop_token stop,
-                     DestinationClaims& claims) {
-          return ImageCompressionEngine::shared().compress(sourceURL, options, std::move(stop), &claims);
-      }),
-      processorCount_(&availableProcessorCount)
+      options_(availableOutputFormatModes()),
+      run_(model_)
 {
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::itemCountChanged);
     connect(&model_, &CompressionItemListModel::statisticsChanged, this, &CompressionQueue::statisticsChanged);
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::updateSampleFileName);
     connect(&model_, &QAbstractItemModel::dataChanged, this, &CompressionQueue::followRowChanges);
+    connect(&run_, &BatchRun::isProcessingChanged, this, [this] {
+        options_.setLocked(run_.isProcessing());
+        Q_EMIT isProcessingChanged();
+    });
+    connect(&run_, &BatchRun::progressChanged, this, &CompressionQueue::progressChanged);
+    connect(&run_, &BatchRun::finished, this, &CompressionQueue::compressionFinished);
+    connect(&run_, &BatchRun::cancelledFilesSettled, this, &CompressionQueue::cancelledFilesSettled);
 }
 
-CompressionQueue::~CompressionQueue()
-{
-    if (run_)
-        run_->stop.request_stop();
-}
-
-void CompressionQueue::setProgress(double progress)
-{
-    assignProperty(progress_, progress, &CompressionQueue::progressChanged);
-}
-
-void CompressionQueue::setIsProcessing(bool processing)
-{
-    options_.setLocked(processing);
-    assignProperty(isProcessing_, processing, &CompressionQueue::isProcessingChanged);
-}
+CompressionQueue::~CompressionQueue() = default;
 
 void CompressionQueue::setIsScanning(bool scanning)
 {
-    assignProperty(isScanning_, scanning, &CompressionQueue::isScanningChanged);
+    if (isScanning_ == scanning)
+        return;
+    isScanning_ = scanning;
+    Q_EMIT isScanningChanged();
 }
 
 void CompressionQueue::setSelectedItemIDs(std::unordered_set<Uuid> ids)
@@ -140,7 +130,7 @@ std::vector<CompressionItem> CompressionQueue::completedItems() const
 
 void CompressionQueue::removeItems(const std::unordered_set<Uuid>& ids)
 {
-    if (isProcessing_)
+    if (isProcessing())
         return;
     model_.remove(ids);
     std::unordered_set<Uuid> selection = selectedItemIDs_;
@@ -157,17 +147,17 @@ void CompressionQueue::removeItemsWithIds(const QStringList& ids)
 
 void CompressionQueue::clearAll()
 {
-    if (isProcessing_)
+    if (isProcessing())
         return;
     model_.clear();
     setSelectedItemIDs({});
     clearPreviewItem();
-    setProgress(0);
+    run_.resetProgress();
 }
 
 void CompressionQueue::clearCompleted()
 {
-    if (isProcessing_)
+    if (isProcessing())
         return;
     std::unordered_set<Uuid> completed;
     for (const CompressionItem& item : items()) {
@@ -179,7 +169,7 @@ void CompressionQueue::clearCompleted()
 
 void CompressionQueue::resetAllStatuses()
 {
-    if (isProcessing_)
+    if (isProcessing())
         return;
     model_.modifyEach([](CompressionItem& item) {
         item.status = ItemStatus::ready();
@@ -187,7 +177,7 @@ void CompressionQueue::resetAllStatuses()
         item.destinationURL.reset();
         item.errorMessage.reset();
     });
-    setProgress(0);
+    run_.resetProgress();
 }
 
 void CompressionQueue::previewSelectedItem()
@@ -197,21 +187,46 @@ void CompressionQueue::previewSelectedItem()
     setPreviewItemID(*selectedItemIDs_.begin());
 }
 
-void CompressionQueue::updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change)
+void CompressionQueue::startCompression(bool forceRecompressAll)
 {
-    CompressionItem item = items()[row];
-    change(item);
-    model_.replace(row, std::move(item));
+    if (items().empty() || isProcessing())
+        return;
+    if (auto error = options_.value().validationError()) {
+        Q_EMIT alertRaised(QString::fromStdString(*error));
+        return;
+    }
+    prepareRowsForRun(forceRecompressAll);
+    run_.start(options_.value());
+}
+
+void CompressionQueue::prepareRowsForRun(bool forceRecompressAll)
+{
+    if (forceRecompressAll || !hasPendingItems()) {
+        resetAllStatuses();
+        return;
+    }
+    // Completed rows keep their results; the others run again, keeping their last sizes until then.
+    model_.modifyEach([](CompressionItem& item) {
+        if (item.status.is(ItemStatus::Kind::completed))
+            return;
+        item.status = ItemStatus::ready();
+        item.errorMessage.reset();
+    });
+}
+
+void CompressionQueue::cancelCompression()
+{
+    run_.cancel();
 }
 
 void CompressionQueue::setCompressor(Compressor compressor)
 {
-    compressor_ = std::move(compressor);
+    run_.setCompressor(std::move(compressor));
 }
 
 void CompressionQueue::setProcessorCount(std::function<int()> processorCount)
 {
-    processorCount_ = std::move(processorCount);
+    run_.setProcessorCount(std::move(processorCount));
 }
 
 } // namespace ostrel

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BatchRun.h"
 #include "CompressionItemListModel.h"
 #include "CompressionOptionsModel.h"
+#include "FolderScanner.h"
 #include "WorkerThreads.h"
-#include "engine/DestinationClaims.h"
-#include "engine/EngineResults.h"
 #include "model/CompressionItem.h"
 #include "model/CompressionOptions.h"
 #include "model/Uuid.h"
@@ -18,20 +18,16 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <stop_token>
-#include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace ostrel {
 
-// The one observable model of the main window: the rows, the options of the next run, intake of
-// files and folders, list operations, statistics and the batch run.
-// Lives on the GUI thread; every published field changes only there. Background work (folder scans,
-// one thread per file in flight) reports back through queued calls and never touches this object.
+// The one observable model of the main window and of ostrel-compress: the rows, the options of the
+// next run, intake of files and folders, selection, the preview item, list operations, statistics,
+// and the batch run (BatchRun) over the rows. Lives on the GUI thread; every published field changes
+// only there. Folder scans (FolderScanner) run in the background and report back through queued calls.
 class CompressionQueue : public QObject {
     Q_OBJECT
     Q_PROPERTY(ostrel::CompressionItemListModel* items READ itemModel CONSTANT)
@@ -53,10 +49,7 @@ class CompressionQueue : public QObject {
     Q_PROPERTY(double overallSavingsPercentage READ overallSavingsPercentage NOTIFY statisticsChanged)
 
 public:
-    // claims: the run's destinations, shared by all its files (see DestinationClaims).
-    using Compressor = std::function<CompressionResult(const std::filesystem::path& sourceURL,
-                                                       const CompressionOptions& options, std::stop_token stop,
-                                                       DestinationClaims& claims)>;
+    using Compressor = BatchRun::Compressor;
 
     explicit CompressionQueue(QObject* parent = nullptr);
     // Stops the background work still running and waits for it; its results are dropped.
@@ -71,9 +64,9 @@ public:
     CompressionOptionsModel* options() { return &options_; }
     const CompressionOptionsModel* options() const { return &options_; }
 
-    bool isProcessing() const { return isProcessing_; }
+    bool isProcessing() const { return run_.isProcessing(); }
     bool isScanning() const { return isScanning_; }
-    double progress() const { return progress_; }
+    double progress() const { return run_.progress(); }
 
     const std::unordered_set<Uuid>& selectedItemIDs() const { return selectedItemIDs_; }
     void setSelectedItemIDs(std::unordered_set<Uuid> ids);
@@ -109,9 +102,6 @@ public:
     // Asks the window to show a file or folder chooser (openPanelRequested); its choice comes back
     // through addURLs.
     Q_INVOKABLE void presentOpenPanel(bool selectFolders);
-    // The supported image files at and below the given paths, in encounter order, duplicates kept.
-    static std::vector<std::filesystem::path> collectSupportedImageURLs(const std::vector<std::filesystem::path>& urls,
-                                                                        std::stop_token stop = {});
     // Name filters of the file chooser: the glob patterns of the openable image types.
     static QStringList openPanelNameFilters();
 
@@ -128,7 +118,7 @@ public:
     Q_INVOKABLE void cancelCompression();
     // Files of a cancelled run still winding down. One that is written after all is shown as
     // completed when its result arrives; until then it belongs to no new run.
-    bool hasCancelledFilesInFlight() const { return !cancelledFilesInFlight_.empty(); }
+    bool hasCancelledFilesInFlight() const { return run_.hasCancelledFilesInFlight(); }
 
     // Seams for the front ends and tests: how one file is compressed (default: the shared image
     // engine) and how many CPUs the run may use (default: those this process may run on).
@@ -152,75 +142,24 @@ Q_SIGNALS:
     void cancelledFilesSettled();
 
 private:
-    struct PendingFile {
-        Uuid id;
-        std::filesystem::path url;
-    };
-    struct BatchRun {
-        Uuid id;
-        std::shared_ptr<const CompressionOptions> options;
-        std::vector<PendingFile> pending;
-        std::size_t nextIndex = 0;
-        std::size_t processed = 0;
-        std::size_t inFlight = 0;
-        std::unordered_map<Uuid, std::size_t> indexCache;
-        std::stop_source stop;
-        std::shared_ptr<DestinationClaims> claims;
-    };
-
-    // The rows of one intake scan, without duplicates among themselves, each with its standardized
-    // path at the same position.
-    struct ScannedRows {
-        std::vector<CompressionItem> items;
-        std::vector<std::string> paths;
-    };
-    static ScannedRows scanForRows(const std::vector<std::filesystem::path>& urls, std::stop_token stop);
     void mergeScannedRows(ScannedRows scanned);
     void appendNewRows(ScannedRows scanned);
     void followRowChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void updateSampleFileName();
-    // Stores a published field and signals its change, only when the value differs.
-    template <class T>
-    void assignProperty(T& field, const T& value, void (CompressionQueue::*changed)())
-    {
-        if (field == value)
-            return;
-        field = value;
-        Q_EMIT(this->*changed)();
-    }
-    void setProgress(double progress);
-    void setIsProcessing(bool processing);
     void setIsScanning(bool scanning);
-    void updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change);
-
     void prepareRowsForRun(bool forceRecompressAll);
-    int concurrencyLimit() const;
-    void enqueueNext();
-    void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result);
-    void applyLateResult(const Uuid& itemID, const CompressionResult& result);
-    void finishRun();
-    void returnProcessingRowsToReady();
-    // A row's position through the run's cache, searching the list only when rows have moved.
-    std::optional<std::size_t> resolveIndex(const Uuid& id);
 
     CompressionItemListModel model_;
     CompressionOptionsModel options_;
-    bool isProcessing_ = false;
     bool isScanning_ = false;
-    double progress_ = 0;
+    int activeScanCount_ = 0;
     std::unordered_set<Uuid> selectedItemIDs_;
     std::optional<Uuid> previewItemID_;
+    // After the rows it works on; its destruction waits for the files in flight.
+    BatchRun run_;
 
-    int activeScanCount_ = 0;
-    std::optional<Uuid> currentRunID_;
-    std::optional<BatchRun> run_;
-    std::unordered_set<Uuid> cancelledFilesInFlight_;
-
-    Compressor compressor_;
-    std::function<int()> processorCount_;
-
-    // Last member: destroyed first, so every worker has ended before the rest goes away.
-    WorkerThreads workers_;
+    // Last member: destroyed first, so every scan has ended before the rest goes away.
+    WorkerThreads scans_;
 };
 
 } // namespace ostrel

@@ -2,7 +2,6 @@
 
 #include "model/RawValueEnum.h"
 
-
 namespace ostrel {
 
 namespace {
@@ -37,9 +36,12 @@ std::string_view AppTheme::rawValue() const
 std::string_view AppTheme::iconName() const
 {
     switch (value_) {
-    case system: return "circle.lefthalf.filled";
-    case light: return "sun.max.fill";
-    case dark: return "moon.fill";
+    case system:
+        return "circle.lefthalf.filled";
+    case light:
+        return "sun.max.fill";
+    case dark:
+        return "moon.fill";
     }
     return {};
 }

@@ -39,7 +39,9 @@ bool colorSchemeIsDark(QVariant value)
 } // namespace
 
 Appearance::Appearance(QDBusConnection bus, QObject* parent)
-    : QObject(parent), bus_(std::move(bus)), theme_(storedTheme())
+    : QObject(parent),
+      bus_(std::move(bus)),
+      theme_(storedTheme())
 {
     refresh();
     requestPortalColorScheme();

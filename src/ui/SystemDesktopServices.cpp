@@ -22,7 +22,8 @@ const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
 } // namespace
 
 SystemDesktopServices::SystemDesktopServices(QDBusConnection bus, QObject* parent)
-    : DesktopServices(parent), bus_(std::move(bus))
+    : DesktopServices(parent),
+      bus_(std::move(bus))
 {
 }
 

@@ -1,3 +1,5 @@
+#include "support/Images.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,16 +24,6 @@ using vips::VImage;
 
 namespace {
 
-// A photo-like image: smooth gradients with noise, so encoders have real work to do.
-VImage photoLikeImage(int width, int height)
-{
-    VImage x = VImage::xyz(width, height);
-    VImage gradient = (x[0] * (255.0 / width) + x[1] * (128.0 / height)).cast(VIPS_FORMAT_UCHAR);
-    VImage noise = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 30.0)).cast(VIPS_FORMAT_UCHAR);
-    // Three bands, no alpha (bandjoin with a braced list made two: grey plus alpha).
-    return gradient.bandjoin(noise).bandjoin((gradient + noise) / 2).cast(VIPS_FORMAT_UCHAR);
-}
-
 struct CliRun {
     int exitStatus = -1;
     QString out;
@@ -53,7 +45,7 @@ protected:
 
     void writeImage(const fs::path& path, int width = 64, int height = 48) const
     {
-        photoLikeImage(width, height).write_to_file(path.c_str());
+        ostrel::test::save(ostrel::test::photoLike(width, height), path);
     }
 
     // outputReader: a process, not started yet, that reads the command's standard output instead of

@@ -1,8 +1,16 @@
-#include "ImageFixtures.h"
+#include "support/Files.h"
+#include "support/Images.h"
+#include "support/ScratchFolder.h"
 
 #include "engine/ImageCodec.h"
+#include "engine/ProcessRunner.h"
 
 #include <gtest/gtest.h>
+#include <vips/vips.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace ostrel::test {
 namespace {
@@ -256,6 +264,23 @@ TEST_F(ImageCodecTest, ImageCount_MultiPageTiff_CountsPagesAndDecodesTheFirst)
     auto rgba = bitmap->toRgbaImage();
     ASSERT_TRUE(rgba.has_value());
     EXPECT_EQ(brightCorner(*rgba), Corner::topLeft);
+}
+
+TEST(FileInProcessTest, VipsThreads_SharedAmongTheFilesInProcess)
+{
+    if (std::getenv("VIPS_CONCURRENCY"))
+        GTEST_SKIP() << "the user's thread count wins";
+    const int cpus = availableProcessorCount();
+    std::optional<codec::FileInProcess> first;
+    first.emplace();
+    EXPECT_EQ(vips_concurrency_get(), cpus);
+    {
+        const codec::FileInProcess second;
+        const codec::FileInProcess third;
+        EXPECT_EQ(vips_concurrency_get(), std::max(1, cpus / 3));
+    }
+    EXPECT_EQ(vips_concurrency_get(), cpus) << "the file left alone gets every CPU again";
+    first.reset();
 }
 
 TEST_F(ImageCodecTest, WritableTypes_OnThisMachine_IncludeEveryFormatWeEncode)

@@ -1,4 +1,6 @@
-#include "ImageFixtures.h"
+#include "support/Files.h"
+#include "support/Images.h"
+#include "support/ScratchFolder.h"
 
 #include "engine/ImageCodec.h"
 #include "engine/ImageCompressionEngine.h"
@@ -355,7 +357,7 @@ TEST_F(ImageCompressionEngineTest, Compress_PngSourceStayingPng_GoesToPngquantUn
         options.outputFormat = output;
         EXPECT_EQ(withoutPngquant.compress(source, options), missing.compress(source, options));
         EXPECT_EQ(withoutPngquant.generatePreview(source, options).message,
-                  missing.generatePreview(source, options).message);
+                  missing.quantizePNGData(source, options).text);
     }
     options.outputFormat = OutputFormatMode::jpeg;
     EXPECT_EQ(withoutPngquant.compress(source, options).kind, Kind::success);

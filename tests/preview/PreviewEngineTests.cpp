@@ -1,7 +1,9 @@
 // The preview model over the real engine and the real pngquant, on real files.
 
 #include "QueueWithPreviewItem.h"
-#include "engine/ImageFixtures.h"
+#include "support/Files.h"
+#include "support/Images.h"
+#include "support/ScratchFolder.h"
 #include "preview/PreviewViewModel.h"
 
 #include <gtest/gtest.h>

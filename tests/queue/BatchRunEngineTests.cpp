@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 using vips::VImage;
@@ -43,7 +43,7 @@ protected:
         queue->setProcessorCount([cores] { return cores; });
         queue->startCompression(force);
         ASSERT_TRUE(queue->isProcessing());
-        ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+        ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     }
 
     const CompressionItem& row(const std::string& fileName) const
@@ -101,4 +101,4 @@ TEST_F(BatchRunEngineTest, Run_OneOrFourFilesInFlight_WriteIdenticalBytes)
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

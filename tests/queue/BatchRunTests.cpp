@@ -6,13 +6,14 @@
 
 #include <algorithm>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
-// Counts the queued calls delivered to an object; every worker result arrives as one.
+// Counts the queued calls delivered to any object of the application; every worker result arrives
+// as one.
 class DeliveredCalls : public QObject {
 public:
-    explicit DeliveredCalls(QObject* target) { target->installEventFilter(this); }
+    DeliveredCalls() { QCoreApplication::instance()->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
         count += event->type() == QEvent::MetaCall ? 1 : 0;
@@ -61,8 +62,8 @@ protected:
 
     void releaseAndWaitForRow(const std::string& fileName, const CompressionResult& result, int lossyQuality = -1)
     {
-        ASSERT_TRUE(eventually([&] { return gate.release(fileName, result, lossyQuality); })) << fileName;
-        ASSERT_TRUE(eventually([&] { return !row(fileName).status.is(ItemStatus::Kind::processing); })) << fileName;
+        ASSERT_TRUE(waitUntil([&] { return gate.release(fileName, result, lossyQuality); })) << fileName;
+        ASSERT_TRUE(waitUntil([&] { return !row(fileName).status.is(ItemStatus::Kind::processing); })) << fileName;
     }
 
     ControlledCompressor gate;
@@ -75,7 +76,8 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
 {
     const auto names = queueFiles(10);
     std::vector<double> progressValues;
-    QObject::connect(queue.get(), &CompressionQueue::progressChanged, [&] { progressValues.push_back(queue->progress()); });
+    QObject::connect(queue.get(), &CompressionQueue::progressChanged,
+                     [&] { progressValues.push_back(queue->progress()); });
 
     queue->startCompression(false);
     EXPECT_TRUE(queue->isProcessing());
@@ -86,14 +88,15 @@ TEST_F(BatchRunTest, Run_TenRowsOnEightCores_FourInFlightAndProgressInCompletion
 
     // Finish files out of list order: always the most recently started one still running.
     for (int finished = 0; finished < 10; ++finished) {
-        ASSERT_TRUE(eventually([&] { return gate.callCount() == std::min(finished + 4, 10); }));
+        ASSERT_TRUE(waitUntil([&] { return gate.callCount() == std::min(finished + 4, 10); }));
         const auto calls = gate.calls();
-        const auto running = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return !call.released; });
+        const auto running =
+            std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) { return !call.released; });
         releaseAndWaitForRow(running->fileName, CompressionResult::success(400, root / ("out-" + running->fileName)));
         EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), 4);
     }
 
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.maxInFlight(), 4);
     EXPECT_EQ(progressValues, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
     EXPECT_EQ(soundPlays, 1);
@@ -117,13 +120,14 @@ TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
         EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), expected);
         for (int finished = 0; finished < 6; ++finished) {
             // Each result starts exactly one more file until none is left.
-            ASSERT_TRUE(eventually([&] { return gate.callCount() - callsBefore == std::min(finished + expected, 6); }));
+            ASSERT_TRUE(waitUntil([&] { return gate.callCount() - callsBefore == std::min(finished + expected, 6); }));
             const auto calls = gate.calls();
-            const auto waiting = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
+            const auto waiting =
+                std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
             releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped("Already optimal"));
             EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), expected);
         }
-        ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+        ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     }
     EXPECT_EQ(gate.maxInFlight(), 4);
     EXPECT_EQ(soundPlays, 4);
@@ -135,7 +139,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
         addAndWait({writeFile(root / name, 1000)});
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     ASSERT_EQ(queue->failedCount(), 1);
 
     queue->setCompressor(gate.compressor());
@@ -145,7 +149,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     EXPECT_EQ(row("fail.png").status, ItemStatus::processing(0));
     EXPECT_EQ(row("fail.png").errorMessage, std::nullopt);
     releaseAndWaitForRow("fail.png", CompressionResult::success(10, root / "out.png"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 1);
     EXPECT_EQ(progress.count(), 2) << "0 at the start, then 1.0 in one step";
     EXPECT_DOUBLE_EQ(queue->progress(), 1.0);
@@ -156,7 +160,7 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     EXPECT_EQ(row("done1.png").compressedSize, std::nullopt);
     for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
         releaseAndWaitForRow(name, CompressionResult::failure("Disk full"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(queue->failedCount(), 4);
     EXPECT_EQ(row("fail.png").status.label(), "Failed: Disk full");
 }
@@ -175,14 +179,16 @@ TEST_F(BatchRunTest, Start_WhenItCannotRun_ChangesNothing)
     const auto before = queue->items();
     queue->startCompression(false);
     EXPECT_FALSE(queue->isProcessing());
-    EXPECT_EQ(alerts, std::vector<QString>{QStringLiteral("The selected custom output folder does not exist or is not a folder.")});
+    EXPECT_EQ(
+        alerts,
+        std::vector<QString>{QStringLiteral("The selected custom output folder does not exist or is not a folder.")});
     EXPECT_EQ(queue->items(), before);
 
     queue->options()->setValue(CompressionOptions());
     queue->startCompression(false);
     ASSERT_TRUE(queue->isProcessing());
     queue->startCompression(true); // already running
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(gate.callCount(), 2);
 }
@@ -207,7 +213,7 @@ TEST_F(BatchRunTest, ListOperations_DuringARun_RefuseButIntakeAddsReadyRows)
     EXPECT_EQ(queue->itemCount(), 3);
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o0"));
     releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o1"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(row("late.png").status, ItemStatus::ready()) << "not part of the running batch";
     EXPECT_EQ(gate.callCount(), 2);
 }
@@ -216,11 +222,11 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
 {
     queueFiles(4);
     cores = 2;
-    DeliveredCalls delivered(queue.get());
+    DeliveredCalls delivered;
     QSignalSpy settled(queue.get(), &CompressionQueue::cancelledFilesSettled);
     queue->startCompression(false);
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(100, root / "out0.jpg"));
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 3; }));
 
     queue->cancelCompression();
 
@@ -235,7 +241,7 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
     const int deliveredBefore = delivered.count;
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::success(1, root / "late1.jpg")));
     ASSERT_TRUE(gate.release("img2.jpg", CompressionResult::failure("late")));
-    ASSERT_TRUE(eventually([&] { return delivered.count == deliveredBefore + 2; }));
+    ASSERT_TRUE(waitUntil([&] { return delivered.count == deliveredBefore + 2; }));
 
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::completed()) << "its result is on disk";
     EXPECT_EQ(row("img1.jpg").destinationURL, root / "late1.jpg");
@@ -253,30 +259,56 @@ TEST_F(BatchRunTest, CancelThenRestart_FilesStillInFlightStayOutOfTheNewRun)
     queueFiles(3);
     cores = 2;
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 2; }));
     queue->cancelCompression();
     CompressionOptions second = queue->options()->value();
     second.lossyQuality = 50; // tells the second run's calls from the first's
     queue->options()->setValue(second);
+    cores = 3; // room for one file beside the two still winding down
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 3; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(gate.callCount(), 3) << "img0 and img1 are still being compressed by the first run";
     EXPECT_EQ(gate.calls().back().fileName, "img2.jpg");
 
     ASSERT_TRUE(gate.release("img0.jpg", CompressionResult::success(1, root / "old.jpg"), 78));
-    ASSERT_TRUE(eventually([&] { return row("img0.jpg").status.is(ItemStatus::Kind::completed); }));
+    ASSERT_TRUE(waitUntil([&] { return row("img0.jpg").status.is(ItemStatus::Kind::completed); }));
     EXPECT_TRUE(queue->isProcessing()) << "the old run's results are not the new run's end";
     EXPECT_EQ(row("img0.jpg").destinationURL, root / "old.jpg");
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
 
     releaseAndWaitForRow("img2.jpg", CompressionResult::success(250, root / "new.jpg"), 50);
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(row("img2.jpg").destinationURL, root / "new.jpg");
     EXPECT_EQ(soundPlays, 1);
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::cancelled(), 78));
-    ASSERT_TRUE(eventually([&] { return !queue->hasCancelledFilesInFlight(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->hasCancelledFilesInFlight(); }));
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::ready());
+}
+
+TEST_F(BatchRunTest, CancelThenRestart_FilesInFlightAndWindingDownNeverExceedTheLimit)
+{
+    queueFiles(4);
+    cores = 2;
+    queue->startCompression(false);
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 2; }));
+    queue->cancelCompression();
+    queue->startCompression(false);
+    ASSERT_TRUE(queue->isProcessing());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gate.callCount(), 2) << "both slots are still held by the cancelled files";
+
+    for (const auto& [windingDown, startedNext] : {std::pair{"img0.jpg", 3}, {"img1.jpg", 4}}) {
+        ASSERT_TRUE(gate.release(windingDown, CompressionResult::cancelled()));
+        ASSERT_TRUE(waitUntil([&] { return gate.callCount() == startedNext; })) << windingDown;
+    }
+    EXPECT_EQ(gate.calls()[2].fileName, "img2.jpg");
+    releaseAndWaitForRow("img2.jpg", CompressionResult::success(1, root / "o2.jpg"));
+    releaseAndWaitForRow("img3.jpg", CompressionResult::success(1, root / "o3.jpg"));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(gate.maxInFlight(), 2);
+    EXPECT_EQ(row("img0.jpg").status, ItemStatus::ready()) << "cancelled before it was written";
+    EXPECT_EQ(soundPlays, 1);
 }
 
 TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
@@ -289,7 +321,7 @@ TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
 
     releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o.jpg"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 2);
 }
 
@@ -324,7 +356,7 @@ TEST_F(BatchRunTest, Options_DuringARun_LockedAndEditsRefused)
     EXPECT_EQ(queue->options()->value(), CompressionOptions()) << "nothing changed while the run was active";
 
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o.jpg"));
-    ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_FALSE(queue->options()->isLocked());
     queue->options()->setLossyQuality(20);
     EXPECT_EQ(queue->options()->lossyQuality(), 20);
@@ -340,9 +372,9 @@ TEST(BatchRunLifetimeTest, Destroy_DuringARunAndAScan_StopsTheWorkersAndDropsThe
     queue->setProcessorCount([] { return 4; });
     for (int i = 0; i < 3; ++i)
         queue->addURLs(std::vector<fs::path>{writeFile(root / ("f" + std::to_string(i) + ".png"))});
-    ASSERT_TRUE(eventually([&] { return queue->itemCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return queue->itemCount() == 3; }));
     queue->startCompression(false);
-    ASSERT_TRUE(eventually([&] { return gate.callCount() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.callCount() == 3; }));
     for (int i = 0; i < 2000; ++i)
         writeFile(root / "big" / ("g" + std::to_string(i) + ".png"));
     queue->addURLs(std::vector<fs::path>{root / "big"});
@@ -355,4 +387,4 @@ TEST(BatchRunLifetimeTest, Destroy_DuringARunAndAScan_StopsTheWorkersAndDropsThe
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 const std::vector<OutputFormatMode> withoutHeif{OutputFormatMode::keepOriginal, OutputFormatMode::jpeg,
@@ -28,10 +28,12 @@ TEST_F(CompressionOptionsModelTest, PresetGovernedSetters_SwitchToCustomThenStor
     const std::vector<Case> cases{
         {"colors", [](auto& m) { m.setColors(64); }, [](const auto& o) { return o.colors == 64; }},
         {"speed", [](auto& m) { m.setSpeed(10); }, [](const auto& o) { return o.speed == 10; }},
-        {"useQualityRange", [](auto& m) { m.setUseQualityRange(false); }, [](const auto& o) { return !o.useQualityRange; }},
+        {"useQualityRange", [](auto& m) { m.setUseQualityRange(false); },
+         [](const auto& o) { return !o.useQualityRange; }},
         {"dithering", [](auto& m) { m.setDithering(false); }, [](const auto& o) { return !o.dithering; }},
         {"lossyQuality", [](auto& m) { m.setLossyQuality(55); }, [](const auto& o) { return o.lossyQuality == 55; }},
-        {"progressiveJPEG", [](auto& m) { m.setProgressiveJPEG(false); }, [](const auto& o) { return !o.progressiveJPEG; }},
+        {"progressiveJPEG", [](auto& m) { m.setProgressiveJPEG(false); },
+         [](const auto& o) { return !o.progressiveJPEG; }},
         {"optimizeColorForSharing", [](auto& m) { m.setOptimizeColorForSharing(false); },
          [](const auto& o) { return !o.optimizeColorForSharing; }},
         {"stripMetadata", [](auto& m) { m.setStripMetadata(false); }, [](const auto& o) { return !o.stripMetadata; }},
@@ -72,7 +74,7 @@ TEST_F(CompressionOptionsModelTest, SetPreset_AppliesItsParametersEvenWhenChosen
     EXPECT_EQ(model.preset(), QStringLiteral("High Quality"));
 }
 
-TEST_F(CompressionOptionsModelTest, QualityRange_MinimumNeverPassesMaximum)
+TEST_F(CompressionOptionsModelTest, QualityRange_ABoundMovedPastTheOtherStopsAtIt)
 {
     struct Case {
         int minBefore, maxBefore;
@@ -81,8 +83,8 @@ TEST_F(CompressionOptionsModelTest, QualityRange_MinimumNeverPassesMaximum)
         int minAfter, maxAfter;
     };
     // A bound moved past the other one stops at it; the other one stays.
-    for (const Case& c : {Case{65, 80, true, 90, 80, 80}, Case{65, 80, false, 50, 65, 65}, Case{65, 80, true, 70, 70, 80},
-                          Case{65, 80, false, 99, 65, 99}}) {
+    for (const Case& c : {Case{65, 80, true, 90, 80, 80}, Case{65, 80, false, 50, 65, 65},
+                          Case{65, 80, true, 70, 70, 80}, Case{65, 80, false, 99, 65, 99}}) {
         SCOPED_TRACE(::testing::Message() << (c.setMin ? "min " : "max ") << c.value);
         CompressionOptions options;
         options.minQuality = c.minBefore;
@@ -106,8 +108,8 @@ TEST_F(CompressionOptionsModelTest, RawValueSetters_TakeKnownChoicesOnly)
     };
     auto& m = model;
     const std::vector<Case> cases{
-        {[&](const QString& v) { m.setOutputFormat(v); }, [&] { return m.outputFormat(); }, QStringLiteral("PNG (.png)"),
-         QStringLiteral("HEIC (.heic)")}, // HEIC cannot be written on this "machine"
+        {[&](const QString& v) { m.setOutputFormat(v); }, [&] { return m.outputFormat(); },
+         QStringLiteral("PNG (.png)"), QStringLiteral("HEIC (.heic)")}, // HEIC cannot be written on this "machine"
         {[&](const QString& v) { m.setOutputMode(v); }, [&] { return m.outputMode(); },
          QStringLiteral("Overwrite Original"), QStringLiteral("Overwrite")},
         {[&](const QString& v) { m.setFolderMode(v); }, [&] { return m.folderMode(); },
@@ -123,8 +125,9 @@ TEST_F(CompressionOptionsModelTest, RawValueSetters_TakeKnownChoicesOnly)
         EXPECT_EQ(c.get(), c.valid);
     }
     EXPECT_EQ(model.preset(), QStringLiteral("Balanced (Recommended)")) << "output fields are not preset-governed";
-    EXPECT_EQ(model.availableOutputFormats(),
-              (QStringList{QStringLiteral("Keep Original"), QStringLiteral("JPEG (.jpg)"), QStringLiteral("PNG (.png)")}));
+    EXPECT_EQ(
+        model.availableOutputFormats(),
+        (QStringList{QStringLiteral("Keep Original"), QStringLiteral("JPEG (.jpg)"), QStringLiteral("PNG (.png)")}));
 }
 
 TEST_F(CompressionOptionsModelTest, NamingExample_FollowsTheSampleAndTheRules)
@@ -156,7 +159,8 @@ TEST_F(CompressionOptionsModelTest, ValidationError_ComputedWhenTheOptionsChange
     EXPECT_EQ(model.validationError(),
               QStringLiteral("Please choose a custom output folder or switch the destination to 'Same as Original'."));
     model.setCustomFolderPath(folder.filePath(QStringLiteral("missing")));
-    EXPECT_EQ(model.validationError(), QStringLiteral("The selected custom output folder does not exist or is not a folder."));
+    EXPECT_EQ(model.validationError(),
+              QStringLiteral("The selected custom output folder does not exist or is not a folder."));
     model.setCustomFolderPath(folder.path());
     EXPECT_EQ(model.validationError(), QString());
 
@@ -171,7 +175,7 @@ TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)
     const fs::path root(scratch.path().toStdString());
     CompressionQueue queue;
     queue.addURLs(std::vector<fs::path>{writeFile(root / "first.png"), writeFile(root / "second.jpg")});
-    ASSERT_TRUE(eventually([&] { return queue.itemCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return queue.itemCount() == 2; }));
 
     EXPECT_EQ(queue.options()->sampleFileName(), QStringLiteral("first.png"));
     EXPECT_EQ(queue.options()->outputPreviewName(), QStringLiteral("first-min.png"));
@@ -181,4 +185,4 @@ TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

@@ -4,76 +4,15 @@
 #include <QSignalSpy>
 #include <QUrl>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <set>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 const QString noSupportedFilesMessage =
     QStringLiteral("No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.");
 
-std::set<fs::path> asSet(const std::vector<fs::path>& paths)
-{
-    return {paths.begin(), paths.end()};
-}
-
 using IntakeTest = QueueTest;
-
-TEST_F(IntakeTest, CollectSupportedImageURLs_FolderTree_AdmitsVisibleImagesOutsidePackagesOnly)
-{
-    const fs::path folder = root / "photos";
-    writeFile(folder / "a.png", 10);
-    writeFile(folder / "b.PNG", 10);
-    writeFile(folder / "sub" / "deep" / "c.HEIF", 10);
-    writeFile(folder / "not-an-image.jpg", 10); // a row like any other; the engine judges the contents
-    writeFile(folder / "x.gif", 10);
-    writeFile(folder / "notes.txt", 10);
-    writeFile(folder / "noextension", 10);
-    writeFile(folder / ".hidden.png", 10);
-    writeFile(folder / ".cache" / "d.png", 10);
-    writeFile(folder / "Viewer.app" / "Contents" / "Resources" / "icon.png", 10);
-    writeFile(folder / "Plugin.BUNDLE" / "e.jpg", 10);
-    fs::create_directory_symlink(folder, folder / "sub" / "loop");
-    fs::create_symlink(folder / "a.png", folder / "link.png");
-
-    const auto found = CompressionQueue::collectSupportedImageURLs({folder});
-
-    EXPECT_EQ(found.size(), 4u) << "no duplicates through the link cycle";
-    EXPECT_EQ(asSet(found), (std::set<fs::path>{folder / "a.png", folder / "b.PNG", folder / "sub" / "deep" / "c.HEIF",
-                                                folder / "not-an-image.jpg"}));
-}
-
-TEST_F(IntakeTest, CollectSupportedImageURLs_ChosenPaths_FilesJudgedByExtensionAloneAndMissingSkipped)
-{
-    const fs::path hidden = writeFile(root / ".secret.jpeg");
-    const fs::path upper = writeFile(root / "x.PNG");
-    const fs::path gif = writeFile(root / "x.gif");
-    const fs::path package = root / "Viewer.app";
-    const fs::path inside = writeFile(package / "inside.webp");
-
-    const auto found =
-        CompressionQueue::collectSupportedImageURLs({root / "vanished.png", hidden, gif, upper, package, hidden});
-
-    // A package chosen itself is scanned; only packages met inside a folder are skipped.
-    EXPECT_EQ(found, (std::vector<fs::path>{hidden, upper, inside, hidden}));
-}
-
-TEST_F(IntakeTest, CollectSupportedImageURLs_UnreadableFolder_PassedOverSilently)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every folder";
-    writeFile(root / "locked" / "hidden-from-us.png");
-    const fs::path readable = writeFile(root / "open" / "a.png");
-    fs::permissions(root / "locked", fs::perms::none);
-
-    const auto found = CompressionQueue::collectSupportedImageURLs({root});
-    fs::permissions(root / "locked", fs::perms::owner_all);
-
-    EXPECT_EQ(found, std::vector<fs::path>{readable});
-}
 
 TEST_F(IntakeTest, AddURLs_SameFilesThroughOtherPaths_OneRowPerFile)
 {
@@ -102,7 +41,7 @@ TEST_F(IntakeTest, AddURLs_OverlappingIntakesOfOneFolder_OneRowPerFileAndScannin
     queue->addURLs(std::vector<fs::path>{root / "many"});
     queue->addURLs(std::vector<fs::path>{root / "many" / "img7.jpg", root / "many"});
     EXPECT_TRUE(queue->isScanning());
-    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
 
     EXPECT_EQ(queue->itemCount(), 50);
     EXPECT_EQ(scanning.count(), 2) << "true once, false once: not false between the two merges";
@@ -168,7 +107,7 @@ TEST_F(IntakeTest, HandleDrop_AcceptsOnlyDropsWithLocalFiles)
     EXPECT_FALSE(queue->isScanning());
 
     EXPECT_TRUE(queue->handleDrop({web, local}));
-    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
     ASSERT_EQ(queue->itemCount(), 1);
     EXPECT_EQ(queue->items()[0].url, image);
     EXPECT_EQ(queue->items()[0].originalSize, 5);
@@ -181,7 +120,7 @@ TEST_F(IntakeTest, HandleDrop_NameThatIsNotUtf8_RowNamesTheFileAndItsTextLeadsBa
     const QUrl dropped = QUrl::fromEncoded("file://" + QByteArray::fromStdString(image.string()).toPercentEncoding("/"));
 
     ASSERT_TRUE(queue->handleDrop({dropped}));
-    ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
 
     ASSERT_EQ(queue->itemCount(), 1);
     EXPECT_EQ(queue->items()[0].url, image);
@@ -211,9 +150,10 @@ TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)
     EXPECT_FALSE(patterns.contains(QStringLiteral("*.dib"))) << "the scan would drop it again";
 
     EXPECT_EQ(requests[1][0].toBool(), true);
-    EXPECT_EQ(requests[1][1].toString(), QStringLiteral("Select folders to scan recursively for supported image files"));
+    EXPECT_EQ(requests[1][1].toString(),
+              QStringLiteral("Select folders to scan recursively for supported image files"));
     EXPECT_TRUE(requests[1][2].toStringList().isEmpty());
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

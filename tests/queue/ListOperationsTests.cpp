@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 namespace {
 
 class ListOperationsTest : public QueueTest {
@@ -23,7 +23,7 @@ protected:
             return;
         queue->setCompressor(resultByFileName);
         queue->startCompression(false);
-        ASSERT_TRUE(eventually([&] { return !queue->isProcessing(); }));
+        ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     }
 
     Uuid idOf(const std::string& fileName) const
@@ -179,4 +179,4 @@ TEST_F(ListOperationsTest, PreviewSelectedItem_TakesTheSelectedRow)
 }
 
 } // namespace
-} // namespace ostrel::testing
+} // namespace ostrel::test

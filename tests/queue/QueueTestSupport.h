@@ -1,6 +1,8 @@
 #pragma once
 
 #include "queue/CompressionQueue.h"
+#include "support/EventLoop.h"
+#include "support/Files.h"
 
 #include <QAbstractItemModelTester>
 #include <QTemporaryDir>
@@ -9,31 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 namespace fs = std::filesystem;
-
-// Generous: only a hung queue ever reaches it.
-constexpr int eventuallyTimeoutMs = 20000;
-
-inline bool eventually(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, eventuallyTimeoutMs);
-}
-
-// Writes a file (and its folders) with `size` bytes.
-inline fs::path writeFile(const fs::path& path, std::size_t size = 0)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
-    return path;
-}
 
 inline std::vector<std::string> fileNames(const CompressionQueue& queue)
 {
@@ -67,7 +52,7 @@ protected:
     void addAndWait(const std::vector<fs::path>& paths)
     {
         queue->addURLs(paths);
-        ASSERT_TRUE(eventually([&] { return !queue->isScanning(); }));
+        ASSERT_TRUE(waitUntil([&] { return !queue->isScanning(); }));
     }
 
     QTemporaryDir scratch;
@@ -78,4 +63,4 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> modelTester;
 };
 
-} // namespace ostrel::testing
+} // namespace ostrel::test

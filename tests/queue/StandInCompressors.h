@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 // Decides at once from the file name: done… is written at half its size, grew… at twice its size,
 // skip… is skipped and fail… fails.
-inline CompressionResult resultByFileName(const std::filesystem::path& source, const CompressionOptions&, std::stop_token,
-                                          DestinationClaims&)
+inline CompressionResult resultByFileName(const std::filesystem::path& source, const CompressionOptions&,
+                                          std::stop_token, DestinationClaims&)
 {
     const std::string name = source.filename().string();
     const auto size = static_cast<std::int64_t>(fileSizeOrZero(source));
@@ -45,9 +45,7 @@ public:
     CompressionQueue::Compressor compressor()
     {
         return [this](const std::filesystem::path& source, const CompressionOptions& options, std::stop_token stop,
-                      DestinationClaims&) {
-            return compress(source, options, stop);
-        };
+                      DestinationClaims&) { return compress(source, options, stop); };
     }
 
     // Releases the first unreleased call of that file (and that quality, when given).
@@ -55,7 +53,8 @@ public:
     {
         std::lock_guard lock(mutex_);
         for (Call& call : calls_) {
-            if (!call.released && call.fileName == fileName && (lossyQuality < 0 || call.lossyQuality == lossyQuality)) {
+            if (!call.released && call.fileName == fileName
+                && (lossyQuality < 0 || call.lossyQuality == lossyQuality)) {
                 call.released = true;
                 call.result = std::move(result);
                 changed_.notify_all();
@@ -125,4 +124,4 @@ private:
     CompressionResult allResult_;
 };
 
-} // namespace ostrel::testing
+} // namespace ostrel::test

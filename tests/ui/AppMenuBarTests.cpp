@@ -88,8 +88,8 @@ protected:
 
     QTemporaryDir files;
     // Before the queue: the queue's destruction waits for the workers still inside them.
-    testing::ControlledCompressor stoppable{true};
-    testing::ControlledCompressor releasable;
+    test::ControlledCompressor stoppable{true};
+    test::ControlledCompressor releasable;
     test::LoadedMainWindow app;
     CompressionQueue& queue = app.queue;
     Appearance& appearance = app.appearance;

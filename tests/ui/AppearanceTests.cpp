@@ -68,7 +68,8 @@ protected:
     void announceColorScheme(uint colorScheme)
     {
         settings.colorScheme = colorScheme;
-        QDBusMessage changed = QDBusMessage::createSignal(portalPath, settingsInterface, QStringLiteral("SettingChanged"));
+        QDBusMessage changed =
+            QDBusMessage::createSignal(portalPath, settingsInterface, QStringLiteral("SettingChanged"));
         changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
                 << QVariant::fromValue(QDBusVariant(colorScheme));
         ASSERT_TRUE(bus.sendFromService(changed));
@@ -130,9 +131,10 @@ TEST(AppearanceTest, Construction_StoredText_ChoosesTheTheme)
         std::optional<QString> stored;
         AppTheme expected;
     };
-    for (const Case& c : {Case{QStringLiteral("Dark"), AppTheme::dark}, Case{QStringLiteral("Light"), AppTheme::light},
-                          Case{QStringLiteral("System"), AppTheme::system}, Case{QStringLiteral("dark"), AppTheme::system},
-                          Case{QStringLiteral("Sepia"), AppTheme::system}, Case{std::nullopt, AppTheme::system}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("Dark"), AppTheme::dark}, Case{QStringLiteral("Light"), AppTheme::light},
+          Case{QStringLiteral("System"), AppTheme::system}, Case{QStringLiteral("dark"), AppTheme::system},
+          Case{QStringLiteral("Sepia"), AppTheme::system}, Case{std::nullopt, AppTheme::system}}) {
         SCOPED_TRACE(c.stored.value_or(QStringLiteral("<missing>")).toStdString());
         QSettings().remove(themeKey);
         if (c.stored)
@@ -177,8 +179,9 @@ TEST(AppearanceTest, Cases_RawValuesAndSymbols)
         seen.emplace_back(theme.displayName(), theme.iconName());
         EXPECT_EQ(AppTheme::fromRawValue(theme.rawValue()), theme);
     }
-    EXPECT_EQ(seen, (std::vector<std::tuple<std::string_view, std::string_view>>{
-                        {"System", "circle.lefthalf.filled"}, {"Light", "sun.max.fill"}, {"Dark", "moon.fill"}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::tuple<std::string_view, std::string_view>>{
+                  {"System", "circle.lefthalf.filled"}, {"Light", "sun.max.fill"}, {"Dark", "moon.fill"}}));
 }
 
 } // namespace

@@ -32,8 +32,8 @@ bool PrivateSessionBus::serve(QObject* object, const QString& service, const QSt
 {
     object->moveToThread(&serviceThread_);
     QDBusConnection connection = serviceConnection();
-    return connection.registerObject(path, object, QDBusConnection::ExportAllSlots) &&
-           connection.registerService(service);
+    return connection.registerObject(path, object, QDBusConnection::ExportAllSlots)
+        && connection.registerService(service);
 }
 
 bool PrivateSessionBus::sendFromService(const QDBusMessage& message) const

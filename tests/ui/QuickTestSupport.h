@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EventLoop.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,9 +17,6 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 QQuickItem* findItemWithText(QQuickItem* root, const QString& text);
 
 void clickItem(QQuickWindow* window, QQuickItem* item);
-
-// Runs the event loop until the condition holds; false after a generous limit.
-bool waitUntil(const std::function<bool()>& condition);
 
 } // namespace ostrel::test
 

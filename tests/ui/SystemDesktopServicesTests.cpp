@@ -96,8 +96,9 @@ TEST_F(SystemDesktopServicesTest, RevealInFileManager_FileManagerOnTheBus_AllPat
     ASSERT_TRUE(waitUntil([&] { return !fileManager.shownItems().empty(); }));
     const auto shown = fileManager.shownItems();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (QStringList{QUrl::fromLocalFile(file(QStringLiteral("a b.png"))).toString(QUrl::FullyEncoded),
-                                     QUrl::fromLocalFile(file(QStringLiteral("sub/c#1.jpg"))).toString(QUrl::FullyEncoded)}));
+    EXPECT_EQ(shown[0],
+              (QStringList{QUrl::fromLocalFile(file(QStringLiteral("a b.png"))).toString(QUrl::FullyEncoded),
+                           QUrl::fromLocalFile(file(QStringLiteral("sub/c#1.jpg"))).toString(QUrl::FullyEncoded)}));
     EXPECT_TRUE(shown[0][0].endsWith(QStringLiteral("/a%20b.png"))) << shown[0][0].toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(opened.urls.empty()) << "the file manager answered: no folder fallback";
@@ -119,8 +120,9 @@ TEST_F(SystemDesktopServicesTest, RevealInFileManager_NoFileManager_OpensEachCon
             {file(QStringLiteral("one/a.png")), file(QStringLiteral("one/b.png")), file(QStringLiteral("two/c.png"))});
 
         ASSERT_TRUE(waitUntil([&] { return opened.urls.size() == 2; }));
-        EXPECT_EQ(opened.urls, (std::vector<QUrl>{QUrl::fromLocalFile(file(QStringLiteral("one"))),
-                                                  QUrl::fromLocalFile(file(QStringLiteral("two")))}));
+        EXPECT_EQ(opened.urls,
+                  (std::vector<QUrl>{QUrl::fromLocalFile(file(QStringLiteral("one"))),
+                                     QUrl::fromLocalFile(file(QStringLiteral("two")))}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ProcessRunner.h"
 
-#include "pngquant_test_support.h"
+#include "support/Files.h"
+#include "support/ScratchFolderTest.h"
 
 #include <csignal>
 #include <pthread.h>
@@ -10,7 +11,7 @@
 namespace ostrel {
 namespace {
 
-using namespace ostrel::testing;
+using namespace ostrel::test;
 
 using ProcessRunnerTest = ScratchFolderTest;
 

@@ -1,6 +1,7 @@
 #include "engine/FileOps.h"
 
-#include "pngquant_test_support.h"
+#include "support/Files.h"
+#include "support/ScratchFolderTest.h"
 
 #include <regex>
 #include <sys/stat.h>
@@ -8,7 +9,7 @@
 namespace ostrel {
 namespace {
 
-using namespace ostrel::testing;
+using namespace ostrel::test;
 
 using FileOpsTest = ScratchFolderTest;
 

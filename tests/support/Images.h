@@ -1,6 +1,6 @@
 #pragma once
 
-// Small real images made with libvips for the engine tests, and ways to read results back.
+// Small real images made with libvips, and ways to read results back.
 
 #include "engine/RgbaImage.h"
 
@@ -14,28 +14,6 @@
 namespace ostrel::test {
 
 namespace fs = std::filesystem;
-
-// A fresh folder for one test, removed with everything in it afterwards. It is also the process's
-// TMPDIR meanwhile, so the engine's temporary files land where the test can see them.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    // Files directly in the folder (not in the temporary-files folder), by name.
-    std::vector<std::string> fileNames() const;
-    // Files the engine left in the temporary folder.
-    std::vector<std::string> temporaryFileNames() const;
-
-private:
-    fs::path path_;
-    std::string previousTmpdir_;
-    bool hadTmpdir_ = false;
-};
 
 // 8-bit sRGB with smooth gradients and a little noise, like a photo; deterministic.
 vips::VImage photoLike(int width, int height);
@@ -51,8 +29,6 @@ vips::VImage withXmpOrientation(const vips::VImage& image, int value);
 
 // Saves through the vips file name syntax, e.g. "photo.jpg" with options "[Q=90]".
 void save(const vips::VImage& image, const fs::path& file, const std::string& options = "");
-std::vector<std::uint8_t> readBytes(const fs::path& file);
-void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes);
 vips::VImage loadBytes(const std::vector<std::uint8_t>& bytes);
 
 enum class Corner { topLeft, topRight, bottomLeft, bottomRight, none };

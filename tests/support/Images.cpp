@@ -1,6 +1,4 @@
-#include "ImageFixtures.h"
-
-#include "model/Uuid.h"
+#include "support/Images.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,49 +10,6 @@ namespace ostrel::test {
 
 using vips::VImage;
 
-ScratchFolder::ScratchFolder()
-    : path_(fs::temp_directory_path() / ("ostrel-engine-test-" + Uuid::random().toString()))
-{
-    fs::create_directories(path_ / "tmp");
-    if (const char* tmpdir = std::getenv("TMPDIR")) {
-        hadTmpdir_ = true;
-        previousTmpdir_ = tmpdir;
-    }
-    setenv("TMPDIR", (path_ / "tmp").c_str(), 1);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    if (hadTmpdir_)
-        setenv("TMPDIR", previousTmpdir_.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-namespace {
-std::vector<std::string> regularFileNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-} // namespace
-
-std::vector<std::string> ScratchFolder::fileNames() const
-{
-    return regularFileNames(path_);
-}
-
-std::vector<std::string> ScratchFolder::temporaryFileNames() const
-{
-    return regularFileNames(path_ / "tmp");
-}
-
 VImage photoLike(int width, int height)
 {
     const VImage xy = VImage::xyz(width, height);
@@ -64,8 +19,9 @@ VImage photoLike(int width, int height)
     const VImage green = y * (200.0 / height) + 20;
     const VImage blue = ((x + y) * (0.05)).sin() * 60 + 120;
     const VImage grain = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 6.0)->set("seed", 7)) - 128;
-    return (red.bandjoin(green).bandjoin(blue) + grain).cast(VIPS_FORMAT_UCHAR).copy(
-        VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    return (red.bandjoin(green).bandjoin(blue) + grain)
+        .cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 VImage noise(int width, int height)
@@ -73,8 +29,11 @@ VImage noise(int width, int height)
     auto channel = [&](int seed) {
         return VImage::gaussnoise(width, height, VImage::option()->set("sigma", 80.0)->set("seed", seed));
     };
-    return channel(1).bandjoin(channel(2)).bandjoin(channel(3)).cast(VIPS_FORMAT_UCHAR).copy(
-        VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    return channel(1)
+        .bandjoin(channel(2))
+        .bandjoin(channel(3))
+        .cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 VImage markedCorner(int width, int height)
@@ -95,7 +54,8 @@ VImage withOrientation(const VImage& image, int exifOrientation)
 
 VImage halfTransparentRed(int width, int height)
 {
-    const VImage red = VImage::black(width, height).new_from_image({255, 0, 0})
+    const VImage red = VImage::black(width, height)
+                           .new_from_image({255, 0, 0})
                            .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     const VImage x = VImage::xyz(width, height)[0];
     const VImage alpha = (x >= width / 2).ifthenelse(255, 0).cast(VIPS_FORMAT_UCHAR);
@@ -104,9 +64,10 @@ VImage halfTransparentRed(int width, int height)
 
 VImage withXmpOrientation(const VImage& image, int value)
 {
-    const std::string xmp = R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
-                            R"(<rdf:Description rdf:about="" xmlns:tiff="http://ns.adobe.com/tiff/1.0/" tiff:Orientation=")" +
-                            std::to_string(value) + R"("/></rdf:RDF></x:xmpmeta>)";
+    const std::string xmp =
+        R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
+        R"(<rdf:Description rdf:about="" xmlns:tiff="http://ns.adobe.com/tiff/1.0/" tiff:Orientation=")"
+        + std::to_string(value) + R"("/></rdf:RDF></x:xmpmeta>)";
     VImage tagged = image.copy();
     vips_image_set_blob_copy(tagged.get_image(), VIPS_META_XMP_NAME, xmp.data(), xmp.size());
     return tagged;
@@ -117,24 +78,13 @@ void save(const VImage& image, const fs::path& file, const std::string& options)
     image.write_to_file((file.string() + options).c_str());
 }
 
-std::vector<std::uint8_t> readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 VImage loadBytes(const std::vector<std::uint8_t>& bytes)
 {
     // The image reads from the buffer (metadata included) for as long as it lives, so it owns a copy.
     void* copy = g_memdup2(bytes.data(), bytes.size());
     VImage image = VImage::new_from_buffer(copy, bytes.size(), "");
-    g_signal_connect(image.get_image(), "postclose", G_CALLBACK(+[](VipsImage*, gpointer data) { g_free(data); }), copy);
+    g_signal_connect(image.get_image(), "postclose", G_CALLBACK(+[](VipsImage*, gpointer data) { g_free(data); }),
+                     copy);
     return image;
 }
 
@@ -174,11 +124,16 @@ Corner brightCorner(const RgbaImage& image)
 const char* name(Corner corner)
 {
     switch (corner) {
-    case Corner::topLeft: return "top left";
-    case Corner::topRight: return "top right";
-    case Corner::bottomLeft: return "bottom left";
-    case Corner::bottomRight: return "bottom right";
-    case Corner::none: break;
+    case Corner::topLeft:
+        return "top left";
+    case Corner::topRight:
+        return "top right";
+    case Corner::bottomLeft:
+        return "bottom left";
+    case Corner::bottomRight:
+        return "bottom right";
+    case Corner::none:
+        break;
     }
     return "none";
 }

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "model/Uuid.h"
-
-#include <gtest/gtest.h>
+// Reading and writing test files, and small stand-in programs.
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 namespace fs = std::filesystem;
-
-inline fs::path fixturePath(const std::string& name) { return fs::path(OSTREL_ENGINE_FIXTURES) / name; }
 
 inline std::vector<std::uint8_t> readBytes(const fs::path& path)
 {
@@ -37,6 +31,14 @@ inline void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& by
 inline void writeText(const fs::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Writes a file (and its folders) of `size` bytes.
+inline fs::path writeFile(const fs::path& path, std::size_t size = 0)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    return path;
 }
 
 inline std::set<std::string> namesIn(const fs::path& folder)
@@ -66,36 +68,4 @@ inline bool waitForFile(const fs::path& path)
     return false;
 }
 
-// Gives every test its own folder and points TMPDIR at an empty "tmp" inside it, so tests running
-// in parallel never see each other's files and leftovers are easy to spot.
-class ScratchFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* previous = std::getenv("TMPDIR");
-        if (previous)
-            previousTmpdir_ = previous;
-        folder_ = fs::temp_directory_path() / ("ostrel_pngquant_test_" + Uuid::random().toString());
-        fs::create_directories(folder_ / "tmp");
-        ::setenv("TMPDIR", (folder_ / "tmp").c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        if (previousTmpdir_)
-            ::setenv("TMPDIR", previousTmpdir_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    const fs::path& folder() const { return folder_; }
-    fs::path tmp() const { return folder_ / "tmp"; }
-
-private:
-    fs::path folder_;
-    std::optional<std::string> previousTmpdir_;
-};
-
-} // namespace ostrel::testing
+} // namespace ostrel::test

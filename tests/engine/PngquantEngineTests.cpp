@@ -1,6 +1,8 @@
+#include "engine/ImageCompressionEngine.h"
 #include "engine/PngquantEngine.h"
 
-#include "pngquant_test_support.h"
+#include "support/Files.h"
+#include "support/ScratchFolderTest.h"
 
 #include <csignal>
 #include <sched.h>
@@ -11,8 +13,13 @@
 namespace ostrel {
 namespace {
 
-using namespace ostrel::testing;
+using namespace ostrel::test;
 using Kind = QuantizedPNGDataOutcome::Kind;
+
+fs::path fixturePath(const std::string& name)
+{
+    return fs::path(OSTREL_ENGINE_FIXTURES) / name;
+}
 
 const fs::path realPngquant = "/usr/bin/pngquant";
 
@@ -473,13 +480,13 @@ TEST_F(PngquantEngineTest, Compress_StopRequested_WritesNothing)
     EXPECT_FALSE(fs::exists(folder() / "photo-min.png"));
 }
 
-// --- preview ---
+// --- preview (a PNG that stays PNG goes from the image engine straight to its quantizer) ---
 
 TEST_F(PngquantEngineTest, Preview_RealPngquant_ShowsTheQuantizedImageWithItsSavings)
 {
     fs::path source = copyOfFixture("smooth.png");
 
-    PreviewOutcome outcome = real.generatePreview(source, defaults());
+    PreviewOutcome outcome = ImageCompressionEngine(real).generatePreview(source, defaults());
 
     ASSERT_EQ(outcome.kind, PreviewOutcome::Kind::success) << outcome.message;
     const PreviewResult& preview = outcome.result;
@@ -509,7 +516,8 @@ TEST_F(PngquantEngineTest, Preview_QuantizerOutcomes_MapToPreviewOutcomes)
     fs::path source = copyOfFixture("smooth.png");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        PreviewOutcome outcome = fakeEngine(c.body).generatePreview(source, defaults());
+        const PngquantEngine quantizer = fakeEngine(c.body);
+        PreviewOutcome outcome = ImageCompressionEngine(quantizer).generatePreview(source, defaults());
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.message, c.message);
     }
