@@ -167,7 +167,7 @@ TEST_F(FileTableViewModelTest, RevealAndCopy_AfterARealRun_RevealTheOutputAndCop
 
 TEST_F(FileTableViewModelTest, RemovingDuringARun_DeleteRowButtonAndMenuRemoveNothing)
 {
-    testing::ControlledCompressor compressor;
+    test::ControlledCompressor compressor;
     queue->setCompressor(compressor.compressor());
     perform("click 0 shift 2");
     queue->startCompression(false);

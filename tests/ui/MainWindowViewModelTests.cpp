@@ -110,7 +110,7 @@ TEST_F(MainWindowViewModelTest, OnlySkippedAndFailed_ChipsAndResetButTheHintStay
 
 TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
 {
-    testing::ControlledCompressor compressor;
+    test::ControlledCompressor compressor;
     queue->setCompressor(compressor.compressor());
     queueImages({"a.jpg", "b.jpg", "c.jpg"});
 

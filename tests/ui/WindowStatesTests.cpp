@@ -132,7 +132,7 @@ TEST_F(WindowStatesTest, OnlySkippedAndFailed_ChipsAndLabelsButNoSummary)
 
 TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRemovesNothing)
 {
-    testing::ControlledCompressor compressor;
+    test::ControlledCompressor compressor;
     queue->setCompressor(compressor.compressor());
     queueImages({"a.jpg", "b.jpg", "c.png"});
     waitForTable(3);
