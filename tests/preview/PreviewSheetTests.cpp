@@ -1,11 +1,7 @@
 // The preview sheet offscreen: over a model with stand-ins where a state must be held, and in the
 // main window over the real engine.
 
-#include "HeldPreviewCalls.h"
-#include "ManualDelays.h"
-#include "ManualRunner.h"
-#include "QueueWithPreviewItem.h"
-#include "TestImages.h"
+#include "HeldPreviewTest.h"
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
 #include "preview/PreviewViewModel.h"
@@ -25,11 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace ostrel {
 namespace {
@@ -48,26 +42,20 @@ QString screenshotPath(const QString& name)
 }
 
 // The sheet in a window of its own, over a model whose engine, jobs and delays the test drives.
-class PreviewSheetTest : public ::testing::Test {
+class PreviewSheetTest : public test::HeldPreviewTest {
 public:
+    PreviewSheetTest() : HeldPreviewTest(60, 40) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        source = fs::path(folder.path().toStdString()) / "photo.png";
-        std::ofstream(source) << "not decoded by the stand-ins";
-        ASSERT_TRUE(test::makePreviewItem(queue, source));
+        HeldPreviewTest::SetUp();
         appearance.setTheme(AppTheme::light);
-        model = std::make_unique<PreviewViewModel>(PreviewBackend{
-            calls.function(),
-            [this](const fs::path&) { return sourceDecodes ? std::optional(test::solidImage(60, 40)) : std::nullopt; },
-            delays.function(), runner.function()});
     }
 
     void TearDown() override
     {
         window.reset();
-        model.reset();
-        calls.answerAll(PreviewOutcome::cancelled());
+        HeldPreviewTest::TearDown();
     }
 
     // Shows the sheet, which opens the model: job 0 loads the source, the first preview waits.
@@ -111,13 +99,6 @@ public:
 
     void deliverSource() { ASSERT_TRUE(runner.deliver(0)); }
 
-    void finishLatestPreview(PreviewOutcome outcome)
-    {
-        ASSERT_TRUE(calls.waitForCalls(runner.jobCount() - 1));
-        calls.answer(calls.callCount() - 1, std::move(outcome));
-        ASSERT_TRUE(runner.deliver(runner.jobCount() - 1));
-    }
-
     void showComparison(ImageFormat format = ImageFormat::png)
     {
         showSheet();
@@ -133,15 +114,7 @@ public:
     }
     QString textOf(const QString& name) const { return item(name)->property("text").toString(); }
 
-    QTemporaryDir folder;
-    fs::path source;
     Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
-    CompressionQueue queue;
-    bool sourceDecodes = true;
-    test::HeldPreviewCalls calls;
-    test::ManualRunner runner;
-    test::ManualDelays delays;
-    std::unique_ptr<PreviewViewModel> model;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 };
@@ -257,12 +230,7 @@ TEST_F(PreviewSheetTest, ApplyButton_WritesTheOptionsShowsAppliedAndIsOffDuringA
     ASSERT_TRUE(delays.fire(PreviewViewModel::appliedFeedbackDuration));
     EXPECT_EQ(textOf(apply), QStringLiteral("Apply to Batch Options"));
 
-    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop, DestinationClaims&) {
-        while (!stop.stop_requested())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return CompressionResult::cancelled();
-    });
-    queue.startCompression(false);
+    startRunUntilCancelled();
     EXPECT_FALSE(item(apply)->isEnabled());
     queue.cancelCompression();
 }

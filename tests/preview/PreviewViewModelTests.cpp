@@ -1,52 +1,25 @@
 // The preview model where timing decides the outcome: engine calls, background jobs and delays
 // are stand-ins that finish only when the test says so.
 
-#include "HeldPreviewCalls.h"
-#include "ManualDelays.h"
-#include "ManualRunner.h"
-#include "QueueWithPreviewItem.h"
-#include "TestImages.h"
-#include "preview/PreviewViewModel.h"
-
-#include <QTemporaryDir>
+#include "HeldPreviewTest.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
 namespace ostrel {
 namespace {
 
-namespace fs = std::filesystem;
 using test::successOutcome;
 using State = PreviewViewModel::ComparisonState;
 
 constexpr auto debounce = PreviewViewModel::debounceDelay;
 constexpr auto feedback = PreviewViewModel::appliedFeedbackDuration;
 
-class PreviewViewModelTest : public ::testing::Test {
+class PreviewViewModelTest : public test::HeldPreviewTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        source = fs::path(folder.path().toStdString()) / "photo.png";
-        std::ofstream(source) << "not decoded by the stand-ins";
-        ASSERT_TRUE(test::makePreviewItem(queue, source));
-        model = std::make_unique<PreviewViewModel>(PreviewBackend{
-            calls.function(),
-            [this](const fs::path&) { return sourceDecodes ? std::optional(test::solidImage(8, 6)) : std::nullopt; },
-            delays.function(), runner.function()});
-    }
-
-    void TearDown() override
-    {
-        model.reset();
-        calls.answerAll(PreviewOutcome::cancelled());
-    }
+    PreviewViewModelTest() : HeldPreviewTest(8, 6) {}
 
     // Opens the model as the sheet does and delivers the source; the first preview stays with the
     // engine (call 0, the last job).
@@ -56,27 +29,6 @@ protected:
         ASSERT_TRUE(runner.deliver(0));
         ASSERT_TRUE(calls.waitForCalls(1));
     }
-
-    // Answers the latest engine call and delivers the latest job.
-    void finishLatestPreview(PreviewOutcome outcome)
-    {
-        ASSERT_TRUE(calls.waitForCalls(previewJobCount()));
-        calls.answer(calls.callCount() - 1, std::move(outcome));
-        ASSERT_TRUE(runner.deliver(runner.jobCount() - 1));
-    }
-
-    // Every job but the source load is a preview.
-    std::size_t previewJobCount() const { return runner.jobCount() - 1; }
-
-    QTemporaryDir folder;
-    fs::path source;
-    CompressionQueue queue;
-    bool sourceDecodes = true;
-    // The engine calls outlive the runner, whose threads wait in them until TearDown answers.
-    test::HeldPreviewCalls calls;
-    test::ManualRunner runner;
-    test::ManualDelays delays;
-    std::unique_ptr<PreviewViewModel> model;
 };
 
 TEST_F(PreviewViewModelTest, SliderDrag_RestartsTheWaitAndComputesOnceWithTheLastValues)
@@ -364,12 +316,7 @@ TEST_F(PreviewViewModelTest, Apply_BeforeAnyPreview_UsesTheTargetOfTheBatchOptio
 TEST_F(PreviewViewModelTest, Apply_DuringABatchRun_ChangesNothing)
 {
     open();
-    queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token stop, DestinationClaims&) {
-        while (!stop.stop_requested())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return CompressionResult::cancelled();
-    });
-    queue.startCompression(false);
+    startRunUntilCancelled();
     ASSERT_TRUE(queue.isProcessing());
     const CompressionOptions before = queue.options()->value();
     model->setPreviewLossyQuality(20);
