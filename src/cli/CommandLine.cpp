@@ -40,6 +40,10 @@ const ValueOption valueOptions[] = {
     {"name", "Output name: original, suffix or prefix (default: suffix).", "rule"},
     {"suffix", "Text appended to the name (default: -min).", "TEXT"},
     {"prefix", "Text put before the name (default: opt_).", "TEXT"},
+    {"long-edge", "Scale down so the longer side is at most N pixels (never enlarges).", "N"},
+    {"max-width", "Scale down to at most N pixels wide; with --max-height, fit inside the box.", "N"},
+    {"max-height", "Scale down to at most N pixels high; with --max-width, fit inside the box.", "N"},
+    {"scale", "Scale down to P percent, 1-100.", "P"},
 };
 
 const FlagOption flagOptions[] = {
@@ -56,6 +60,9 @@ const FlagOption flagOptions[] = {
     {"no-skip-if-larger", "Write results even when they are not smaller."},
     {"overwrite-originals", "Replace the original files."},
     {"no-overwrite", "Never replace an existing file at the destination."},
+    {"keep-dates", "Give each result the modification and access times of its original."},
+    {"keep-folders", "With --out: files found in a folder keep their place below it under the output folder."},
+    {"trash-originals", "With --overwrite-originals: move each original to the Trash before its result takes its place."},
     {"json", "Print one JSON object per file as it finishes, then a summary object."},
     {"quiet", "Print only the summary."},
 };
@@ -112,6 +119,16 @@ int integerIn(const QString& text, int low, int high, const char* option)
     if (!ok || value < low || value > high)
         throw UsageError("--" + std::string(option) + " takes a whole number from " + std::to_string(low) + " to "
                          + std::to_string(high) + " (not \"" + text.toStdString() + "\")");
+    return value;
+}
+
+// Any whole number: the options' validation judges its range, as it does for the window.
+int wholeNumber(const QString& text, const char* option)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw UsageError("--" + std::string(option) + " takes a whole number (not \"" + text.toStdString() + "\")");
     return value;
 }
 
@@ -178,6 +195,39 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
     options.outputFormat = format.mode;
 }
 
+void applyResize(const QCommandLineParser& parser, CompressionOptions& options)
+{
+    for (const char* box : {"max-width", "max-height"}) {
+        refuseBoth(parser, "long-edge", box);
+        refuseBoth(parser, "scale", box);
+    }
+    refuseBoth(parser, "long-edge", "scale");
+    if (parser.isSet("long-edge")) {
+        options.resizeMode = ResizeMode::longEdge;
+        options.resizeLongEdge = wholeNumber(parser.value("long-edge"), "long-edge");
+    }
+    if (parser.isSet("scale")) {
+        options.resizeMode = ResizeMode::percent;
+        options.resizePercent = wholeNumber(parser.value("scale"), "scale");
+    }
+    if (parser.isSet("max-width") || parser.isSet("max-height"))
+        options.resizeMode = ResizeMode::fitInside;
+    if (parser.isSet("max-width"))
+        options.resizeMaxWidth = wholeNumber(parser.value("max-width"), "max-width");
+    if (parser.isSet("max-height"))
+        options.resizeMaxHeight = wholeNumber(parser.value("max-height"), "max-height");
+}
+
+// A switch that only means something together with another option.
+void applyDependentSwitch(const QCommandLineParser& parser, bool& field, const char* name, const char* requiredOption)
+{
+    if (!parser.isSet(name))
+        return;
+    if (!parser.isSet(requiredOption))
+        throw UsageError("--" + std::string(name) + " needs --" + requiredOption);
+    field = true;
+}
+
 void applyDestination(const QCommandLineParser& parser, CompressionOptions& options)
 {
     if (parser.isSet("overwrite-originals")) {
@@ -205,6 +255,9 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
         options.filenameMode = lookUp(filenameModeNames, parser.value("name"), "name").mode;
     if (parser.isSet("no-overwrite"))
         options.overwriteDestination = false;
+    options.keepDates = parser.isSet("keep-dates");
+    applyDependentSwitch(parser, options.keepFolderTree, "keep-folders", "out");
+    applyDependentSwitch(parser, options.trashOriginals, "trash-originals", "overwrite-originals");
 }
 
 void addOptions(QCommandLineParser& parser)
@@ -238,6 +291,7 @@ ParseOutcome parseCommandLine(const QStringList& arguments)
         Invocation invocation;
         applyEncoderOptions(parser, invocation.options);
         applyOutputFormat(parser, invocation.options);
+        applyResize(parser, invocation.options);
         applyDestination(parser, invocation.options);
         refuseBoth(parser, "json", "quiet");
         invocation.json = parser.isSet("json");

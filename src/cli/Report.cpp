@@ -119,6 +119,8 @@ std::string jsonLine(const CompressionItem& item)
         line.number("compressedSize", *item.compressedSize);
     if (item.status.is(ItemStatus::Kind::completed) && item.destinationURL)
         line.text("destination", item.destinationURL->native());
+    if (item.status.is(ItemStatus::Kind::completed) && item.resizedDimensions)
+        line.number("width", item.resizedDimensions->width).number("height", item.resizedDimensions->height);
     return line.end();
 }
 

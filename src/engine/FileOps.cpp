@@ -2,6 +2,8 @@
 
 #include "Leftovers.h"
 
+#include <gio/gio.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,13 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes)
     return 0;
 }
 
+bool setTimes(int fd, const FileTimes& times)
+{
+    const timespec both[2] = {{static_cast<time_t>(times.accessedSeconds), times.accessedNanoseconds},
+                              {static_cast<time_t>(times.modifiedSeconds), times.modifiedNanoseconds}};
+    return ::futimens(fd, both) == 0;
+}
+
 // A complete, flushed file beside the destination, removed again unless committed.
 class StagedFile {
 public:
@@ -57,7 +66,8 @@ public:
     void markCommitted() { committed_ = true; }
 
     // permissions: the mode of the file being replaced, if any; otherwise the umask decides.
-    FileError write(std::span<const std::uint8_t> bytes, std::optional<mode_t> permissions, const fs::path& destination)
+    FileError write(std::span<const std::uint8_t> bytes, std::optional<mode_t> permissions,
+                    const std::optional<FileTimes>& times, const fs::path& destination)
     {
         UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!fd.isOpen())
@@ -67,6 +77,8 @@ public:
             return describe("Could not write", destination, errno);
         if (int error = writeAll(fd.get(), bytes))
             return describe("Could not write", destination, error);
+        if (times && !setTimes(fd.get(), *times))
+            return describe("Could not keep the dates of", destination, errno);
         if (::fsync(fd.get()) != 0)
             return describe("Could not write", destination, errno);
         if (int error = fd.close())
@@ -162,21 +174,52 @@ FileError createFolders(const fs::path& folder)
     return std::nullopt;
 }
 
-FileError writeFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
+std::optional<FileTimes> fileTimes(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileTimes{info.st_atim.tv_sec, info.st_atim.tv_nsec, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+FileError moveToTrash(const fs::path& path)
+{
+    GFile* file = g_file_new_for_path(path.c_str());
+    GError* error = nullptr;
+    const bool moved = g_file_trash(file, nullptr, &error);
+    g_object_unref(file);
+    if (moved)
+        return std::nullopt;
+    std::string message =
+        "Could not move the original to the Trash: " + std::string(error ? error->message : "unknown error");
+    g_clear_error(&error);
+    return message;
+}
+
+FileError writeFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes,
+                              const AtomicWriteExtras& extras)
 {
     StagedFile staged(destination);
-    if (auto error = staged.write(bytes, permissionsOfExistingFile(destination), destination))
+    if (auto error = staged.write(bytes, permissionsOfExistingFile(destination), extras.times, destination))
         return error;
-    if (::rename(staged.path().c_str(), destination.c_str()) != 0)
-        return describe("Could not write", destination, errno);
+    if (extras.trashReplacedFile && somethingExistsAt(destination))
+        if (FileError error = moveToTrash(destination))
+            return error;
+    if (::rename(staged.path().c_str(), destination.c_str()) != 0) {
+        const int error = errno;
+        if (extras.trashReplacedFile)
+            return "The original is in the Trash, but the result could not take its place: " + errnoDescription(error);
+        return describe("Could not write", destination, error);
+    }
     staged.markCommitted();
     return syncFolderOf(destination);
 }
 
-NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
+NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes,
+                                          const std::optional<FileTimes>& times)
 {
     StagedFile staged(destination);
-    if (auto error = staged.write(bytes, std::nullopt, destination))
+    if (auto error = staged.write(bytes, std::nullopt, times, destination))
         return {false, error};
     if (::renameat2(AT_FDCWD, staged.path().c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
         int error = errno;

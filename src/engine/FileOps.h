@@ -19,6 +19,28 @@ using FileError = std::optional<std::string>;
 // Creates the folder and any missing parents.
 FileError createFolders(const std::filesystem::path& folder);
 
+// A file's access and modification times, to the nanosecond.
+struct FileTimes {
+    std::int64_t accessedSeconds = 0;
+    long accessedNanoseconds = 0;
+    std::int64_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+
+    friend bool operator==(const FileTimes&, const FileTimes&) = default;
+};
+// Nothing when the file cannot be looked at.
+std::optional<FileTimes> fileTimes(const std::filesystem::path& path);
+
+// What an atomic write does besides the bytes.
+struct AtomicWriteExtras {
+    // Given to the staged file before it takes the destination's name, so the result never shows
+    // other dates, and a failure leaves the destination untouched.
+    std::optional<FileTimes> times;
+    // The file being replaced goes to the user's Trash once the new contents are staged and flushed,
+    // right before they take its name: at every moment it is either in place or in the Trash.
+    bool trashReplacedFile = false;
+};
+
 // The staged copy that writeFileAtomically and writeNewFileAtomically keep beside the destination.
 inline constexpr LeftoverPattern stagedWritePattern{".ostrel_write_", ".tmp"};
 
@@ -27,7 +49,8 @@ inline constexpr LeftoverPattern stagedWritePattern{".ostrel_write_", ".tmp"};
 // The folder is synced after the rename, so the new name survives a power cut as well.
 // A replaced file's permissions carry over to the new one.
 // On any failure the temporary file is removed and the destination is left as it was.
-FileError writeFileAtomically(const std::filesystem::path& destination, std::span<const std::uint8_t> bytes);
+FileError writeFileAtomically(const std::filesystem::path& destination, std::span<const std::uint8_t> bytes,
+                              const AtomicWriteExtras& extras = {});
 
 struct NewFileWriteResult {
     bool destinationExists = false; // a file was already there: it is kept and nothing is written
@@ -35,8 +58,12 @@ struct NewFileWriteResult {
 };
 // Like writeFileAtomically, but never replaces a file: whether one exists is decided at the very
 // moment the new file is committed, so a file that appeared during a long job is not clobbered.
-NewFileWriteResult writeNewFileAtomically(const std::filesystem::path& destination,
-                                          std::span<const std::uint8_t> bytes);
+NewFileWriteResult writeNewFileAtomically(const std::filesystem::path& destination, std::span<const std::uint8_t> bytes,
+                                          const std::optional<FileTimes>& times = std::nullopt);
+
+// Moves the file to the user's Trash as the freedesktop Trash specification lays it out
+// ($XDG_DATA_HOME/Trash with its .trashinfo, the volume's own trash on other mounts).
+FileError moveToTrash(const std::filesystem::path& path);
 
 // Plain write (for our own temporary files).
 FileError writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

@@ -403,6 +403,26 @@ std::optional<Bitmap> Bitmap::applyingOrientation(std::uint32_t exifOrientation)
     });
 }
 
+namespace {
+
+VImage resized(const VImage& image, int width, int height)
+{
+    const double hscale = static_cast<double>(width) / image.width();
+    auto* options = VImage::option()
+                        ->set("vscale", static_cast<double>(height) / image.height())
+                        ->set("kernel", VIPS_KERNEL_LANCZOS3);
+    if (!image.has_alpha())
+        return image.resize(hscale, options);
+    return image.premultiply().resize(hscale, options).unpremultiply().cast(image.format());
+}
+
+} // namespace
+
+std::optional<Bitmap> Bitmap::resizedTo(int width, int height) const
+{
+    return bitmapOrNothing(impl_->sourceBytes, [&] { return resized(impl_->image, width, height); });
+}
+
 std::optional<Bitmap> Bitmap::compositedOverWhite() const
 {
     return bitmapOrNothing(impl_->sourceBytes, [&] {

@@ -81,6 +81,9 @@ public:
     // Turns the pixels upright for an EXIF orientation 1–8 and records orientation 1 in the metadata
     // (EXIF and XMP), so no viewer turns them a second time.
     std::optional<Bitmap> applyingOrientation(std::uint32_t exifOrientation) const;
+    // Scaled down to exactly width × height with shrink + Lanczos reduce; alpha is premultiplied
+    // while scaling, so transparent pixels do not bleed their colour into the edges.
+    std::optional<Bitmap> resizedTo(int width, int height) const;
     // Transparent areas laid over opaque white; the result has no alpha channel.
     std::optional<Bitmap> compositedOverWhite() const;
     // 8 bits per channel, RGB with the alpha channel kept when there is one. keepOwnRGBSpace keeps the

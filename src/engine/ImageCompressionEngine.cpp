@@ -49,6 +49,7 @@ struct DecodedImage {
 
 struct EncodedPayload {
     std::optional<std::vector<std::uint8_t>> data{};
+    std::optional<PixelSize> resizedTo{};
     ImageFormat targetFormat{};
     bool hasAlpha = false;
     std::int64_t originalSize = 0;
@@ -121,15 +122,46 @@ bool canCarryOrientation(ImageFormat target)
     return target == ImageFormat::jpeg || target == ImageFormat::tiff;
 }
 
-Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const CompressionOptions& options)
+PixelSize uprightSize(const DecodedImage& decoded)
+{
+    // EXIF orientations 5–8 turn the image by a quarter.
+    const PixelSize stored{decoded.bitmap.width(), decoded.bitmap.height()};
+    return decoded.orientation >= 5 ? PixelSize{stored.height, stored.width} : stored;
+}
+
+// The upright size the image is scaled down to, if the options shrink it.
+std::optional<PixelSize> resizeTarget(const DecodedImage& decoded, const CompressionOptions& options)
+{
+    const PixelSize upright = uprightSize(decoded);
+    const PixelSize target = options.resizedDimensions(upright);
+    return target == upright ? std::nullopt : std::optional(target);
+}
+
+// Scaled after being made upright; pixels left unturned (see renderedForEncoding) get the target turned too.
+std::optional<codec::Bitmap> resizedForEncoding(const codec::Bitmap& bitmap, PixelSize upright, PixelSize target)
+{
+    if (bitmap.width() == upright.width && bitmap.height() == upright.height)
+        return bitmap.resizedTo(target.width, target.height);
+    return bitmap.resizedTo(target.height, target.width);
+}
+
+Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const CompressionOptions& options,
+                     std::optional<PixelSize> resizeTo)
 {
     if (!target.utTypeIdentifier())
         return EngineError::unsupportedTarget();
     const bool flatten = target == ImageFormat::jpeg && decoded.hasAlpha;
-    const bool bakeOrientation = decoded.orientation != 1 && (options.stripMetadata || !canCarryOrientation(target));
-    const codec::Bitmap bitmap = flatten || bakeOrientation
-                                     ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
-                                     : decoded.bitmap;
+    const bool bakeOrientation =
+        decoded.orientation != 1 && (resizeTo || options.stripMetadata || !canCarryOrientation(target));
+    codec::Bitmap bitmap = flatten || bakeOrientation
+                               ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
+                               : decoded.bitmap;
+    if (resizeTo) {
+        std::optional<codec::Bitmap> resized = resizedForEncoding(bitmap, uprightSize(decoded), *resizeTo);
+        if (!resized)
+            return EngineError::frameNotDecodable();
+        bitmap = std::move(*resized);
+    }
     codec::EncodeResult encoded = codec::encode(bitmap, encodeSettings(target, options));
     if (!encoded.error)
         return std::move(encoded.bytes);
@@ -191,7 +223,8 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     const auto& decoded = std::get<DecodedImage>(decoding);
 
     const ImageFormat target = options.effectiveOutputFormat(sourceURL, decoded.hasAlpha);
-    Encoding encoding = encodeImage(decoded, target, options);
+    const std::optional<PixelSize> resizeTo = resizeTarget(decoded, options);
+    Encoding encoding = encodeImage(decoded, target, options, resizeTo);
     if (stop.stop_requested())
         return EncodedPayload::cancelled();
     if (auto* error = std::get_if<EngineError>(&encoding))
@@ -204,6 +237,7 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     else
         payload.data = std::get<std::vector<std::uint8_t>>(std::move(encoding));
     payload.targetFormat = target;
+    payload.resizedTo = resizeTo;
     payload.hasAlpha = decoded.hasAlpha;
     payload.originalSize = decoded.originalSize;
     return payload;
@@ -228,6 +262,7 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
                                                options, claims))
             return CompressionResult::skipped(std::string(*reason));
 
+    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
     if (payload.wasCancelled || stop.stop_requested())
         return CompressionResult::cancelled();
@@ -241,7 +276,10 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
         return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
-    return commitBatchOutput(destination, sourceURL, options, *payload.data, claims);
+    CompressionResult result = commitBatchOutput(destination, sourceURL, options, *payload.data, claims, sourceDates);
+    if (result.kind == CompressionResult::Kind::success)
+        result.resizedTo = payload.resizedTo;
+    return result;
 }
 
 std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource>& source)
@@ -305,9 +343,10 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
                                                  savingsPercent(originalSize, compressedSize), ImageFormat::png});
 }
 
+// A resized PNG is scaled here first and reaches pngquant as our own PNG.
 bool goesToQuantizerDirectly(ImageFormat source, const CompressionOptions& options)
 {
-    return source == ImageFormat::png &&
+    return source == ImageFormat::png && options.resizeMode == ResizeMode::off &&
            (options.outputFormat == OutputFormatMode::keepOriginal || options.outputFormat == OutputFormatMode::png);
 }
 

@@ -253,6 +253,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         return CompressionResult::skipped(std::string(*reason));
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
+    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
@@ -270,7 +271,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
         return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
-    return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims);
+    return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims, sourceDates);
 }
 
 } // namespace ostrel

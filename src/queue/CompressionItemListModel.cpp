@@ -56,6 +56,7 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
+    case ResizedDimensionsTextRole: return toQString(item.formattedResizedDimensions());
     default: return {};
     }
 }
@@ -79,6 +80,7 @@ QHash<int, QByteArray> CompressionItemListModel::roleNames() const
         {ErrorMessageRole, "errorMessage"},
         {DestinationPathRole, "destinationPath"},
         {SelectedRole, "selected"},
+        {ResizedDimensionsTextRole, "resizedDimensionsText"},
     };
 }
 

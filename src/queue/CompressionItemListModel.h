@@ -37,6 +37,7 @@ public:
         ErrorMessageRole,
         DestinationPathRole,
         SelectedRole,
+        ResizedDimensionsTextRole,
     };
 
     explicit CompressionItemListModel(QObject* parent = nullptr);

@@ -16,6 +16,21 @@ std::string toStdString(const QString& text)
     return text.toStdString();
 }
 
+QVariant optionalNumber(std::optional<int> value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+// Empty text, null and undefined leave the bound empty; anything else must read as a whole number.
+std::optional<int> numberOrEmpty(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 CompressionOptionsModel::CompressionOptionsModel(std::vector<OutputFormatMode> availableFormats, QObject* parent)
@@ -224,6 +239,47 @@ void CompressionOptionsModel::setOverwriteDestination(bool value)
     assignField(&CompressionOptions::overwriteDestination, value);
 }
 
+void CompressionOptionsModel::setResizeMode(ResizeChoice choice)
+{
+    assignField(&CompressionOptions::resizeMode, ResizeMode(static_cast<ResizeMode::Value>(choice)));
+}
+void CompressionOptionsModel::setResizeLongEdge(int pixels)
+{
+    assignField(&CompressionOptions::resizeLongEdge, pixels);
+}
+QVariant CompressionOptionsModel::resizeMaxWidth() const
+{
+    return optionalNumber(options_.resizeMaxWidth);
+}
+void CompressionOptionsModel::setResizeMaxWidth(const QVariant& pixels)
+{
+    assignField(&CompressionOptions::resizeMaxWidth, numberOrEmpty(pixels));
+}
+QVariant CompressionOptionsModel::resizeMaxHeight() const
+{
+    return optionalNumber(options_.resizeMaxHeight);
+}
+void CompressionOptionsModel::setResizeMaxHeight(const QVariant& pixels)
+{
+    assignField(&CompressionOptions::resizeMaxHeight, numberOrEmpty(pixels));
+}
+void CompressionOptionsModel::setResizePercent(int percent)
+{
+    assignField(&CompressionOptions::resizePercent, percent);
+}
+void CompressionOptionsModel::setKeepDates(bool value)
+{
+    assignField(&CompressionOptions::keepDates, value);
+}
+void CompressionOptionsModel::setKeepFolderTree(bool value)
+{
+    assignField(&CompressionOptions::keepFolderTree, value);
+}
+void CompressionOptionsModel::setTrashOriginals(bool value)
+{
+    assignField(&CompressionOptions::trashOriginals, value);
+}
+
 QStringList CompressionOptionsModel::presetChoices()
 {
     return rawValuesOf(CompressionPreset::allCases());
@@ -243,6 +299,11 @@ QStringList CompressionOptionsModel::folderModeChoices()
 QStringList CompressionOptionsModel::filenameModeChoices()
 {
     return rawValuesOf(FilenameMode::allCases());
+}
+
+QStringList CompressionOptionsModel::resizeModeChoices()
+{
+    return rawValuesOf(ResizeMode::allCases());
 }
 
 QString CompressionOptionsModel::outputPreviewName() const

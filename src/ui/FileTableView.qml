@@ -152,6 +152,7 @@ Item {
             required property string badgeColor
             required property string originalSizeText
             required property string compressedSizeText
+            required property string resizedDimensionsText
             required property bool hasCompressedSize
             required property string savingsText
             required property double savingsPercentage
@@ -170,6 +171,7 @@ Item {
             Accessible.role: Accessible.ListItem
             Accessible.name: fileName
             Accessible.description: originalSizeText + ", " + compressedSizeText + ", "
+                                    + (resizedDimensionsText !== "" ? resizedDimensionsText + ", " : "")
                                     + (hasCompressedSize ? savingsText + ", " : "") + statusBadge.label
             Accessible.selectable: true
             Accessible.selected: selected
@@ -285,6 +287,12 @@ Item {
                         color: row.hasCompressedSize ? Theme.primary : Theme.secondary
                         font.weight: row.hasCompressedSize ? Font.DemiBold : Font.Normal
                     }
+                    // The new size in pixels of a scaled-down result.
+                    HoverHandler {
+                        id: compressedHover
+                    }
+                    ToolTip.visible: row.resizedDimensionsText !== "" && compressedHover.hovered
+                    ToolTip.text: row.resizedDimensionsText
                 }
 
                 // Savings

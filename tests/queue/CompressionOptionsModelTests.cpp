@@ -169,6 +169,34 @@ TEST_F(CompressionOptionsModelTest, ValidationError_ComputedWhenTheOptionsChange
     EXPECT_EQ(model.validationError(), QString()) << "overwriting needs no folder";
 }
 
+TEST_F(CompressionOptionsModelTest, BatchOptions_ArePublishedWithoutTouchingThePresetAndValidated)
+{
+    model.setResizeMode(CompressionOptionsModel::ResizeChoice::FitInside);
+    model.setResizeMaxWidth(QStringLiteral(" 800 "));
+    model.setResizeMaxHeight(QVariant());
+    model.setKeepDates(true);
+    model.setKeepFolderTree(true);
+    model.setTrashOriginals(true);
+
+    EXPECT_EQ(model.preset(), QStringLiteral("Balanced (Recommended)"));
+    const CompressionOptions& options = model.value();
+    EXPECT_EQ(options.resizeMode, ResizeMode::fitInside);
+    EXPECT_EQ(options.resizeMaxWidth, 800);
+    EXPECT_EQ(options.resizeMaxHeight, std::nullopt);
+    EXPECT_EQ(model.resizeMaxWidth(), QVariant(800));
+    EXPECT_FALSE(model.resizeMaxHeight().isValid()) << "an empty bound reads as undefined";
+    EXPECT_TRUE(options.keepDates && options.keepFolderTree && options.trashOriginals);
+    EXPECT_EQ(model.resizeModeChoices(), (QStringList{"Off", "Long edge", "Fit inside", "Percent"}));
+    EXPECT_EQ(model.validationError(), QString());
+
+    model.setResizeMaxWidth(0);
+    EXPECT_EQ(model.validationError(),
+              QStringLiteral("Resize: the largest width must be a whole number of pixels from 1 to 65,535."));
+    model.setResizeMode(CompressionOptionsModel::ResizeChoice::Percent);
+    model.setResizePercent(150);
+    EXPECT_EQ(model.validationError(), QStringLiteral("Resize: the scale must be a whole percentage from 1 to 100."));
+}
+
 TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)
 {
     QTemporaryDir scratch;
