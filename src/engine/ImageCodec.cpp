@@ -1,6 +1,7 @@
 #include "engine/ImageCodec.h"
 
 #include "engine/FileOps.h"
+#include "engine/JpegRecode.h"
 #include "engine/ProcessRunner.h"
 
 #include <vips/vips8>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cmath>
+#include <malloc.h>
 #include <mutex>
 #include <regex>
 #include <string_view>
@@ -259,9 +261,8 @@ std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSetti
     auto* options = VImage::option()->set("strip", !settings.keepMetadata);
     switch (settings.format) {
     case ImageFormat::jpeg:
-        return takeBlob(image.jpegsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
-                                                  ->set("interlace", settings.progressiveJPEG)
-                                                  ->set("optimize_coding", true)));
+        // Plain baseline, streamed as the pixels come; encode() recodes it (see recodedJPEG).
+        return takeBlob(image.jpegsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))));
     case ImageFormat::png:
         return takeBlob(image.pngsave_buffer(options));
     case ImageFormat::tiff:
@@ -332,6 +333,12 @@ void initialize()
         (void)VIPS_INIT("ostrel");
         // With the operation cache on, a file rewritten at the same path would be served stale.
         vips_cache_set_max(0);
+        // Frames and coefficient sets of tens of megabytes come and go per file. glibc raises its
+        // mmap threshold after the first such block is freed, and later ones then stay in the heaps of
+        // the worker threads: with two files in flight the peak grew by a third (bench/resize_bench.sh).
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        // Every thread that allocates may otherwise get a heap of its own, each keeping freed space.
+        mallopt(M_ARENA_MAX, 2);
         // Failures reach the user as result texts; nothing goes to the terminal.
         g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, ignoreLogMessage, nullptr);
         allowOnlyOurLoaders();
@@ -533,12 +540,18 @@ int encoderQuality(ImageFormat format, double lossyQuality)
     return std::clamp(static_cast<int>(std::lround(q)), 1, 100);
 }
 
-EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings)
+EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings)
 {
     const auto type = settings.format.utTypeIdentifier();
     if (!type || !writableTypes().contains(std::string(*type)))
         return {{}, EncodeError::noEncoder};
-    auto bytes = vipsOrNothing([&] { return encodeUnchecked(preparedForEncoding(bitmap.impl_->image, settings), settings); });
+    std::shared_ptr<const Bitmap::Impl> pixels = std::move(bitmap.impl_);
+    auto bytes = vipsOrNothing([&] { return encodeUnchecked(preparedForEncoding(pixels->image, settings), settings); });
+    // Optimised or progressive encoding straight from the pixels would hold every coefficient while a
+    // decoded (e.g. turned) frame is still in memory; the frame goes first, then the lossless recode.
+    pixels.reset();
+    if (bytes && !bytes->empty() && settings.format == ImageFormat::jpeg)
+        bytes = recodedJPEG(*bytes, settings.progressiveJPEG);
     if (!bytes || bytes->empty())
         return {{}, EncodeError::finalizeFailed};
     return {std::move(*bytes), std::nullopt};

@@ -66,7 +66,9 @@ struct EncodeResult {
 };
 
 class Bitmap;
-EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
+// Takes the bitmap: handed the last reference to its pixels, the encoder frees a decoded frame as soon
+// as the pixels are encoded, before the JPEG recode (see recodedJPEG) needs its memory.
+EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings);
 
 // An image as decoded: pixels are read lazily and streamed through whatever is built on top, so the
 // full frame exists in memory only where an operation needs it. Copies share the same pixels, and a
@@ -97,7 +99,7 @@ public:
     explicit Bitmap(std::shared_ptr<const Impl> impl);
 
 private:
-    friend EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
+    friend EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings);
     std::shared_ptr<const Impl> impl_;
 };
 

@@ -38,7 +38,8 @@ struct EngineError {
     }
 };
 
-// The first frame of a source, as decoded. The pixels stay lazy: they are read while encoding.
+// The first frame of a source, as decoded. The pixels stay lazy: they are read while encoding, which
+// takes the bitmap out of here.
 struct DecodedImage {
     codec::ImageSource source;
     codec::Bitmap bitmap;
@@ -145,24 +146,41 @@ std::optional<codec::Bitmap> resizedForEncoding(const codec::Bitmap& bitmap, Pix
     return bitmap.resizedTo(target.height, target.width);
 }
 
-Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const CompressionOptions& options,
+struct EncodingPlan {
+    ImageFormat target;
+    std::uint32_t orientation;
+    bool hasAlpha;
+    PixelSize upright;
+    std::optional<PixelSize> resizeTo;
+};
+
+// Upright, flattened and scaled as the target needs. Takes the frame by value, so that once this
+// returns the result holds the only reference to the decoded pixels.
+std::optional<codec::Bitmap> pixelsForEncoding(codec::Bitmap frame, const EncodingPlan& plan,
+                                               const CompressionOptions& options)
+{
+    const bool flatten = plan.target == ImageFormat::jpeg && plan.hasAlpha;
+    const bool bakeOrientation =
+        plan.orientation != 1 && (plan.resizeTo || options.stripMetadata || !canCarryOrientation(plan.target));
+    codec::Bitmap bitmap = flatten || bakeOrientation
+                               ? renderedForEncoding(frame, bakeOrientation ? plan.orientation : 1, flatten)
+                               : frame;
+    if (!plan.resizeTo)
+        return bitmap;
+    return resizedForEncoding(bitmap, plan.upright, *plan.resizeTo);
+}
+
+// Takes the decoded frame out of `decoded`: the encoder frees it as soon as its pixels are encoded.
+Encoding encodeImage(DecodedImage& decoded, ImageFormat target, const CompressionOptions& options,
                      std::optional<PixelSize> resizeTo)
 {
     if (!target.utTypeIdentifier())
         return EngineError::unsupportedTarget();
-    const bool flatten = target == ImageFormat::jpeg && decoded.hasAlpha;
-    const bool bakeOrientation =
-        decoded.orientation != 1 && (resizeTo || options.stripMetadata || !canCarryOrientation(target));
-    codec::Bitmap bitmap = flatten || bakeOrientation
-                               ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
-                               : decoded.bitmap;
-    if (resizeTo) {
-        std::optional<codec::Bitmap> resized = resizedForEncoding(bitmap, uprightSize(decoded), *resizeTo);
-        if (!resized)
-            return EngineError::frameNotDecodable();
-        bitmap = std::move(*resized);
-    }
-    codec::EncodeResult encoded = codec::encode(bitmap, encodeSettings(target, options));
+    const EncodingPlan plan{target, decoded.orientation, decoded.hasAlpha, uprightSize(decoded), resizeTo};
+    std::optional<codec::Bitmap> pixels = pixelsForEncoding(std::move(decoded.bitmap), plan, options);
+    if (!pixels)
+        return EngineError::frameNotDecodable();
+    codec::EncodeResult encoded = codec::encode(std::move(*pixels), encodeSettings(target, options));
     if (!encoded.error)
         return std::move(encoded.bytes);
     if (*encoded.error == codec::EncodeError::noEncoder)
@@ -220,7 +238,7 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
         return EncodedPayload::cancelled();
     if (auto* error = std::get_if<EngineError>(&decoding))
         return EncodedPayload::failed(error->description);
-    const auto& decoded = std::get<DecodedImage>(decoding);
+    auto& decoded = std::get<DecodedImage>(decoding);
 
     const ImageFormat target = options.effectiveOutputFormat(sourceURL, decoded.hasAlpha);
     const std::optional<PixelSize> resizeTo = resizeTarget(decoded, options);

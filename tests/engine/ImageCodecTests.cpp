@@ -3,6 +3,7 @@
 #include "support/ScratchFolder.h"
 
 #include "engine/ImageCodec.h"
+#include "engine/JpegRecode.h"
 #include "engine/ProcessRunner.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,39 @@ TEST_F(ImageCodecTest, Encode_ProgressiveJPEG_ReadsBackAsInterlaced)
         const bool interlaced = written.get_typeof("interlaced") != 0 && written.get_int("interlaced") == 1;
         EXPECT_EQ(interlaced, progressive) << "progressive " << progressive;
     }
+}
+
+std::vector<std::uint8_t> blobBytes(VipsBlob* blob)
+{
+    size_t length = 0;
+    const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
+    std::vector<std::uint8_t> bytes(data, data + length);
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
+
+TEST_F(ImageCodecTest, RecodedJPEG_HasTheDirectEncodersPixelsAndKeepsTheMarkers)
+{
+    const VImage tagged =
+        withXmpOrientation(photoLike(200, 120), 1).icc_import(VImage::option()->set("input_profile", "srgb"))
+            .icc_export(VImage::option()->set("output_profile", "/usr/share/color/icc/colord/AdobeRGB1998.icc"));
+    for (bool progressive : {true, false}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const auto direct = blobBytes(tagged.jpegsave_buffer(
+            VImage::option()->set("Q", 78)->set("interlace", progressive)->set("optimize_coding", true)));
+        const auto plain = blobBytes(tagged.jpegsave_buffer(VImage::option()->set("Q", 78)));
+
+        const std::optional<std::vector<std::uint8_t>> recoded = codec::recodedJPEG(plain, progressive);
+
+        ASSERT_TRUE(recoded);
+        const VImage fromRecode = loadBytes(*recoded);
+        EXPECT_EQ((fromRecode - loadBytes(direct)).abs().max(), 0.0) << "a lossless recode";
+        EXPECT_EQ(fromRecode.get_typeof("interlaced") != 0, progressive);
+        EXPECT_LE(recoded->size(), plain.size()) << "optimised tables";
+        EXPECT_NE(fromRecode.get_typeof(VIPS_META_ICC_NAME), 0u);
+        EXPECT_NE(xmpText(fromRecode).find(R"(tiff:Orientation="1")"), std::string::npos);
+    }
+    EXPECT_FALSE(codec::recodedJPEG(std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0x00}, true));
 }
 
 TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
