@@ -4,6 +4,7 @@
 
 #include "engine/ImageCodec.h"
 #include "engine/ImageCompressionEngine.h"
+#include "engine/JpegRecode.h"
 #include "engine/PngquantEngine.h"
 
 #include <gtest/gtest.h>
@@ -223,15 +224,18 @@ TEST_F(ImageCompressionEngineTest, Compress_LossyQuality_ReachesTheEncoderClampe
 
         const ImageFormat format = *c.output.targetImageFormat();
         const int q = codec::encoderQuality(format, c.reaching);
+        // JPEG is encoded as plain baseline and then recoded progressive (see recodedJPEG).
         VipsBlob* direct = format == ImageFormat::jpeg
-                               ? decoded.jpegsave_buffer(VImage::option()->set("Q", q)->set("interlace", true)->set(
-                                     "optimize_coding", true)->set("strip", true))
+                               ? decoded.jpegsave_buffer(VImage::option()->set("Q", q)->set("strip", true))
                                : decoded.heifsave_buffer(VImage::option()->set("Q", q)->set(
                                      "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)->set("strip", true));
         size_t length = 0;
         const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(direct, &length));
-        EXPECT_EQ(readBytes(result.destinationURL), std::vector<std::uint8_t>(data, data + length));
+        std::vector<std::uint8_t> expected(data, data + length);
         vips_area_unref(VIPS_AREA(direct));
+        if (format == ImageFormat::jpeg)
+            expected = codec::recodedJPEG(expected, true).value_or(std::vector<std::uint8_t>());
+        EXPECT_EQ(readBytes(result.destinationURL), expected);
     }
 }
 
