@@ -65,15 +65,15 @@ MenuBar {
                 required property var modelData
                 // Handed over when the entry is added: a delegate does not reach the menu bar's ids.
                 property Appearance appearance
-                readonly property bool chosen: appearance !== null && appearance.theme === modelData.name
+                readonly property bool chosen: appearance !== null && appearance.theme === modelData.value
                 function choose() {
-                    appearance.theme = modelData.name
+                    appearance.theme = modelData.value
                 }
 
                 symbol: modelData.iconName
                 action: Action {
-                    objectName: "themeChoice" + choiceItem.modelData.name
-                    text: choiceItem.modelData.name
+                    objectName: "themeChoice" + choiceItem.modelData.label
+                    text: choiceItem.modelData.label
                     checkable: true
                     checked: choiceItem.chosen
                     onTriggered: choiceItem.choose()
@@ -91,7 +91,7 @@ MenuBar {
                 objectName: "systemDefaultAction"
                 text: "System Default"
                 shortcut: "Ctrl+Alt+0"
-                onTriggered: root.appearance.theme = "System"
+                onTriggered: root.appearance.theme = Appearance.System
             }
         }
         CommandMenuItem {
@@ -99,7 +99,7 @@ MenuBar {
                 objectName: "lightModeAction"
                 text: "Light Mode"
                 shortcut: "Ctrl+Alt+1"
-                onTriggered: root.appearance.theme = "Light"
+                onTriggered: root.appearance.theme = Appearance.Light
             }
         }
         CommandMenuItem {
@@ -107,7 +107,7 @@ MenuBar {
                 objectName: "darkModeAction"
                 text: "Dark Mode"
                 shortcut: "Ctrl+Alt+2"
-                onTriggered: root.appearance.theme = "Dark"
+                onTriggered: root.appearance.theme = Appearance.Dark
             }
         }
     }

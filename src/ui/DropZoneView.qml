@@ -71,7 +71,7 @@ Item {
                 text: "Drop Images or Folders Here"
                 color: Theme.primary
                 font.family: Theme.fonts.rounded
-                font.pixelSize: 20
+                font.pixelSize: Theme.fonts.largeTitle
                 font.weight: Font.DemiBold
             }
             Text {
@@ -80,7 +80,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 13
+                font.pixelSize: Theme.fonts.largeBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize + 6
             }
@@ -131,7 +131,7 @@ Item {
                 text: "Scanning for image files..."
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 12
+                font.pixelSize: Theme.fonts.body
             }
         }
     }

@@ -26,11 +26,6 @@ ToolBar {
         }
     }
 
-    component ToolDivider: Divider {
-        vertical: true
-        Layout.preferredHeight: 20
-    }
-
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 12
@@ -48,7 +43,7 @@ ToolBar {
             leftPadding: 10
             rightPadding: 10
             font.family: Theme.fonts.system
-            font.pixelSize: 12
+            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             ToolTip.visible: hovered
             ToolTip.text: "Support development at " + root.supportUrl
@@ -61,7 +56,7 @@ ToolBar {
                 GradientSymbol {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "heart.fill"
-                    pixelSize: 14
+                    pixelSize: Theme.fonts.headline
                     diagonal: true
                     steps: 6
                     startColor: Qt.rgba(1.0, 0.32, 0.46, 1)

@@ -33,16 +33,16 @@ UpdateManager::UpdateManager(UpdateConfiguration configuration, DesktopHooks hoo
 
 UpdateManager::~UpdateManager() = default;
 
-QString UpdateManager::stateName() const
+UpdateManager::Stage UpdateManager::stage() const
 {
     switch (state_.kind) {
-    case UpdateState::Kind::idle: return QStringLiteral("idle");
-    case UpdateState::Kind::checking: return QStringLiteral("checking");
-    case UpdateState::Kind::upToDate: return QStringLiteral("upToDate");
-    case UpdateState::Kind::available: return QStringLiteral("available");
-    case UpdateState::Kind::downloading: return QStringLiteral("downloading");
-    case UpdateState::Kind::installing: return QStringLiteral("installing");
-    case UpdateState::Kind::failed: return QStringLiteral("failed");
+    case UpdateState::Kind::idle: return Stage::Idle;
+    case UpdateState::Kind::checking: return Stage::Checking;
+    case UpdateState::Kind::upToDate: return Stage::UpToDate;
+    case UpdateState::Kind::available: return Stage::Available;
+    case UpdateState::Kind::downloading: return Stage::Downloading;
+    case UpdateState::Kind::installing: return Stage::Installing;
+    case UpdateState::Kind::failed: return Stage::Failed;
     }
     Q_UNREACHABLE();
 }

@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, PreviewSplitDragTest,
 TEST_F(PreviewSheetTest, ToggleMode_ClickOnTheImageFlipsTagAndButton)
 {
     showComparison();
-    model->setViewMode(QStringLiteral("Toggle A/B"));
+    model->setViewMode(PreviewViewModel::Layout::Toggle);
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("toggleTag")) != nullptr; }));
     EXPECT_EQ(textOf(QStringLiteral("toggleTag")), QStringLiteral("COMPRESSED"));
 

@@ -23,7 +23,7 @@ Popup {
 
     background: Rectangle {
         color: Theme.windowBackground
-        radius: 10
+        radius: Theme.metrics.sheetRadius
         border.width: 1
         border.color: Theme.separator
     }
