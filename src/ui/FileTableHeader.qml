@@ -14,9 +14,13 @@ Rectangle {
         height: parent.height
         Repeater {
             model: header.columns.titles
+            // The cells reach the header through its context, as the table's rows do: the table is made
+            // by a Loader, which in Qt 6.4 cannot create bound components.
+            // qmllint disable unqualified
             FileTableHeaderCell {
                 columns: header.columns
             }
+            // qmllint enable unqualified
         }
     }
     Divider {
