@@ -90,13 +90,14 @@ PreviewViewModel::~PreviewViewModel()
     cancelAll();
 }
 
-void PreviewViewModel::open(QObject* queueObject)
+void PreviewViewModel::open(QObject* queueObject, const QString& itemId)
 {
     auto* queue = qobject_cast<CompressionQueue*>(queueObject);
-    if (item_ || !queue || !queue->previewItem())
+    const auto id = Uuid::fromString(itemId.toStdString());
+    if (item_ || !queue || !id || !queue->item(*id))
         return;
     queue_ = queue;
-    item_ = queue->previewItem();
+    item_ = queue->item(*id);
     const CompressionOptions& options = queue->options()->value();
     previewColors_ = options.colors;
     previewQuality_ = options.maxQuality;
