@@ -38,7 +38,7 @@ QVariantList choicesOf()
     QVariantList choices;
     for (const Cases option : Cases::allCases()) {
         choices.append(QVariantMap{
-            {QStringLiteral("value"), static_cast<int>(option.operator typename Cases::Value())},
+            {QStringLiteral("value"), static_cast<int>(static_cast<typename Cases::Value>(option))},
             {QStringLiteral("label"), qString(option.rawValue())},
         });
     }
