@@ -3,6 +3,7 @@
 #include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
+#include "engine/ScratchFiles.h"
 #include "model/CompressionItem.h"
 
 #include <algorithm>
@@ -141,27 +142,17 @@ Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const Comp
     return EngineError::finalizeFailed(target);
 }
 
-// Our temporary PNG for the quantizer; removed on every path.
-class ConversionFile {
-public:
-    ConversionFile() : path_(newTemporaryFilePath("ostrel_conv_", ".png")) {}
-    ConversionFile(const ConversionFile&) = delete;
-    ConversionFile& operator=(const ConversionFile&) = delete;
-    ~ConversionFile() { removeFileQuietly(path_); }
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const PngquantEngine& quantizer,
                                    const CompressionOptions& options, bool forPreview, std::stop_token stop)
 {
-    const ConversionFile file;
-    if (FileError error = writeFile(file.path(), systemPNG))
+    // Our PNG for the quantizer, removed on every path.
+    auto file = ScratchFile::reserve("ostrel_conv_", ".png");
+    if (auto* error = std::get_if<std::string>(&file))
+        return EncodedPayload::failed(std::move(*error));
+    const fs::path& path = std::get<ScratchFile>(file).path();
+    if (FileError error = writeNewFile(path, systemPNG))
         return EncodedPayload::failed(*error);
-    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(file.path(), options, stop);
+    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(path, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::success:
         if (quantized.bytes.size() < systemPNG.size())
