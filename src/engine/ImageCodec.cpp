@@ -44,9 +44,16 @@ void discardVipsError()
 
 void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+using OwnedBlob = std::unique_ptr<VipsBlob, void (*)(VipsBlob*)>;
+
+OwnedBlob owned(VipsBlob* blob)
+{
+    return {blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); }};
+}
+
 // Only the formats we read may be opened. PDF, SVG and the many formats ImageMagick reads stay blocked,
 // so a file whose name lies about its type never reaches those loaders. ImageMagick's buffer loader
-// stays open for BMP alone, and is given nothing but bytes that start like a BMP (see load).
+// stays open for BMP alone, and is given nothing but bytes that start like a BMP (sourceDataForBytes).
 void allowOnlyOurLoaders()
 {
     vips_operation_block_set("VipsForeignLoad", TRUE);
@@ -88,9 +95,8 @@ const char* loaderReading(const SourceData& data)
 VImage load(const SourceData& data, vips::VOption* options)
 {
     if (data.loader == bmpLoader) {
-        VipsBlob* blob = vips_blob_new(nullptr, data.bytes->data(), data.bytes->size());
-        const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
-        return VImage::magickload_buffer(blob, options);
+        const OwnedBlob blob = owned(vips_blob_new(nullptr, data.bytes->data(), data.bytes->size()));
+        return VImage::magickload_buffer(blob.get(), options);
     }
     VImage image;
     VImage::call(data.loader, options->set("source", sourceOf(data))->set("out", &image));
@@ -254,7 +260,7 @@ VImage preparedForEncoding(VImage image, const EncodeSettings& settings)
 
 std::vector<std::uint8_t> takeBlob(VipsBlob* blob)
 {
-    const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
+    const OwnedBlob owner = owned(blob);
     size_t length = 0;
     const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
     return {data, data + length};
