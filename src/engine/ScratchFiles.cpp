@@ -19,9 +19,10 @@ namespace ostrel {
 namespace fs = std::filesystem;
 
 struct ScratchFile::Folder {
-    explicit Folder(fs::path made) : path(std::move(made)) {}
+    Folder(fs::path temporaryFolder, fs::path made) : madeIn(std::move(temporaryFolder)), path(std::move(made)) {}
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
+    const fs::path madeIn; // the temporary folder as named when this was made
     const fs::path path;
     // Every file in it was removed by its owner first; a folder still holding something stays for
     // removeStaleScratchFolders once this process has ended.
@@ -40,7 +41,7 @@ FolderOrError makeFolder(const fs::path& parent)
         (parent / (std::string(scratchFolderPattern.prefix) + std::to_string(::getpid()) + "_XXXXXX")).string();
     if (!::mkdtemp(name.data()))
         return "Could not write in the temporary folder \"" + parent.string() + "\": " + errnoDescription(errno);
-    return std::make_shared<const ScratchFile::Folder>(std::move(name));
+    return std::make_shared<const ScratchFile::Folder>(parent, std::move(name));
 }
 
 // The folder in use, or a new one when none is (or the temporary folder changed since).
@@ -50,7 +51,7 @@ FolderOrError currentFolder()
     static std::weak_ptr<const ScratchFile::Folder> current;
     const fs::path parent = temporaryDirectory();
     std::lock_guard lock(mutex);
-    if (auto folder = current.lock(); folder && folder->path.parent_path() == parent)
+    if (auto folder = current.lock(); folder && folder->madeIn == parent)
         return folder;
     FolderOrError made = makeFolder(parent);
     if (const auto* folder = std::get_if<std::shared_ptr<const ScratchFile::Folder>>(&made))
