@@ -6,6 +6,7 @@
 #include "ProcessRunner.h"
 #include "ScratchFiles.h"
 #include "model/CompressionItem.h"
+#include "model/ParameterRanges.h"
 #include "model/Text.h"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ std::vector<fs::path> PngquantEngine::standardCandidates()
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error)
         candidates.push_back(executable.parent_path().parent_path() / "Resources" / "pngquant");
-    candidates.insert(candidates.end(), {"/opt/homebrew/bin/pngquant", "/usr/local/bin/pngquant", "/usr/bin/pngquant"});
+    candidates.insert(candidates.end(), {"/usr/local/bin/pngquant", "/usr/bin/pngquant"});
     return candidates;
 }
 
@@ -176,10 +177,10 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
     if (options.stripMetadata)
         arguments.emplace_back("--strip");
     arguments.emplace_back("--speed");
-    arguments.push_back(std::to_string(std::clamp(options.speed, 1, 10)));
+    arguments.push_back(std::to_string(parameterRanges::speed.clamped(options.speed)));
     if (options.useQualityRange) {
-        int minimum = std::clamp(options.minQuality, 0, 100);
-        int maximum = std::max(std::min(options.maxQuality, 100), minimum);
+        const int minimum = parameterRanges::pngQuality.clamped(options.minQuality);
+        const int maximum = std::max(std::min(options.maxQuality, parameterRanges::pngQuality.maximum), minimum);
         arguments.emplace_back("--quality");
         arguments.push_back(std::to_string(minimum) + "-" + std::to_string(maximum));
     }
@@ -187,7 +188,7 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
         arguments.emplace_back("--nofs");
     arguments.emplace_back("--output");
     arguments.push_back(outputPath.string());
-    arguments.push_back(std::to_string(std::clamp(options.colors, 2, 256)));
+    arguments.push_back(std::to_string(parameterRanges::colors.clamped(options.colors)));
     arguments.emplace_back("--");
     arguments.push_back(sourcePath.string());
     return arguments;

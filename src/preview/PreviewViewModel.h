@@ -80,12 +80,12 @@ public:
     // Cancels whatever still runs; its results are dropped.
     ~PreviewViewModel() override;
 
-    // Takes the queue's preview item and options: the preview parameters start from the options'
-    // colors, maxQuality, useQualityRange and lossyQuality; the source starts loading and the first
-    // preview starts at once. Later parameter changes recompute by themselves. Only the first call
-    // does anything, and none without a preview item. Takes a plain QObject because QML's compiled
-    // bindings of Qt 6.4 hand a queue held in a `var` over as null to a typed parameter.
-    Q_INVOKABLE void open(QObject* queue);
+    // Takes the queue's row with id `itemId` and the queue's options: the preview parameters start
+    // from the options' colors, maxQuality, useQualityRange and lossyQuality; the source starts
+    // loading and the first preview starts at once. Later parameter changes recompute by themselves.
+    // Only the first call does anything, and none without such a row. Takes a plain QObject because
+    // QML's compiled bindings of Qt 6.4 hand a queue held in a `var` over as null to a typed parameter.
+    Q_INVOKABLE void open(QObject* queue, const QString& itemId);
 
     void loadOriginal(const std::filesystem::path& fileURL);
     // A new preview with the preview parameters over `baseOptions`; debounced unless `immediate`.

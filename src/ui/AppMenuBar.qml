@@ -9,13 +9,14 @@ MenuBar {
     objectName: "appMenuBar"
 
     required property CompressionQueue queue
+    required property WindowModel windowModel
     required property Appearance appearance
     required property DesktopServices desktopServices
     required property AboutWindowManager aboutWindow
     // Set by the application once it has made the update manager; its checkForUpdates(bool) is called.
     property var updateManager: null
 
-    readonly property bool previewOpen: queue.hasPreviewItem
+    readonly property bool previewOpen: windowModel.hasPreviewItem
     readonly property bool queueEditable: queue.itemCount > 0 && !queue.isProcessing && !previewOpen
 
     function checkForUpdates() {
@@ -122,7 +123,7 @@ MenuBar {
                 text: "Add Images..."
                 shortcut: "Ctrl+O"
                 enabled: !root.previewOpen
-                onTriggered: root.queue.presentOpenPanel(false)
+                onTriggered: root.windowModel.presentOpenPanel(false)
             }
         }
         CommandMenuItem {
@@ -131,7 +132,7 @@ MenuBar {
                 text: "Add Folder..."
                 shortcut: "Ctrl+Shift+O"
                 enabled: !root.previewOpen
-                onTriggered: root.queue.presentOpenPanel(true)
+                onTriggered: root.windowModel.presentOpenPanel(true)
             }
         }
         MenuSeparator {}
@@ -140,8 +141,8 @@ MenuBar {
                 objectName: "previewSelectedAction"
                 text: "Preview Selected"
                 shortcut: "Ctrl+Y"
-                enabled: root.queue.selectedIds.length > 0 && !root.previewOpen
-                onTriggered: root.queue.previewSelectedItem()
+                enabled: root.windowModel.selectedIds.length > 0 && !root.previewOpen
+                onTriggered: root.windowModel.previewSelectedItem()
             }
         }
         CommandMenuItem {

@@ -10,6 +10,7 @@ Item {
     objectName: "dropZone"
 
     required property CompressionQueue queue
+    required property WindowModel windowModel
     // True while a drag with files hovers over the window's queue area.
     required property bool isDropTargeted
     // "powered by …": what really does the work in this build.
@@ -100,7 +101,7 @@ Item {
                 rightPadding: 14
                 topPadding: 8
                 bottomPadding: 8
-                onClicked: root.queue.presentOpenPanel(false)
+                onClicked: root.windowModel.presentOpenPanel(false)
             }
             SymbolButton {
                 objectName: "dropZoneAddFolderButton"
@@ -111,7 +112,7 @@ Item {
                 rightPadding: 12
                 topPadding: 8
                 bottomPadding: 8
-                onClicked: root.queue.presentOpenPanel(true)
+                onClicked: root.windowModel.presentOpenPanel(true)
             }
         }
 

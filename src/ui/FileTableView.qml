@@ -14,6 +14,7 @@ Item {
     objectName: "fileTable"
 
     required property CompressionQueue queue
+    required property WindowModel windowModel
     // True while a drag with files hovers over the window's queue area.
     required property bool isDropTargeted
 
@@ -25,7 +26,7 @@ Item {
 
     FileTableViewModel {
         id: tableModel
-        queue: root.queue
+        windowModel: root.windowModel
     }
     FileTableColumns {
         id: columns

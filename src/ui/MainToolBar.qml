@@ -127,7 +127,7 @@ ToolBar {
             text: "Add Files"
             symbol: "plus"
             helpText: "Add images to list (" + ShortcutText.native("Ctrl+O") + ")"
-            onClicked: root.queue.presentOpenPanel(false)
+            onClicked: root.windowModel.presentOpenPanel(false)
         }
         SymbolButton {
             objectName: "addFolderButton"
@@ -135,7 +135,7 @@ ToolBar {
             text: "Add Folder"
             symbol: "folder.badge.plus"
             helpText: "Add all supported images from folder (" + ShortcutText.native("Ctrl+Shift+O") + ")"
-            onClicked: root.queue.presentOpenPanel(true)
+            onClicked: root.windowModel.presentOpenPanel(true)
         }
         ToolDivider {}
         SymbolButton {

@@ -108,7 +108,7 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         const char* expectedText;
     };
     const Row rows[] = {
-        {{"--quality", "101", file}, "--quality takes a whole number from 0 to 100"},
+        {{"--quality", "101", file}, "--quality takes a whole number from 10 to 100"},
         {{"--colors", "1", file}, "--colors takes a whole number from 2 to 256"},
         {{"--png-quality", "80", file}, "--png-quality takes MIN-MAX"},
         {{"--format", "gif", file}, "--format takes one of: keep, jpeg, png, heic, avif"},

@@ -153,7 +153,7 @@ TEST(PngquantCandidates, BundleResourcesFirstThenInstallFolders)
 
     EXPECT_EQ(PngquantEngine::standardCandidates(),
               (std::vector<fs::path>{executable.parent_path().parent_path() / "Resources" / "pngquant",
-                                     "/opt/homebrew/bin/pngquant", "/usr/local/bin/pngquant", "/usr/bin/pngquant"}));
+                                     "/usr/local/bin/pngquant", "/usr/bin/pngquant"}));
 }
 
 // --- quantizing with the real pngquant ---

@@ -1,6 +1,6 @@
 // The preview model over the real engine and the real pngquant, on real files.
 
-#include "QueueWithPreviewItem.h"
+#include "QueuedFile.h"
 #include "support/Files.h"
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
@@ -23,8 +23,9 @@ protected:
     // preview have arrived.
     void openAndWait(const fs::path& file)
     {
-        ASSERT_TRUE(test::makePreviewItem(queue, file));
-        model.open(&queue);
+        const QString itemId = test::queueFile(queue, file);
+        ASSERT_FALSE(itemId.isEmpty());
+        model.open(&queue, itemId);
         waitForPreview();
     }
 

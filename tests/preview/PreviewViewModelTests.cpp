@@ -25,7 +25,7 @@ protected:
     // engine (call 0, the last job).
     void open()
     {
-        model->open(&queue);
+        model->open(&queue, itemId);
         ASSERT_TRUE(runner.deliver(0));
         ASSERT_TRUE(calls.waitForCalls(1));
     }
@@ -123,7 +123,7 @@ TEST_F(PreviewViewModelTest, ClosingDuringAPreview_StopsItAndALateResultIsHarmle
 
 TEST_F(PreviewViewModelTest, SourceArrivingAfterClose_IsDropped)
 {
-    model->open(&queue);
+    model->open(&queue, itemId);
     model.reset();
     EXPECT_TRUE(runner.deliver(0));
 }
@@ -190,7 +190,7 @@ TEST_P(PreviewStateTest, ComparisonAreaShowsOneState)
 {
     const SheetStateCase& c = GetParam();
     sourceDecodes = c.sourceDecodes;
-    model->open(&queue);
+    model->open(&queue, itemId);
     if (c.deliverSource)
         ASSERT_TRUE(runner.deliver(0));
     if (c.firstOutcome)
