@@ -1,5 +1,6 @@
 #include "PreviewViewModel.h"
 
+#include "model/ParameterRanges.h"
 #include "model/Text.h"
 #include "queue/CompressionOptionsModel.h"
 #include "queue/CompressionQueue.h"
@@ -13,9 +14,10 @@ namespace ostrel {
 
 namespace {
 
+// The bottom of the range a preview tries: 15 below its top, never below the preview's floor.
 int lowerQualityBound(int maximum)
 {
-    return std::max(maximum - 15, 10);
+    return std::max(maximum - 15, parameterRanges::previewPngQuality.minimum);
 }
 
 QString qString(std::string_view text)

@@ -112,11 +112,12 @@ void UpdateManager::skipVersion(const QString& version)
     dismiss();
 }
 
-void UpdateManager::startAutoUpdate(const QString&, const QUrl& downloadURL)
+void UpdateManager::startAutoUpdate(const QString& version, const QUrl& downloadURL)
 {
     cancelDownload();
+    downloadingVersion_ = version;
     setState(UpdateState::downloading(0, QStringLiteral("..."), QStringLiteral("0 B")));
-    download_ = new PackageDownload(downloadURL, this);
+    download_ = new PackageDownload(downloadURL, configuration_, this);
     connect(download_, &PackageDownload::progressed, this, &UpdateManager::reportProgress);
     connect(download_, &PackageDownload::finished, this, &UpdateManager::downloadFinished);
     download_->start();
@@ -144,7 +145,7 @@ void UpdateManager::downloadFinished(const QString& packagePath, const QString& 
 
 void UpdateManager::install(const QString& packagePath)
 {
-    const InstallRequest request{packagePath, configuration_.installTarget, configuration_.processId, configuration_.publicKey};
+    const InstallRequest request{packagePath, downloadingVersion_, configuration_};
     QPointer<UpdateManager> manager(this);
     QThread* worker = QThread::create([request, manager] {
         const std::optional<QString> failure = installAndHandOff(request);

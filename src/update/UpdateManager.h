@@ -38,7 +38,7 @@ public:
     Q_ENUM(Stage)
 
     // What the manager needs from the desktop: opening a link in the browser (the desktop services'
-    // openUrl) and quitting the application once the hand-off runs (QCoreApplication::quit).
+    // openUrl) and ending the application once the hand-off runs, which waits for that.
     struct DesktopHooks {
         std::function<void(const QUrl&)> openUrl;
         std::function<void()> quitApplication;
@@ -91,6 +91,8 @@ private:
     DesktopHooks hooks_;
     bool isChecking_ = false;
     QPointer<PackageDownload> download_;
+    // The version the release document advertised for the download: the package must be exactly it.
+    QString downloadingVersion_;
     bool showModal_ = false;
     UpdateState state_;
 };

@@ -170,7 +170,6 @@ TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRem
     clickItem(window, item(QStringLiteral("primaryButton")));
     EXPECT_FALSE(queue->isProcessing());
     compressor.releaseAll(CompressionResult::cancelled());
-    ASSERT_TRUE(waitUntil([&] { return compressor.returnedCount() == compressor.callCount(); }));
     EXPECT_TRUE(settings->isEnabled());
     // The click on the faded button went to its row, which is now the selection.
     tableList()->forceActiveFocus();

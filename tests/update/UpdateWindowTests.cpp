@@ -80,6 +80,8 @@ protected:
         c.publicKey = keys.publicKey;
         c.installTarget = root.filePath(QStringLiteral("Ostrel Compressor.app"));
         c.processId = processId;
+        c.installTool = QStringLiteral(OSTREL_INSTALL_TOOL);
+        test::useTestUpdateSettings(keys.publicKey, c.currentVersion);
         UpdateManager::DesktopHooks hooks = updateDesktopHooks(desktop);
         // Quitting would end the test; counting the request is enough.
         hooks.quitApplication = [this] { ++quitRequests; };
@@ -181,8 +183,8 @@ protected:
     {
         const QString marker = root.filePath(QStringLiteral("launched"));
         test::makeBundle(root.path(), QStringLiteral("1.3.5"), marker);
-        server.route(packagePath, {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")), QStringLiteral("1.5.0"),
-                                                                  marker, keys.secretKey)});
+        server.route(packagePath, {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")),
+                                                                  test::releaseOf(QStringLiteral("1.5.0")), marker, keys.secretKey)});
         standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         ASSERT_TRUE(standIn.waitForStarted());
         makeManager(standIn.processId());
