@@ -104,11 +104,11 @@ ToolBar {
                     model: root.appearance.themeChoices
                     delegate: SymbolMenuItem {
                         required property var modelData
-                        text: modelData.name
+                        text: modelData.label
                         symbol: modelData.iconName
                         checkable: true
-                        checked: root.appearance.theme === modelData.name
-                        onTriggered: root.appearance.theme = modelData.name
+                        checked: root.appearance.theme === modelData.value
+                        onTriggered: root.appearance.theme = modelData.value
                     }
                     onObjectAdded: (index, object) => appearanceMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)

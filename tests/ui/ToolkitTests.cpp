@@ -108,7 +108,7 @@ protected:
                           "  function named(name) { return Theme.named(name) }\n"
                           "  function namedText(name) { return Theme.namedText(name) }\n"
                           "  function withAlpha(colour, alpha) { return Theme.withAlpha(colour, alpha) }\n"
-                          "  property QtObject theme: Theme\n"
+                          "  function token(name) { return Theme[name] }\n"
                           "}",
                           {{QStringLiteral("appearance"), QVariant::fromValue(&appearance)}});
         ASSERT_NE(probe, nullptr);
@@ -133,9 +133,15 @@ protected:
         return result.value<QColor>();
     }
 
-    QObject* theme() const { return probe->property("theme").value<QObject*>(); }
-    QColor token(const QString& name) const { return theme()->property(name.toUtf8()).value<QColor>(); }
-    QStringList tokenList(const char* name) const { return theme()->property(name).toStringList(); }
+    // A token of the theme singleton, read in QML where the singleton lives.
+    QVariant tokenValue(const QString& name) const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(probe.get(), "token", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, name));
+        return result;
+    }
+    QColor token(const QString& name) const { return tokenValue(name).value<QColor>(); }
+    QStringList tokenList(const char* name) const { return tokenValue(QString::fromLatin1(name)).toStringList(); }
 
     void expectEveryBadgeColourResolves() const
     {
@@ -185,7 +191,11 @@ double luminance(const QColor& colour)
 
 double contrastRatio(const QColor& first, const QColor& second)
 {
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    // std::minmax of two temporaries would hand back dangling references: keep the values.
+    const double firstLuminance = luminance(first);
+    const double secondLuminance = luminance(second);
+    const double darker = std::min(firstLuminance, secondLuminance);
+    const double lighter = std::max(firstLuminance, secondLuminance);
     return (lighter + 0.05) / (darker + 0.05);
 }
 
@@ -208,8 +218,8 @@ TEST_F(ThemeTest, Theme_TextColoursOnSurfacesAndTints_ReachWcagContrast)
         const QStringList surfaces = tokenList("surfaceNames");
         ASSERT_GE(texts.size(), 2);
         ASSERT_EQ(surfaces.size(), 3);
-        const double tintOpacities[] = {theme()->property("badgeTintOpacity").toDouble(),
-                                        theme()->property("pillTintOpacity").toDouble()};
+        const double tintOpacities[] = {tokenValue(QStringLiteral("badgeTintOpacity")).toDouble(),
+                                        tokenValue(QStringLiteral("pillTintOpacity")).toDouble()};
         const auto expectReadable = [&](const QColor& text, const QColor& background, const QString& what) {
             const double ratio = contrastRatio(over(text, background), background);
             EXPECT_GE(ratio, minimum) << choice.rawValue() << ": " << what.toStdString() << " " << ratio << ":1";

@@ -14,7 +14,7 @@ QtObject {
     // Text colours. Primary and secondary read at 4.5:1 or more on every surface below; tertiary is for
     // what needs no reading (disabled controls, placeholders, faint marks).
     readonly property color primary: dark ? Qt.rgba(1, 1, 1, 0.86) : Qt.rgba(0, 0, 0, 0.86)
-    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.56)
+    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.60) : Qt.rgba(0, 0, 0, 0.60)
     readonly property color tertiary: dark ? Qt.rgba(1, 1, 1, 0.28) : Qt.rgba(0, 0, 0, 0.28)
 
     // Surfaces
