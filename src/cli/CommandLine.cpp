@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "engine/AvailableOutputFormats.h"
+#include "model/ParameterRanges.h"
 #include "queue/PathText.h"
 
 #include <QCommandLineParser>
@@ -19,9 +20,14 @@ const char* const usageSummary = "Makes image files smaller. Files and folders (
 
 struct ValueOption {
     const char* name;
-    const char* description;
+    std::string description;
     const char* valueName;
 };
+
+std::string rangeText(ParameterRange range)
+{
+    return std::to_string(range.minimum) + "-" + std::to_string(range.maximum);
+}
 
 struct FlagOption {
     const char* name;
@@ -31,9 +37,10 @@ struct FlagOption {
 const ValueOption valueOptions[] = {
     {"preset", "Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom "
                "(default: balanced).", "preset"},
-    {"quality", "Quality of JPEG, HEIC and AVIF, 0-100.", "N"},
-    {"colors", "Largest PNG palette, 2-256.", "N"},
-    {"speed", "PNG quantizer speed, 1 (best) to 10 (fastest).", "N"},
+    {"quality", "Quality of JPEG, HEIC and AVIF, " + rangeText(parameterRanges::lossyQuality) + ".", "N"},
+    {"colors", "Largest PNG palette, " + rangeText(parameterRanges::colors) + ".", "N"},
+    {"speed", "PNG quantizer speed, " + std::to_string(parameterRanges::speed.minimum) + " (best) to "
+                  + std::to_string(parameterRanges::speed.maximum) + " (fastest).", "N"},
     {"png-quality", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.", "MIN-MAX"},
     {"format", "Output format: keep, jpeg, png, heic or avif (default: keep).", "format"},
     {"out", "Write results into this folder instead of next to the originals.", "DIR"},
@@ -112,13 +119,13 @@ auto lookUp(const Entry (&table)[N], const QString& name, const char* option)
     throw UsageError("--" + std::string(option) + " takes one of: " + choices + " (not \"" + name.toStdString() + "\")");
 }
 
-int integerIn(const QString& text, int low, int high, const char* option)
+int integerIn(const QString& text, ParameterRange range, const char* option)
 {
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        throw UsageError("--" + std::string(option) + " takes a whole number from " + std::to_string(low) + " to "
-                         + std::to_string(high) + " (not \"" + text.toStdString() + "\")");
+    if (!ok || !range.contains(value))
+        throw UsageError("--" + std::string(option) + " takes a whole number from " + std::to_string(range.minimum)
+                         + " to " + std::to_string(range.maximum) + " (not \"" + text.toStdString() + "\")");
     return value;
 }
 
@@ -154,19 +161,19 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     if (parser.isSet("preset"))
         options.setPreset(lookUp(presetNames, parser.value("preset"), "preset").preset);
     if (parser.isSet("quality"))
-        options.editParameter(&CompressionOptions::lossyQuality, integerIn(parser.value("quality"), 0, 100, "quality"));
+        options.editParameter(&CompressionOptions::lossyQuality, integerIn(parser.value("quality"), parameterRanges::lossyQuality, "quality"));
     if (parser.isSet("colors"))
-        options.editParameter(&CompressionOptions::colors, integerIn(parser.value("colors"), 2, 256, "colors"));
+        options.editParameter(&CompressionOptions::colors, integerIn(parser.value("colors"), parameterRanges::colors, "colors"));
     if (parser.isSet("speed"))
-        options.editParameter(&CompressionOptions::speed, integerIn(parser.value("speed"), 1, 10, "speed"));
+        options.editParameter(&CompressionOptions::speed, integerIn(parser.value("speed"), parameterRanges::speed, "speed"));
 
     refuseBoth(parser, "png-quality", "no-png-quality");
     if (parser.isSet("png-quality")) {
         const QStringList bounds = parser.value("png-quality").split('-');
         if (bounds.size() != 2)
             throw UsageError("--png-quality takes MIN-MAX, e.g. 65-80");
-        const int minimum = integerIn(bounds[0], 0, 100, "png-quality");
-        const int maximum = integerIn(bounds[1], 0, 100, "png-quality");
+        const int minimum = integerIn(bounds[0], parameterRanges::pngQuality, "png-quality");
+        const int maximum = integerIn(bounds[1], parameterRanges::pngQuality, "png-quality");
         if (minimum > maximum)
             throw UsageError("--png-quality: MIN must not be above MAX");
         options.editParameter(&CompressionOptions::useQualityRange, true);
@@ -266,7 +273,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     for (const ValueOption& option : valueOptions)
-        parser.addOption(QCommandLineOption(option.name, option.description, option.valueName));
+        parser.addOption(QCommandLineOption(option.name, QString::fromStdString(option.description), option.valueName));
     for (const FlagOption& option : flagOptions)
         parser.addOption(QCommandLineOption(option.name, option.description));
     parser.addPositionalArgument("PATH", "Image files or folders.", "PATH...");

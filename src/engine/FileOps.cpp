@@ -4,11 +4,13 @@
 
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -69,7 +71,7 @@ public:
     FileError write(std::span<const std::uint8_t> bytes, std::optional<mode_t> permissions,
                     const std::optional<FileTimes>& times, const fs::path& destination)
     {
-        UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.isOpen())
             return describe("Could not write", destination, errno);
         created_ = true;
@@ -237,9 +239,9 @@ NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span
     return {false, syncFolderOf(destination)};
 }
 
-FileError writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
+FileError writeNewFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.isOpen())
         return describe("Could not write", path, errno);
     if (int error = writeAll(fd.get(), bytes))
@@ -259,6 +261,11 @@ FileError specialFileCheck(const fs::path& path)
 
 ReadResult readFile(const fs::path& path)
 {
+    return readFileStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+ReadResult readFileStart(const fs::path& path, std::size_t limit)
+{
     ReadResult result;
     // Without O_NONBLOCK, opening a pipe waits for a writer; the type is checked on what was opened.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -277,10 +284,10 @@ ReadResult readFile(const fs::path& path)
         return result;
     }
     if (info.st_size > 0)
-        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        result.bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
     std::uint8_t chunk[64 * 1024];
-    for (;;) {
-        ssize_t count = ::read(fd.get(), chunk, sizeof chunk);
+    while (result.bytes.size() < limit) {
+        ssize_t count = ::read(fd.get(), chunk, std::min(sizeof chunk, limit - result.bytes.size()));
         if (count == 0)
             break;
         if (count < 0) {
@@ -301,11 +308,6 @@ fs::path temporaryDirectory()
     if (fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     return "/tmp";
-}
-
-fs::path newTemporaryFilePath(std::string_view prefix, std::string_view extension)
-{
-    return temporaryDirectory() / ownedScratchName({prefix, extension});
 }
 
 void removeFileQuietly(const fs::path& path) { ::unlink(path.c_str()); }

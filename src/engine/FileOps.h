@@ -65,8 +65,9 @@ NewFileWriteResult writeNewFileAtomically(const std::filesystem::path& destinati
 // ($XDG_DATA_HOME/Trash with its .trashinfo, the volume's own trash on other mounts).
 FileError moveToTrash(const std::filesystem::path& path);
 
-// Plain write (for our own temporary files).
-FileError writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Creates the file and writes the bytes; anything already at the path, a link included, is an error
+// and stays untouched (for our own scratch files).
+FileError writeNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Why the path, which leads (through symbolic links) to a folder, pipe, device or socket, is no file
 // of the user's to read; nothing for a regular file or a path that cannot be looked at (the reader
@@ -80,11 +81,11 @@ struct ReadResult {
 };
 // Reads a regular file; anything else is an error rather than a read that could block or never end.
 ReadResult readFile(const std::filesystem::path& path);
+// The same, but at most the first `limit` bytes.
+ReadResult readFileStart(const std::filesystem::path& path, std::size_t limit);
 
 // The user's temporary folder ($TMPDIR, else /tmp).
 std::filesystem::path temporaryDirectory();
-// temporaryDirectory() / ownedScratchName, e.g. "ostrel_pq_<pid>_<UUID>.png".
-std::filesystem::path newTemporaryFilePath(std::string_view prefix, std::string_view extension);
 // Removes a file, ignoring every error.
 void removeFileQuietly(const std::filesystem::path& path);
 

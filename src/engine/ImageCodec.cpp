@@ -30,10 +30,11 @@ struct Bitmap::Impl {
 
 namespace {
 
-// The file is streamed when a streaming loader reads its format; otherwise its bytes are held.
+// A file is streamed from its path, bytes from memory, each through the loader its first bytes name.
 struct SourceData {
     std::filesystem::path file;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    const char* loader = nullptr;
 };
 
 // Takes the message libvips left for a failure we report by our own words; this also clears its
@@ -45,29 +46,63 @@ void discardVipsError()
 
 void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+using OwnedBlob = std::unique_ptr<VipsBlob, void (*)(VipsBlob*)>;
+
+OwnedBlob owned(VipsBlob* blob)
+{
+    return {blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); }};
+}
+
 // Only the formats we read may be opened. PDF, SVG and the many formats ImageMagick reads stay blocked,
-// so a file whose name lies about its type never reaches those loaders.
+// so a file whose name lies about its type never reaches those loaders. ImageMagick's buffer loader
+// stays open for BMP alone, and is given nothing but bytes that start like a BMP (sourceDataForBytes).
 void allowOnlyOurLoaders()
 {
     vips_operation_block_set("VipsForeignLoad", TRUE);
     for (const char* loader : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadHeif",
-                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagick"})
+                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagickBuffer"})
         vips_operation_block_set(loader, FALSE);
 }
 
-// ImageMagick is allowed for BMP only.
-bool isAllowedForLoader(std::string_view loader, std::span<const std::uint8_t> bytes)
+// ImageMagick gets BMP, from memory, and nothing else.
+constexpr const char* bmpLoader = "magickload_buffer";
+constexpr std::size_t bmpSignatureSize = 2;
+// The loaders of the other formats we read; each tells its format from a source's first bytes.
+// (libvips' own search would also ask loaders we block, and one of them reads a whole file to say no.)
+constexpr std::array sourceLoaders{"jpegload_source", "pngload_source", "heifload_source", "tiffload_source",
+                                   "webpload_source"};
+
+bool hasBmpSignature(std::span<const std::uint8_t> bytes)
 {
-    if (!loader.starts_with("magickload"))
-        return true;
-    return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    return bytes.size() >= bmpSignatureSize && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+VSource sourceOf(const SourceData& data)
+{
+    if (data.bytes)
+        return VSource::new_from_memory(data.bytes->data(), data.bytes->size());
+    return VSource::new_from_file(data.file.c_str());
+}
+
+const char* loaderReading(const SourceData& data)
+{
+    const VSource source = sourceOf(data);
+    for (const char* loader : sourceLoaders)
+        if (vips_foreign_is_a_source(loader, source.get_source()))
+            return loader;
+    discardVipsError();
+    return nullptr;
 }
 
 VImage load(const SourceData& data, vips::VOption* options)
 {
-    if (data.bytes)
-        return VImage::new_from_buffer(data.bytes->data(), data.bytes->size(), "", options);
-    return VImage::new_from_source(VSource::new_from_file(data.file.c_str()), "", options);
+    if (data.loader == bmpLoader) {
+        const OwnedBlob blob = owned(vips_blob_new(nullptr, data.bytes->data(), data.bytes->size()));
+        return VImage::magickload_buffer(blob.get(), options);
+    }
+    VImage image;
+    VImage::call(data.loader, options->set("source", sourceOf(data))->set("out", &image));
+    return image;
 }
 
 vips::VOption* decodeOptions()
@@ -76,25 +111,30 @@ vips::VOption* decodeOptions()
     return VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
 }
 
-std::optional<SourceData> sourceDataForBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
+std::optional<SourceData> withLoader(SourceData data)
 {
-    const char* loader = vips_foreign_find_load_buffer(bytes->data(), bytes->size());
-    if (!loader) {
-        discardVipsError();
+    data.loader = loaderReading(data);
+    if (!data.loader)
         return std::nullopt;
-    }
-    if (!isAllowedForLoader(loader, *bytes))
-        return std::nullopt;
-    return SourceData{{}, std::move(bytes)};
+    return data;
 }
 
+std::optional<SourceData> sourceDataForBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
+{
+    if (hasBmpSignature(*bytes))
+        return SourceData{{}, std::move(bytes), bmpLoader};
+    return withLoader(SourceData{{}, std::move(bytes)});
+}
+
+// Only the first bytes are read to tell the format: a file no loader of ours reads is never read whole.
 std::optional<SourceData> sourceDataForFile(const std::filesystem::path& file)
 {
-    const VSource source = VSource::new_from_file(file.c_str());
-    if (vips_foreign_find_load_source(source.get_source()))
-        return SourceData{file, {}};
-    discardVipsError();
-    // BMP goes through ImageMagick, which reads from memory only.
+    ReadResult start = readFileStart(file, bmpSignatureSize);
+    if (start.error)
+        return std::nullopt;
+    if (!hasBmpSignature(start.bytes))
+        return withLoader(SourceData{file});
+    // The signature is checked again on the very bytes ImageMagick gets.
     ReadResult read = readFile(file);
     if (read.error)
         return std::nullopt;
@@ -222,7 +262,7 @@ VImage preparedForEncoding(VImage image, const EncodeSettings& settings)
 
 std::vector<std::uint8_t> takeBlob(VipsBlob* blob)
 {
-    const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
+    const OwnedBlob owner = owned(blob);
     size_t length = 0;
     const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
     return {data, data + length};

@@ -3,7 +3,9 @@
 #include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
+#include "engine/ScratchFiles.h"
 #include "model/CompressionItem.h"
+#include "model/ParameterRanges.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,22 +21,20 @@ constexpr std::string_view emptyOutput = "Compression produced empty output.";
 constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
 constexpr std::string_view quantizedPreviewNotDecodable = "Failed to decode compressed preview image.";
 
+// A decode or encode failure, with the message the row shows.
 struct EngineError {
-    enum class Code { couldNotRead = 1001, frameNotDecodable = 1002, unsupportedTarget = 1003,
-                      encoderUnavailable = 1004, finalizeFailed = 1005 };
-    Code code;
     std::string description;
 
-    static EngineError couldNotRead() { return {Code::couldNotRead, "Could not read image data."}; }
-    static EngineError frameNotDecodable() { return {Code::frameNotDecodable, "Failed to decode image frame."}; }
-    static EngineError unsupportedTarget() { return {Code::unsupportedTarget, "Unsupported target image format."}; }
+    static EngineError couldNotRead() { return {"Could not read image data."}; }
+    static EngineError frameNotDecodable() { return {"Failed to decode image frame."}; }
+    static EngineError unsupportedTarget() { return {"Unsupported target image format."}; }
     static EngineError encoderUnavailable(ImageFormat target)
     {
-        return {Code::encoderUnavailable, "System encoder unavailable for " + std::string(target.displayBadge()) + "."};
+        return {"System encoder unavailable for " + std::string(target.displayBadge()) + "."};
     }
     static EngineError finalizeFailed(ImageFormat target)
     {
-        return {Code::finalizeFailed, "Failed to finalize " + std::string(target.displayBadge()) + " encoding."};
+        return {"Failed to finalize " + std::string(target.displayBadge()) + " encoding."};
     }
 };
 
@@ -68,7 +68,7 @@ using Encoding = std::variant<std::vector<std::uint8_t>, EngineError>;
 Decoding decode(const fs::path& sourceURL)
 {
     if (FileError error = specialFileCheck(sourceURL))
-        return EngineError{EngineError::Code::couldNotRead, *error};
+        return EngineError{*error};
     const std::int64_t originalSize = fileSizeOrZero(sourceURL);
     std::optional<codec::ImageSource> source = codec::ImageSource::open(sourceURL);
     if (!source || source->imageCount() < 1)
@@ -107,7 +107,7 @@ codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOption
     codec::EncodeSettings settings{target};
     settings.keepMetadata = !options.stripMetadata;
     if (target.supportsLossyQuality())
-        settings.lossyQuality = std::clamp(options.lossyQuality, 10, 100) / 100.0;
+        settings.lossyQuality = parameterRanges::lossyQuality.clamped(options.lossyQuality) / 100.0;
     settings.tiffLZW = target == ImageFormat::tiff;
     if (target == ImageFormat::jpeg) {
         settings.convertToSRGB = options.optimizeColorForSharing;
@@ -191,27 +191,17 @@ Encoding encodeImage(DecodedImage& decoded, ImageFormat target, const Compressio
     return EngineError::finalizeFailed(target);
 }
 
-// Our temporary PNG for the quantizer; removed on every path.
-class ConversionFile {
-public:
-    ConversionFile() : path_(newTemporaryFilePath("ostrel_conv_", ".png")) {}
-    ConversionFile(const ConversionFile&) = delete;
-    ConversionFile& operator=(const ConversionFile&) = delete;
-    ~ConversionFile() { removeFileQuietly(path_); }
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const PngquantEngine& quantizer,
                                    const CompressionOptions& options, bool forPreview, std::stop_token stop)
 {
-    const ConversionFile file;
-    if (FileError error = writeFile(file.path(), systemPNG))
+    // Our PNG for the quantizer, removed on every path.
+    auto file = ScratchFile::reserve("ostrel_conv_", ".png");
+    if (auto* error = std::get_if<std::string>(&file))
+        return EncodedPayload::failed(std::move(*error));
+    const fs::path& path = std::get<ScratchFile>(file).path();
+    if (FileError error = writeNewFile(path, systemPNG))
         return EncodedPayload::failed(*error);
-    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(file.path(), options, stop);
+    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(path, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::success:
         if (quantized.bytes.size() < systemPNG.size())

@@ -1,6 +1,7 @@
 #include "CompressionOptionsModel.h"
 
 #include "QtText.h"
+#include "model/ParameterRanges.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,11 +122,11 @@ QString CompressionOptionsModel::presetDescription() const
 
 void CompressionOptionsModel::setColors(int value)
 {
-    editParameter(&CompressionOptions::colors, value);
+    editParameter(&CompressionOptions::colors, parameterRanges::colors.clamped(value));
 }
 void CompressionOptionsModel::setSpeed(int value)
 {
-    editParameter(&CompressionOptions::speed, value);
+    editParameter(&CompressionOptions::speed, parameterRanges::speed.clamped(value));
 }
 void CompressionOptionsModel::setUseQualityRange(bool value)
 {
@@ -137,7 +138,7 @@ void CompressionOptionsModel::setDithering(bool value)
 }
 void CompressionOptionsModel::setLossyQuality(int value)
 {
-    editParameter(&CompressionOptions::lossyQuality, value);
+    editParameter(&CompressionOptions::lossyQuality, parameterRanges::lossyQuality.clamped(value));
 }
 void CompressionOptionsModel::setProgressiveJPEG(bool value)
 {
@@ -158,12 +159,14 @@ void CompressionOptionsModel::setSkipIfLarger(bool value)
 
 void CompressionOptionsModel::setMinQuality(int value)
 {
+    value = parameterRanges::pngQuality.clamped(value);
     if (options_.minQuality != value)
         modify([&](CompressionOptions& edited) { edited.editMinQuality(value); });
 }
 
 void CompressionOptionsModel::setMaxQuality(int value)
 {
+    value = parameterRanges::pngQuality.clamped(value);
     if (options_.maxQuality != value)
         modify([&](CompressionOptions& edited) { edited.editMaxQuality(value); });
 }

@@ -109,7 +109,7 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         const char* expectedText;
     };
     const Row rows[] = {
-        {{"--quality", "101", file}, "--quality takes a whole number from 0 to 100"},
+        {{"--quality", "101", file}, "--quality takes a whole number from 10 to 100"},
         {{"--colors", "1", file}, "--colors takes a whole number from 2 to 256"},
         {{"--png-quality", "80", file}, "--png-quality takes MIN-MAX"},
         {{"--format", "gif", file}, "--format takes one of: keep, jpeg, png, heic, avif"},
@@ -186,6 +186,27 @@ TEST_F(CliTest, FolderRun_WritesResultsAndReportsEachFileInJson)
     EXPECT_EQ(summary["compressed"].toInt(), 2);
     EXPECT_EQ(summary["failed"].toInt(), 1);
     EXPECT_EQ(summary["skipped"].toInt(), 0);
+    EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+TEST_F(CliTest, FileOnlyImageMagickReads_FailsWhileABmpCompresses)
+{
+    const VImage image = ostrel::test::photoLike(32, 24);
+    image.magicksave((input() / "scan.pcx").c_str(), VImage::option()->set("format", "pcx"));
+    fs::rename(input() / "scan.pcx", input() / "scan.jpg");
+    image.magicksave((input() / "icon.bmp").c_str(), VImage::option()->set("format", "bmp"));
+
+    const CliRun run = runCli({"--json", QString::fromStdString(input().string())});
+
+    EXPECT_EQ(run.exitStatus, 1) << run.err.toStdString();
+    std::map<std::string, QJsonObject> byName;
+    for (const QJsonObject& object : jsonObjects(run.out))
+        if (object.contains("file"))
+            byName[fs::path(object["file"].toString().toStdString()).filename().string()] = object;
+    EXPECT_EQ(byName["scan.jpg"]["status"].toString(), "failed");
+    EXPECT_EQ(byName["scan.jpg"]["error"].toString(), "Could not read image data.");
+    EXPECT_EQ(byName["icon.bmp"]["status"].toString(), "completed") << run.out.toStdString();
+    EXPECT_FALSE(fs::exists(input() / "scan-min.jpg"));
     EXPECT_TRUE(temporaryFolderIsEmpty());
 }
 

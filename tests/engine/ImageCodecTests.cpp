@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 namespace ostrel::test {
@@ -237,6 +238,28 @@ TEST_F(ImageCodecTest, Open_DataThatIsNotAnImageWeRead_GivesNothing)
     }
     EXPECT_FALSE(codec::ImageSource::open(scratch / "missing.jpg").has_value());
     EXPECT_FALSE(codec::ImageSource::open(scratch.path()).has_value());
+}
+
+std::uint64_t bytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+// Telling that no loader of ours reads a file takes its first bytes, not the whole file in memory.
+TEST_F(ImageCodecTest, Open_FileNoLoaderReads_RefusedAfterReadingItsFirstBytes)
+{
+    const std::size_t size = 32 * 1024 * 1024;
+    writeBytes(scratch / "notes.jpg", std::vector<std::uint8_t>(size, 'x'));
+
+    const std::uint64_t before = bytesReadByThisProcess();
+    EXPECT_FALSE(codec::ImageSource::open(scratch / "notes.jpg").has_value());
+    EXPECT_LT(bytesReadByThisProcess() - before, size / 64);
 }
 
 // Rewrites the frame size in a JPEG's start-of-frame header; JPEG has no checksum to fix.

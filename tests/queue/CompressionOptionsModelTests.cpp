@@ -18,6 +18,32 @@ protected:
     QSignalSpy changed{&model, &CompressionOptionsModel::valueChanged};
 };
 
+TEST_F(CompressionOptionsModelTest, NumericSetters_ClampToTheParameterRanges)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CompressionOptionsModel&)> edit;
+        std::function<int(const CompressionOptions&)> stored;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"lossyQuality below", [](auto& m) { m.setLossyQuality(5); }, [](const auto& o) { return o.lossyQuality; }, 10},
+        {"lossyQuality above", [](auto& m) { m.setLossyQuality(101); }, [](const auto& o) { return o.lossyQuality; }, 100},
+        {"colors below", [](auto& m) { m.setColors(1); }, [](const auto& o) { return o.colors; }, 2},
+        {"colors above", [](auto& m) { m.setColors(300); }, [](const auto& o) { return o.colors; }, 256},
+        {"speed below", [](auto& m) { m.setSpeed(0); }, [](const auto& o) { return o.speed; }, 1},
+        {"speed above", [](auto& m) { m.setSpeed(12); }, [](const auto& o) { return o.speed; }, 10},
+        {"minQuality below", [](auto& m) { m.setMinQuality(-5); }, [](const auto& o) { return o.minQuality; }, 0},
+        {"maxQuality above", [](auto& m) { m.setMaxQuality(120); }, [](const auto& o) { return o.maxQuality; }, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setValue(CompressionOptions());
+        c.edit(model);
+        EXPECT_EQ(c.stored(model.value()), c.expected);
+    }
+}
+
 TEST_F(CompressionOptionsModelTest, PresetGovernedSetters_SwitchToCustomThenStoreTheValue)
 {
     struct Case {
