@@ -1,4 +1,5 @@
 #include "CompressionOptions.h"
+#include "ParameterRanges.h"
 
 #include "RawValueEnum.h"
 #include "Text.h"
@@ -243,11 +244,6 @@ double scaleToFit(int limit, int length)
     return static_cast<double>(limit) / length;
 }
 
-bool isValidDimension(int pixels)
-{
-    return pixels >= 1 && pixels <= CompressionOptions::maximumResizeDimension;
-}
-
 std::string dimensionError(std::string_view what)
 {
     return "Resize: the " + std::string(what) + " must be a whole number of pixels from 1 to 65,535.";
@@ -302,19 +298,19 @@ std::optional<std::string> CompressionOptions::resizeValidationError() const
     case ResizeMode::off:
         return std::nullopt;
     case ResizeMode::longEdge:
-        if (!isValidDimension(resizeLongEdge))
+        if (!parameterRanges::resizeDimension.contains(resizeLongEdge))
             return dimensionError("long edge");
         return std::nullopt;
     case ResizeMode::fitInside:
         if (!resizeMaxWidth && !resizeMaxHeight)
             return "Resize: give a largest width, a largest height or both.";
-        if (resizeMaxWidth && !isValidDimension(*resizeMaxWidth))
+        if (resizeMaxWidth && !parameterRanges::resizeDimension.contains(*resizeMaxWidth))
             return dimensionError("largest width");
-        if (resizeMaxHeight && !isValidDimension(*resizeMaxHeight))
+        if (resizeMaxHeight && !parameterRanges::resizeDimension.contains(*resizeMaxHeight))
             return dimensionError("largest height");
         return std::nullopt;
     case ResizeMode::percent:
-        if (resizePercent < 1 || resizePercent > 100)
+        if (!parameterRanges::resizePercent.contains(resizePercent))
             return "Resize: the scale must be a whole percentage from 1 to 100.";
         return std::nullopt;
     }

@@ -169,9 +169,6 @@ public:
                                                 std::optional<ImageFormat> targetFormat, bool hasAlpha) const;
     std::string outputPreviewName(std::string_view fileName = "photo.jpg") const;
 
-    // The largest width, height or long edge a resize accepts.
-    static constexpr int maximumResizeDimension = 65535;
-
     // Absent when the options can run; otherwise the message the user must act on.
     std::optional<std::string> validationError() const;
 

@@ -29,6 +29,10 @@ inline constexpr ParameterRange pngQuality{0, 100};
 // The preview's one PNG quality, the top of the range it tries; the bottom is derived from it and
 // never falls below this range's minimum.
 inline constexpr ParameterRange previewPngQuality{10, 100};
+// A resize limit in pixels (long edge, largest width or height).
+inline constexpr ParameterRange resizeDimension{1, 65535};
+// A resize by scale, in percent; results are never enlarged.
+inline constexpr ParameterRange resizePercent{1, 100};
 
 } // namespace parameterRanges
 
