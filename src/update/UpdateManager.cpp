@@ -5,7 +5,6 @@
 #include "UpdateInstaller.h"
 #include "model/CompressionItem.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QThread>
@@ -31,7 +30,18 @@ UpdateManager::UpdateManager(UpdateConfiguration configuration, DesktopHooks hoo
 {
 }
 
-UpdateManager::~UpdateManager() = default;
+// An installation that is still verifying or handing over runs to its end: the worker uses the
+// configuration and the failure slot of this object.
+UpdateManager::~UpdateManager()
+{
+    joinInstaller();
+}
+
+void UpdateManager::joinInstaller()
+{
+    if (installer_)
+        installer_->wait();
+}
 
 UpdateManager::Stage UpdateManager::stage() const
 {
@@ -146,21 +156,19 @@ void UpdateManager::downloadFinished(const QString& packagePath, const QString& 
 void UpdateManager::install(const QString& packagePath)
 {
     const InstallRequest request{packagePath, downloadingVersion_, configuration_};
-    QPointer<UpdateManager> manager(this);
-    QThread* worker = QThread::create([request, manager] {
-        const std::optional<QString> failure = installAndHandOff(request);
-        // Back on the GUI thread; a manager that is gone has nobody left to tell.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [manager, failure] {
-            if (!manager)
-                return;
-            if (failure)
-                manager->setState(UpdateState::failed(*failure));
-            else
-                manager->hooks_.quitApplication();
-        }, Qt::QueuedConnection);
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    joinInstaller();
+    installer_.reset(QThread::create([this, request] { installFailure_ = installAndHandOff(request); }));
+    // Queued to this (GUI) thread once the worker has returned, so the failure it wrote is complete.
+    connect(installer_.get(), &QThread::finished, this, &UpdateManager::installFinished);
+    installer_->start();
+}
+
+void UpdateManager::installFinished()
+{
+    if (installFailure_)
+        setState(UpdateState::failed(*installFailure_));
+    else
+        hooks_.quitApplication();
 }
 
 void UpdateManager::showState(UpdateState state)

@@ -10,6 +10,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+QT_FORWARD_DECLARE_CLASS(QThread)
 
 namespace ostrel {
 
@@ -86,6 +90,8 @@ private:
     void reportProgress(double progress, qint64 expectedBytes, qint64 receivedBytes);
     void downloadFinished(const QString& packagePath, const QString& errorText);
     void install(const QString& packagePath);
+    void installFinished();
+    void joinInstaller();
 
     UpdateConfiguration configuration_;
     DesktopHooks hooks_;
@@ -95,6 +101,10 @@ private:
     QString downloadingVersion_;
     bool showModal_ = false;
     UpdateState state_;
+    // Verifies the package and starts the hand-off off the GUI thread; joined by the destructor.
+    std::unique_ptr<QThread> installer_;
+    // Written by the installer thread only; read after its finished signal.
+    std::optional<QString> installFailure_;
 };
 
 } // namespace ostrel
