@@ -70,8 +70,9 @@ TEST_F(WindowModelTest, RowsRemoved_SelectionAndPreviewDropThem)
         EXPECT_EQ(selectedRows(), c.selectedAfter);
         EXPECT_EQ(windowModel.selectedItemIDs().size(), c.selectedAfter.size()) << "no id of a removed row stays";
         EXPECT_EQ(windowModel.hasPreviewItem(), c.previewKept);
-        if (c.previewKept)
+        if (c.previewKept) {
             EXPECT_EQ(windowModel.previewItem()->id, previewed);
+        }
     }
 }
 
