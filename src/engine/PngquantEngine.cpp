@@ -134,7 +134,7 @@ QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const 
     case statusLargerThanInput:
         return QuantizedPNGDataOutcome::skipped(std::string(skipReason::alreadyOptimal));
     default:
-        return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.stderrData, output.status));
+        return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.collected, output.status));
     }
 }
 
@@ -160,6 +160,30 @@ std::vector<fs::path> PngquantEngine::standardCandidates()
         candidates.push_back(executable.parent_path().parent_path() / "Resources" / "pngquant");
     candidates.insert(candidates.end(), {"/usr/local/bin/pngquant", "/usr/bin/pngquant"});
     return candidates;
+}
+
+std::string PngquantEngine::version(std::stop_token stop) const
+{
+    // Held while the program runs, so that callers at the same time wait for the one answer.
+    std::lock_guard lock(versionAnswer_->mutex);
+    if (!versionAnswer_->version) {
+        const auto executable = resolvePngquantPath();
+        std::string answer = executable ? versionOf(*executable, stop) : std::string();
+        if (!stop.stop_requested())
+            versionAnswer_->version = std::move(answer);
+    }
+    return versionAnswer_->version.value_or(std::string());
+}
+
+std::string PngquantEngine::versionOf(const fs::path& executable, std::stop_token stop)
+{
+    const ProcessRunResult run = runProcess(executable, {"--version"}, stop, {}, CollectedStream::standardOutput);
+    const auto* output = std::get_if<ProcessOutput>(&run);
+    if (!output || output->wasCancelled || output->status != 0)
+        return {};
+    const std::string_view text(reinterpret_cast<const char*>(output->collected.data()), output->collected.size());
+    const std::string_view answer = trimmedWhitespace(text);
+    return std::string(answer.substr(0, answer.find_first_of(" \t\r\n")));
 }
 
 std::optional<fs::path> PngquantEngine::resolvePngquantPath() const

@@ -267,5 +267,11 @@ TEST_F(AppMenuBarTest, HelpMenu_OpensThePublishersPagesAndTheAboutWindow)
     EXPECT_NE(about->window(), nullptr);
 }
 
+TEST_F(AppMenuBarTest, CheckForUpdates_AsksTheUpdaterTheWindowWasGiven)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(action(QStringLiteral("checkForUpdatesAction")), "trigger"));
+    EXPECT_EQ(app.updateCommands.checksRequested, 1);
+}
+
 } // namespace
 } // namespace ostrel
