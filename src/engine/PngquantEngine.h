@@ -22,14 +22,18 @@ struct QuantizedPNGDataOutcome {
     Kind kind = Kind::cancelled;
     std::vector<std::uint8_t> bytes; // success
     std::string text;                // skipped: reason; qualityThresholdFailed: message; failure: error
+    std::optional<SkipKind> skipKind; // skipped
 
-    static QuantizedPNGDataOutcome success(std::vector<std::uint8_t> bytes) { return {Kind::success, std::move(bytes), {}}; }
-    static QuantizedPNGDataOutcome skipped(std::string reason) { return {Kind::skipped, {}, std::move(reason)}; }
+    static QuantizedPNGDataOutcome success(std::vector<std::uint8_t> bytes) { return {Kind::success, std::move(bytes), {}, {}}; }
+    static QuantizedPNGDataOutcome skipped(SkipKind reason)
+    {
+        return {Kind::skipped, {}, std::string(skipMessage(reason)), reason};
+    }
     static QuantizedPNGDataOutcome qualityThresholdFailed(std::string message)
     {
-        return {Kind::qualityThresholdFailed, {}, std::move(message)};
+        return {Kind::qualityThresholdFailed, {}, std::move(message), {}};
     }
-    static QuantizedPNGDataOutcome failure(std::string error) { return {Kind::failure, {}, std::move(error)}; }
+    static QuantizedPNGDataOutcome failure(std::string error) { return {Kind::failure, {}, std::move(error), {}}; }
     static QuantizedPNGDataOutcome cancelled() { return {}; }
 };
 

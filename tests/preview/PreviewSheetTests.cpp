@@ -402,7 +402,7 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     // A run changes the previewed row; the open sheet stays the same sheet.
     QQuickItem* doneButton = item(QStringLiteral("doneButton"));
     queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token, DestinationClaims&) {
-        return CompressionResult::skipped("Already optimal (compressed was larger)");
+        return CompressionResult::skipped(SkipKind::alreadyOptimal);
     });
     queue.startCompression(false);
     ASSERT_TRUE(waitUntil([&] { return !queue.isProcessing(); }));

@@ -231,7 +231,7 @@ TEST_F(AppMenuBarTest, CompressAll_EverythingCompleted_CompressesEverythingAgain
 
     press(QStringLiteral("Ctrl+Return"));
     ASSERT_TRUE(waitUntil([&] { return releasable.callCount() == 2; }));
-    releasable.releaseAll(CompressionResult::skipped("Already optimal (compressed was larger)"));
+    releasable.releaseAll(CompressionResult::skipped(SkipKind::alreadyOptimal));
     EXPECT_TRUE(waitUntil([&] { return !queue.isProcessing(); }));
 }
 
