@@ -68,7 +68,6 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case HasCompressedSizeRole: return item.compressedSize.has_value();
     case SavingsTextRole: return toQString(item.formattedSavings());
     case SavingsPercentageRole: return item.savingsPercentage();
-    case StatusLabelRole: return toQString(item.status.label());
     case StatusKindRole: return static_cast<int>(statusOf(item.status.kind()));
     case SkipKindRole: return static_cast<int>(skipKindOf(item.status));
     case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
@@ -93,7 +92,6 @@ QHash<int, QByteArray> CompressionItemListModel::roleNames() const
         {HasCompressedSizeRole, "hasCompressedSize"},
         {SavingsTextRole, "savingsText"},
         {SavingsPercentageRole, "savingsPercentage"},
-        {StatusLabelRole, "statusLabel"},
         {StatusKindRole, "statusKind"},
         {SkipKindRole, "skipKind"},
         {ErrorMessageRole, "errorMessage"},

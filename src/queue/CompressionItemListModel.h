@@ -47,7 +47,6 @@ public:
         HasCompressedSizeRole,
         SavingsTextRole,
         SavingsPercentageRole,
-        StatusLabelRole,
         StatusKindRole,
         SkipKindRole,
         ErrorMessageRole,

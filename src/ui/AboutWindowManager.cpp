@@ -14,7 +14,6 @@ namespace ostrel {
 namespace {
 
 AboutWindowManager* theInstance = nullptr;
-const QString fallbackVersion = QStringLiteral("1.3.5");
 const QString iconFileName = QStringLiteral("ostrel-compressor.svg");
 
 // Lays out the children before their parents, as the first frame would, so that the window has its
@@ -97,8 +96,7 @@ void AboutWindowManager::forget()
 
 QString AboutWindowManager::version()
 {
-    const QString built = QCoreApplication::applicationVersion();
-    return built.isEmpty() ? fallbackVersion : built;
+    return QStringLiteral(OSTREL_VERSION);
 }
 
 QUrl AboutWindowManager::lookUpIcon(const QStringList& candidates)

@@ -149,14 +149,14 @@ TEST_F(AboutWindowTest, LinkAndButtons_OpenTheWebsiteAndTheSupportPage)
               (std::vector<QUrl>{website, website, QUrl(website.toString() + QStringLiteral("/#support"))}));
 }
 
-TEST_F(AboutWindowTest, Version_NoneFromTheBuild_ShowsTheFallback)
+TEST_F(AboutWindowTest, Version_TheProjectsOwn_AlsoWhenTheApplicationSetNone)
 {
-    const QString built = QCoreApplication::applicationVersion();
+    const QString set = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion(QString());
     QQuickWindow* window = showAbout();
-    QCoreApplication::setApplicationVersion(built);
+    QCoreApplication::setApplicationVersion(set);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(text(window, QStringLiteral("aboutVersion")), QStringLiteral("Version 1.3.5"));
+    EXPECT_EQ(text(window, QStringLiteral("aboutVersion")), QStringLiteral("Version " OSTREL_PROJECT_VERSION));
 }
 
 TEST_F(AboutWindowTest, Icon_NoneFound_LeavesAnEmptySpaceOfTheIconSize)
