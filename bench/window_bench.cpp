@@ -12,6 +12,7 @@
 #include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/SystemDesktopServices.h"
+#include "ui/UpdateCommands.h"
 #include "ui/WindowModel.h"
 
 #include <QDBusConnection>
@@ -40,6 +41,12 @@ Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 namespace fs = std::filesystem;
 
 namespace {
+
+// The benchmark never checks for updates.
+class NoUpdates : public ostrel::UpdateCommands {
+public:
+    void checkForUpdates() override {}
+};
 
 // Times every queued call delivered to the watched object: the batch run's applied results.
 class TimingApplication : public QGuiApplication {
@@ -148,6 +155,7 @@ int firstFrame(int argc, char** argv, bool mainWindow)
     QDBusConnection noBus(QStringLiteral("no bus"));
     ostrel::Appearance appearance(noBus);
     ostrel::SystemDesktopServices desktopServices(noBus);
+    NoUpdates updateCommands;
     ostrel::CompressionQueue queue;
     ostrel::WindowModel windowModel(queue);
     QQmlApplicationEngine engine;
@@ -162,7 +170,7 @@ int firstFrame(int argc, char** argv, bool mainWindow)
         });
     });
     if (mainWindow) {
-        ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
+        ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices, updateCommands});
     } else {
         ostrel::prepareEngine(engine);
         engine.loadData("import QtQuick\nWindow { width: 1120; height: 700; visible: true }\n");
@@ -197,11 +205,12 @@ int main(int argc, char** argv)
     QDBusConnection noBus(QStringLiteral("no bus"));
     ostrel::Appearance appearance(noBus);
     ostrel::SystemDesktopServices desktopServices(noBus);
+    NoUpdates updateCommands;
     ostrel::CompressionQueue queue;
     ostrel::WindowModel windowModel(queue);
     app.watched = &queue;
     QQmlApplicationEngine engine;
-    ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
+    ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices, updateCommands});
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return 1;

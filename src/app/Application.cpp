@@ -5,10 +5,12 @@
 #include "queue/CompressionQueue.h"
 #include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/QuickWindows.h"
 #include "ui/SystemDesktopServices.h"
 #include "ui/WindowModel.h"
 #include "update/UpdateManager.h"
 #include "update/window/UpdateDesktopHooks.h"
+#include "update/window/UpdateManagerCommands.h"
 #include "update/window/UpdateWindowController.h"
 
 #include <QFileInfo>
@@ -33,13 +35,6 @@ QStringList absolutePaths(const QStringList& arguments)
     for (const QString& argument : arguments)
         paths.append(QFileInfo(argument).absoluteFilePath());
     return paths;
-}
-
-void bringForward(QQuickWindow* window)
-{
-    window->show();
-    window->raise();
-    window->requestActivate();
 }
 
 } // namespace
@@ -67,11 +62,12 @@ int ostrel::runApplication(QGuiApplication& app, UpdateConfiguration updateConfi
 
     // Made before the engine, so that the windows it drives go first at the end.
     ostrel::UpdateManager updates(std::move(updateConfiguration), ostrel::updateDesktopHooks(desktopServices));
+    ostrel::UpdateManagerCommands updateCommands(updates);
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
+    ostrel::loadMainWindow(engine, {queue, windowModel, appearance, desktopServices, updateCommands});
     auto* window = engine.rootObjects().isEmpty() ? nullptr
                                                   : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
@@ -83,11 +79,9 @@ int ostrel::runApplication(QGuiApplication& app, UpdateConfiguration updateConfi
         if (!visible)
             QCoreApplication::quit();
     });
-    QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, window, [window] { bringForward(window); });
+    QObject::connect(&instance, &ostrel::SingleInstance::pathsReceived, window, [window] { ostrel::bringForward(*window); });
 
     ostrel::UpdateWindowController updateWindow(updates, engine);
-    if (QObject* menuBar = window->findChild<QObject*>(QStringLiteral("appMenuBar")))
-        menuBar->setProperty("updateManager", QVariant::fromValue<QObject*>(&updates));
 
     delegate.attachQueue(&queue);
     // The silent check starts once the event loop runs, after the window has been shown.

@@ -26,7 +26,7 @@ CompressionResult writeBatchOutput(const fs::path& destination, std::span<const 
     }
     NewFileWriteResult result = writeNewFileAtomically(destination, bytes, extras.times);
     if (result.destinationExists)
-        return CompressionResult::skipped(std::string(skipReason::destinationExists));
+        return CompressionResult::skipped(SkipKind::destinationExists);
     if (result.error)
         return CompressionResult::failure(*result.error);
     return CompressionResult::success(size, destination);
@@ -34,12 +34,12 @@ CompressionResult writeBatchOutput(const fs::path& destination, std::span<const 
 
 } // namespace
 
-std::optional<std::string_view> destinationCollision(const fs::path& destination, const fs::path& sourceURL,
-                                                     const CompressionOptions& options, const DestinationClaims* claims)
+std::optional<SkipKind> destinationCollision(const fs::path& destination, const fs::path& sourceURL,
+                                             const CompressionOptions& options, const DestinationClaims* claims)
 {
     if (standardizedPath(destination) == standardizedPath(sourceURL)) {
         if (options.outputMode != OutputMode::overwrite && !options.overwriteDestination)
-            return skipReason::overwriteDisabled;
+            return SkipKind::overwriteDisabled;
         return std::nullopt;
     }
     if (claims)
@@ -47,7 +47,7 @@ std::optional<std::string_view> destinationCollision(const fs::path& destination
             return reason;
     std::error_code error;
     if (!options.overwriteDestination && std::filesystem::exists(destination, error))
-        return skipReason::destinationExists;
+        return SkipKind::destinationExists;
     return std::nullopt;
 }
 
@@ -63,10 +63,10 @@ CompressionResult commitBatchOutput(const fs::path& destination, const fs::path&
                                     DestinationClaims* claims, const std::optional<FileTimes>& sourceDates)
 {
     if (auto reason = destinationCollision(destination, sourceURL, options, claims))
-        return CompressionResult::skipped(std::string(*reason));
+        return CompressionResult::skipped(*reason);
     if (claims)
         if (auto reason = claims->claim(destination, sourceURL))
-            return CompressionResult::skipped(std::string(*reason));
+            return CompressionResult::skipped(*reason);
     const bool replacesSource = standardizedPath(destination) == standardizedPath(sourceURL);
     const bool mayReplace = options.overwriteDestination || replacesSource;
     return writeBatchOutput(destination, bytes, mayReplace,

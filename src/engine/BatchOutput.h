@@ -8,28 +8,17 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace ostrel {
 
 class DestinationClaims;
 
-// Why a batch item was not written; both engines report the same texts.
-namespace skipReason {
-inline constexpr std::string_view destinationExists = "Destination file already exists.";
-inline constexpr std::string_view overwriteDisabled = "Overwrite is disabled for matching destination.";
-inline constexpr std::string_view alreadyOptimal = "Already optimal (compressed was larger)";
-inline constexpr std::string_view destinationIsQueuedOriginal = "Destination is another original in the batch.";
-inline constexpr std::string_view destinationClaimed = "Another file of the batch writes to the same destination.";
-} // namespace skipReason
-
 // The reason the batch must not write to this destination, if any. The source is replaced only in
 // overwrite mode or with overwriteDestination on; another existing file only with overwriteDestination.
 // With the run's claims, another item's original or destination is never written either.
-std::optional<std::string_view> destinationCollision(const std::filesystem::path& destination,
-                                                     const std::filesystem::path& sourceURL,
-                                                     const CompressionOptions& options,
-                                                     const DestinationClaims* claims = nullptr);
+std::optional<SkipKind> destinationCollision(const std::filesystem::path& destination,
+                                             const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                                             const DestinationClaims* claims = nullptr);
 
 // The source's dates when the options keep them. Taken before the source is read, since reading
 // may update its access time.

@@ -42,7 +42,7 @@ DestinationClaims::DestinationClaims(const std::vector<fs::path>& queuedSources)
         sources_.insert(keys.of(source));
 }
 
-std::optional<std::string_view> DestinationClaims::conflict(const fs::path& destination, const fs::path& source) const
+std::optional<SkipKind> DestinationClaims::conflict(const fs::path& destination, const fs::path& source) const
 {
     EntryKeys keys;
     const std::string destinationKey = keys.of(destination);
@@ -51,7 +51,7 @@ std::optional<std::string_view> DestinationClaims::conflict(const fs::path& dest
     return conflictLocked(destinationKey, sourceKey);
 }
 
-std::optional<std::string_view> DestinationClaims::claim(const fs::path& destination, const fs::path& source)
+std::optional<SkipKind> DestinationClaims::claim(const fs::path& destination, const fs::path& source)
 {
     EntryKeys keys;
     std::string destinationKey = keys.of(destination);
@@ -63,16 +63,16 @@ std::optional<std::string_view> DestinationClaims::claim(const fs::path& destina
     return std::nullopt;
 }
 
-std::optional<std::string_view> DestinationClaims::conflictLocked(const std::string& destination,
-                                                                  const std::string& source) const
+std::optional<SkipKind> DestinationClaims::conflictLocked(const std::string& destination,
+                                                          const std::string& source) const
 {
     if (destination == source)
         return std::nullopt; // the item's own original: the options decide
     if (sources_.contains(destination))
-        return skipReason::destinationIsQueuedOriginal;
+        return SkipKind::destinationIsQueuedOriginal;
     auto claimed = claimedBy_.find(destination);
     if (claimed != claimedBy_.end() && claimed->second != source)
-        return skipReason::destinationClaimed;
+        return SkipKind::destinationClaimed;
     return std::nullopt;
 }
 

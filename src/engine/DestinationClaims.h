@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/SkipKind.h"
+
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,13 +24,13 @@ public:
     DestinationClaims& operator=(const DestinationClaims&) = delete;
 
     // Why `source` must not write `destination`, if so; reserves nothing.
-    std::optional<std::string_view> conflict(const std::filesystem::path& destination,
-                                             const std::filesystem::path& source) const;
+    std::optional<SkipKind> conflict(const std::filesystem::path& destination,
+                                     const std::filesystem::path& source) const;
     // Reserves `destination` for `source` for the rest of the run, unless it conflicts.
-    std::optional<std::string_view> claim(const std::filesystem::path& destination, const std::filesystem::path& source);
+    std::optional<SkipKind> claim(const std::filesystem::path& destination, const std::filesystem::path& source);
 
 private:
-    std::optional<std::string_view> conflictLocked(const std::string& destination, const std::string& source) const;
+    std::optional<SkipKind> conflictLocked(const std::string& destination, const std::string& source) const;
 
     mutable std::mutex mutex_;
     std::unordered_set<std::string> sources_;

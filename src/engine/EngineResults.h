@@ -3,6 +3,7 @@
 #include "RgbaImage.h"
 #include "model/CompressionOptions.h"
 #include "model/ImageFormat.h"
+#include "model/SkipKind.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,13 +22,17 @@ struct CompressionResult {
     std::filesystem::path destinationURL;     // success
     std::string text;                         // skipped: the reason; failure: the error
     std::optional<PixelSize> resizedTo;       // success, when the image was scaled down
+    std::optional<SkipKind> skipKind;         // skipped
 
     static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
     {
-        return {Kind::success, compressedSize, std::move(destinationURL), {}, {}};
+        return {Kind::success, compressedSize, std::move(destinationURL), {}, {}, {}};
     }
-    static CompressionResult skipped(std::string reason) { return {Kind::skipped, 0, {}, std::move(reason), {}}; }
-    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}}; }
+    static CompressionResult skipped(SkipKind reason)
+    {
+        return {Kind::skipped, 0, {}, std::string(skipMessage(reason)), {}, reason};
+    }
+    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}, {}}; }
     static CompressionResult cancelled() { return {}; }
 
     friend bool operator==(const CompressionResult&, const CompressionResult&) = default;

@@ -268,7 +268,7 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     if (auto format = earlyFormat(sourceFormat, options))
         if (auto reason = destinationCollision(options.resolveDestinationURL(sourceURL, format, false), sourceURL,
                                                options, claims))
-            return CompressionResult::skipped(std::string(*reason));
+            return CompressionResult::skipped(*reason);
 
     const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
@@ -283,7 +283,7 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     const auto size = static_cast<std::int64_t>(payload.data->size());
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
-        return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
+        return CompressionResult::skipped(SkipKind::alreadyOptimal);
     CompressionResult result = commitBatchOutput(destination, sourceURL, options, *payload.data, claims, sourceDates);
     if (result.kind == CompressionResult::Kind::success)
         result.resizedTo = payload.resizedTo;

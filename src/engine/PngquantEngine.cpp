@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
 constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
-constexpr std::string_view qualityBelowMinimum = "Quality below minimum threshold";
 // The decoder's text for a frame it refuses to decode.
 constexpr std::string_view frameNotDecodable = "Failed to decode image frame.";
 
@@ -132,9 +131,9 @@ QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const 
                                                                std::to_string(options.minQuality) + "% with " +
                                                                std::to_string(options.colors) + " colors.");
     case statusLargerThanInput:
-        return QuantizedPNGDataOutcome::skipped(std::string(skipReason::alreadyOptimal));
+        return QuantizedPNGDataOutcome::skipped(SkipKind::alreadyOptimal);
     default:
-        return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.stderrData, output.status));
+        return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.collected, output.status));
     }
 }
 
@@ -160,6 +159,30 @@ std::vector<fs::path> PngquantEngine::standardCandidates()
         candidates.push_back(executable.parent_path().parent_path() / "Resources" / "pngquant");
     candidates.insert(candidates.end(), {"/usr/local/bin/pngquant", "/usr/bin/pngquant"});
     return candidates;
+}
+
+std::string PngquantEngine::version(std::stop_token stop) const
+{
+    // Held while the program runs, so that callers at the same time wait for the one answer.
+    std::lock_guard lock(versionAnswer_->mutex);
+    if (!versionAnswer_->version) {
+        const auto executable = resolvePngquantPath();
+        std::string answer = executable ? versionOf(*executable, stop) : std::string();
+        if (!stop.stop_requested())
+            versionAnswer_->version = std::move(answer);
+    }
+    return versionAnswer_->version.value_or(std::string());
+}
+
+std::string PngquantEngine::versionOf(const fs::path& executable, std::stop_token stop)
+{
+    const ProcessRunResult run = runProcess(executable, {"--version"}, stop, {}, CollectedStream::standardOutput);
+    const auto* output = std::get_if<ProcessOutput>(&run);
+    if (!output || output->wasCancelled || output->status != 0)
+        return {};
+    const std::string_view text(reinterpret_cast<const char*>(output->collected.data()), output->collected.size());
+    const std::string_view answer = trimmedWhitespace(text);
+    return std::string(answer.substr(0, answer.find_first_of(" \t\r\n")));
 }
 
 std::optional<fs::path> PngquantEngine::resolvePngquantPath() const
@@ -238,16 +261,16 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
 
     fs::path destination = options.resolveDestinationURL(sourceURL, ImageFormat::png, false);
     if (auto reason = destinationCollision(destination, sourceURL, options, claims))
-        return CompressionResult::skipped(std::string(*reason));
+        return CompressionResult::skipped(*reason);
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
-        return CompressionResult::skipped(std::move(quantized.text));
+        return CompressionResult::skipped(*quantized.skipKind);
     case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
-        return CompressionResult::skipped(std::string(qualityBelowMinimum));
+        return CompressionResult::skipped(SkipKind::qualityBelowMinimum);
     case QuantizedPNGDataOutcome::Kind::failure:
         return CompressionResult::failure(std::move(quantized.text));
     case QuantizedPNGDataOutcome::Kind::cancelled:
@@ -258,7 +281,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
 
     auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
-        return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
+        return CompressionResult::skipped(SkipKind::alreadyOptimal);
     return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims, sourceDates);
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -20,14 +22,18 @@ struct QuantizedPNGDataOutcome {
     Kind kind = Kind::cancelled;
     std::vector<std::uint8_t> bytes; // success
     std::string text;                // skipped: reason; qualityThresholdFailed: message; failure: error
+    std::optional<SkipKind> skipKind; // skipped
 
-    static QuantizedPNGDataOutcome success(std::vector<std::uint8_t> bytes) { return {Kind::success, std::move(bytes), {}}; }
-    static QuantizedPNGDataOutcome skipped(std::string reason) { return {Kind::skipped, {}, std::move(reason)}; }
+    static QuantizedPNGDataOutcome success(std::vector<std::uint8_t> bytes) { return {Kind::success, std::move(bytes), {}, {}}; }
+    static QuantizedPNGDataOutcome skipped(SkipKind reason)
+    {
+        return {Kind::skipped, {}, std::string(skipMessage(reason)), reason};
+    }
     static QuantizedPNGDataOutcome qualityThresholdFailed(std::string message)
     {
-        return {Kind::qualityThresholdFailed, {}, std::move(message)};
+        return {Kind::qualityThresholdFailed, {}, std::move(message), {}};
     }
-    static QuantizedPNGDataOutcome failure(std::string error) { return {Kind::failure, {}, std::move(error)}; }
+    static QuantizedPNGDataOutcome failure(std::string error) { return {Kind::failure, {}, std::move(error), {}}; }
     static QuantizedPNGDataOutcome cancelled() { return {}; }
 };
 
@@ -50,6 +56,13 @@ public:
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                             std::stop_token stop = {}) const;
 
+    // The version the found pngquant prints ("" when none runs), asked once: the first call runs the
+    // program, later ones return its answer, also on copies of this engine. Waits for the program, so
+    // never call it on the GUI thread; a call stopped before the answer leaves the question open.
+    std::string version(std::stop_token stop = {}) const;
+    // The first word `executable --version` prints, or "" when it cannot be run or fails.
+    static std::string versionOf(const std::filesystem::path& executable, std::stop_token stop = {});
+
     // The first candidate that is a regular file executable by us; checked anew on every call.
     std::optional<std::filesystem::path> resolvePngquantPath() const;
     static std::vector<std::string> commandLineArguments(const CompressionOptions& options,
@@ -58,7 +71,13 @@ public:
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
 
 private:
+    struct VersionAnswer {
+        std::mutex mutex;
+        std::optional<std::string> version;
+    };
+
     std::vector<std::filesystem::path> candidates_;
+    std::shared_ptr<VersionAnswer> versionAnswer_ = std::make_shared<VersionAnswer>();
 };
 
 } // namespace ostrel

@@ -171,8 +171,10 @@ int reap(pid_t pid)
 } // namespace
 
 ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environmentOverrides)
-    : executable_(executable.string()), environmentStorage_(mergedEnvironment(environmentOverrides))
+                           const std::vector<std::string>& environmentOverrides, CollectedStream collectedStream)
+    : executable_(executable.string()),
+      environmentStorage_(mergedEnvironment(environmentOverrides)),
+      collectedStream_(collectedStream)
 {
     argumentStorage_.reserve(arguments.size() + 1);
     argumentStorage_.push_back(executable_);
@@ -186,8 +188,8 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::v
                                                    "\": " + errnoDescription(errno)};
         return;
     }
-    stderrRead_ = UniqueFd(ends[0]);
-    stderrWrite_ = UniqueFd(ends[1]);
+    collectedRead_ = UniqueFd(ends[0]);
+    collectedWrite_ = UniqueFd(ends[1]);
 }
 
 ProcessRunResult ChildProcess::run(std::stop_token stop)
@@ -208,8 +210,9 @@ ProcessRunResult ChildProcess::run(std::stop_token stop)
 
         SpawnFileActions actions;
         actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
-        actions.open(STDOUT_FILENO, "/dev/null", O_WRONLY);
-        actions.duplicate(stderrWrite_.get(), STDERR_FILENO);
+        const bool collectsOutput = collectedStream_ == CollectedStream::standardOutput;
+        actions.open(collectsOutput ? STDERR_FILENO : STDOUT_FILENO, "/dev/null", O_WRONLY);
+        actions.duplicate(collectedWrite_.get(), collectsOutput ? STDOUT_FILENO : STDERR_FILENO);
         SpawnAttributes attributes;
         auto argv = pointerArray(argumentStorage_);
         auto envp = pointerArray(environmentStorage_);
@@ -221,9 +224,9 @@ ProcessRunResult ChildProcess::run(std::stop_token stop)
         state.unreapedChild = pid;
     }
 
-    stderrWrite_.close();
+    collectedWrite_.close();
     ProcessOutput output;
-    output.stderrData = readToEnd(stderrRead_.get());
+    output.collected = readToEnd(collectedRead_.get());
     waitForExitWithoutReaping(pid);
     {
         std::lock_guard lock(state.mutex);
@@ -235,11 +238,12 @@ ProcessRunResult ChildProcess::run(std::stop_token stop)
 }
 
 ProcessRunResult runProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
-                            std::stop_token stop, const std::vector<std::string>& environmentOverrides)
+                            std::stop_token stop, const std::vector<std::string>& environmentOverrides,
+                            CollectedStream collectedStream)
 {
     if (stop.stop_requested())
         return cancelledBeforeLaunch();
-    ChildProcess child(executable, arguments, environmentOverrides);
+    ChildProcess child(executable, arguments, environmentOverrides, collectedStream);
     return child.run(std::move(stop));
 }
 

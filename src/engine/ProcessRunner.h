@@ -12,11 +12,15 @@
 
 namespace ostrel {
 
+// Which of the child's output streams run() collects; the other one goes to /dev/null.
+enum class CollectedStream { standardError, standardOutput };
+
 struct ProcessOutput {
     // The exit status; 128 + the signal number for a child ended by a signal (as shells report it);
     // 0 when the run was cancelled before launch; -1 when the status could not be collected.
     int status = 0;
-    std::vector<std::uint8_t> stderrData;
+    // What the child wrote to the collected stream.
+    std::vector<std::uint8_t> collected;
     bool wasCancelled = false;
 };
 
@@ -33,11 +37,12 @@ class ChildProcess {
 public:
     // environmentOverrides: "NAME=value" entries that replace or add to this process's environment.
     ChildProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environmentOverrides = {});
+                 const std::vector<std::string>& environmentOverrides = {},
+                 CollectedStream collectedStream = CollectedStream::standardError);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Stdin and stdout are /dev/null, stderr is collected; signal dispositions and mask are reset
+    // Stdin and the stream not collected are /dev/null; signal dispositions and mask are reset
     // for the child, which runs in a process group of its own. A stop request while the child runs sends it SIGTERM; one before the launch
     // keeps it from ever starting. Runs once.
     ProcessRunResult run(std::stop_token stop);
@@ -46,8 +51,9 @@ private:
     std::string executable_;
     std::vector<std::string> argumentStorage_;
     std::vector<std::string> environmentStorage_;
-    UniqueFd stderrRead_;
-    UniqueFd stderrWrite_;
+    CollectedStream collectedStream_;
+    UniqueFd collectedRead_;
+    UniqueFd collectedWrite_;
     std::optional<ProcessLaunchFailure> preparationFailure_;
 };
 
@@ -56,6 +62,7 @@ int availableProcessorCount();
 
 // Prepares and runs a child in one step; a stop already requested means nothing is prepared.
 ProcessRunResult runProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
-                            std::stop_token stop, const std::vector<std::string>& environmentOverrides = {});
+                            std::stop_token stop, const std::vector<std::string>& environmentOverrides = {},
+                            CollectedStream collectedStream = CollectedStream::standardError);
 
 } // namespace ostrel

@@ -20,7 +20,6 @@ public:
     static const std::array<CompressionPreset, 4>& allCases();
     static std::optional<CompressionPreset> fromRawValue(std::string_view raw);
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
     std::string_view description() const;
 
 private:
@@ -37,7 +36,6 @@ public:
     static const std::array<OutputMode, 2>& allCases();
     static std::optional<OutputMode> fromRawValue(std::string_view raw);
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
 
 private:
     Value value_;
@@ -53,7 +51,6 @@ public:
     static const std::array<DestinationFolderMode, 2>& allCases();
     static std::optional<DestinationFolderMode> fromRawValue(std::string_view raw);
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
 
 private:
     Value value_;
@@ -69,7 +66,6 @@ public:
     static const std::array<FilenameMode, 3>& allCases();
     static std::optional<FilenameMode> fromRawValue(std::string_view raw);
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
 
 private:
     Value value_;

@@ -31,7 +31,6 @@ public:
     static const std::vector<std::string>& openPanelContentTypes();
 
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
     std::string_view displayBadge() const;
     // Named colour of the badge, resolved by the interface toolkit ("teal", "orange", … "secondary").
     std::string_view badgeColor() const;
@@ -60,7 +59,6 @@ public:
     static std::optional<OutputFormatMode> fromRawValue(std::string_view raw);
 
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
     std::optional<ImageFormat> targetImageFormat() const;
 
 private:

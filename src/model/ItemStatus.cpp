@@ -14,7 +14,7 @@ std::string ItemStatus::label() const
     case Kind::completed:
         return "Completed";
     case Kind::skipped:
-        return text_.empty() ? "Skipped" : text_;
+        return text_;
     case Kind::failed:
         return "Failed: " + text_;
     }

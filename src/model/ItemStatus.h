@@ -1,5 +1,8 @@
 #pragma once
 
+#include "SkipKind.h"
+
+#include <optional>
 #include <string>
 
 namespace ostrel {
@@ -12,7 +15,10 @@ public:
     static ItemStatus ready() { return ItemStatus(Kind::ready); }
     static ItemStatus processing(double progress) { return ItemStatus(Kind::processing, progress); }
     static ItemStatus completed() { return ItemStatus(Kind::completed); }
-    static ItemStatus skipped(std::string reason) { return ItemStatus(Kind::skipped, 0, std::move(reason)); }
+    static ItemStatus skipped(SkipKind reason)
+    {
+        return ItemStatus(Kind::skipped, 0, std::string(skipMessage(reason)), reason);
+    }
     static ItemStatus failed(std::string message) { return ItemStatus(Kind::failed, 0, std::move(message)); }
 
     Kind kind() const { return kind_; }
@@ -20,18 +26,22 @@ public:
     double progress() const { return progress_; }
     // The reason of skipped, the message of failed; empty otherwise.
     const std::string& text() const { return text_; }
+    // Why skipped; absent for the other cases.
+    std::optional<SkipKind> skipKind() const { return skipKind_; }
 
     std::string label() const;
 
     friend bool operator==(const ItemStatus&, const ItemStatus&) = default;
 
 private:
-    explicit ItemStatus(Kind kind, double progress = 0, std::string text = {})
-        : kind_(kind), progress_(progress), text_(std::move(text)) {}
+    explicit ItemStatus(Kind kind, double progress = 0, std::string text = {},
+                        std::optional<SkipKind> skipKind = std::nullopt)
+        : kind_(kind), progress_(progress), text_(std::move(text)), skipKind_(skipKind) {}
 
     Kind kind_;
     double progress_;
     std::string text_;
+    std::optional<SkipKind> skipKind_;
 };
 
 } // namespace ostrel

@@ -18,7 +18,6 @@ public:
     static const std::array<BackgroundStyle, 3>& allCases();
     static std::optional<BackgroundStyle> fromRawValue(std::string_view raw);
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
 
 private:
     Value value_;

@@ -18,7 +18,6 @@ public:
     static const std::array<ViewMode, 3>& allCases();
     static std::optional<ViewMode> fromRawValue(std::string_view raw);
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
 
 private:
     Value value_;

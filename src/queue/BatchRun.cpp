@@ -26,7 +26,7 @@ void applyToItem(CompressionItem& item, const CompressionResult& result)
         item.errorMessage.reset();
         break;
     case CompressionResult::Kind::skipped:
-        item.status = ItemStatus::skipped(result.text);
+        item.status = ItemStatus::skipped(*result.skipKind);
         item.errorMessage = result.text;
         break;
     case CompressionResult::Kind::failure:

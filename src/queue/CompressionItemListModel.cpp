@@ -25,6 +25,22 @@ CompressionItemListModel::Status statusOf(ItemStatus::Kind kind)
     return Status::Ready;
 }
 
+CompressionItemListModel::SkipKind skipKindOf(const ItemStatus& status)
+{
+    using RowSkip = CompressionItemListModel::SkipKind;
+    if (!status.skipKind())
+        return RowSkip::None;
+    switch (*status.skipKind()) {
+    case SkipKind::alreadyOptimal: return RowSkip::AlreadyOptimal;
+    case SkipKind::qualityBelowMinimum: return RowSkip::QualityBelowMinimum;
+    case SkipKind::destinationExists: return RowSkip::DestinationExists;
+    case SkipKind::overwriteDisabled: return RowSkip::OverwriteDisabled;
+    case SkipKind::destinationIsQueuedOriginal: return RowSkip::DestinationIsQueuedOriginal;
+    case SkipKind::destinationClaimed: return RowSkip::DestinationClaimed;
+    }
+    return RowSkip::None;
+}
+
 } // namespace
 
 CompressionItemListModel::CompressionItemListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -52,8 +68,8 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case HasCompressedSizeRole: return item.compressedSize.has_value();
     case SavingsTextRole: return toQString(item.formattedSavings());
     case SavingsPercentageRole: return item.savingsPercentage();
-    case StatusLabelRole: return toQString(item.status.label());
     case StatusKindRole: return static_cast<int>(statusOf(item.status.kind()));
+    case SkipKindRole: return static_cast<int>(skipKindOf(item.status));
     case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
@@ -76,8 +92,8 @@ QHash<int, QByteArray> CompressionItemListModel::roleNames() const
         {HasCompressedSizeRole, "hasCompressedSize"},
         {SavingsTextRole, "savingsText"},
         {SavingsPercentageRole, "savingsPercentage"},
-        {StatusLabelRole, "statusLabel"},
         {StatusKindRole, "statusKind"},
+        {SkipKindRole, "skipKind"},
         {ErrorMessageRole, "errorMessage"},
         {DestinationPathRole, "destinationPath"},
         {SelectedRole, "selected"},

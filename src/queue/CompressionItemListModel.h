@@ -23,6 +23,17 @@ public:
     // A row's status as the views compare it (statusKind).
     enum class Status { Ready, Processing, Completed, Skipped, Failed };
     Q_ENUM(Status)
+    // Why a skipped row was skipped (skipKind); None for the other rows.
+    enum class SkipKind {
+        None,
+        AlreadyOptimal,
+        QualityBelowMinimum,
+        DestinationExists,
+        OverwriteDisabled,
+        DestinationIsQueuedOriginal,
+        DestinationClaimed,
+    };
+    Q_ENUM(SkipKind)
 
     enum Role {
         IdRole = Qt::UserRole + 1,
@@ -36,8 +47,8 @@ public:
         HasCompressedSizeRole,
         SavingsTextRole,
         SavingsPercentageRole,
-        StatusLabelRole,
         StatusKindRole,
+        SkipKindRole,
         ErrorMessageRole,
         DestinationPathRole,
         SelectedRole,

@@ -1,23 +1,19 @@
 #include "AboutWindowManager.h"
 
 #include "DesktopServices.h"
+#include "QuickWindows.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJSEngine>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QScreen>
 
 namespace ostrel {
 
 namespace {
 
 AboutWindowManager* theInstance = nullptr;
-const QString fallbackVersion = QStringLiteral("1.3.5");
 const QString iconFileName = QStringLiteral("ostrel-compressor.svg");
 
 // Lays out the children before their parents, as the first frame would, so that the window has its
@@ -60,13 +56,10 @@ void AboutWindowManager::show()
         // texts settle their heights over two passes.
         layOutNow(window_->contentItem());
         layOutNow(window_->contentItem());
-        const QRect screen = window_->screen()->availableGeometry();
-        window_->setPosition(screen.center() - QPoint(window_->width() / 2, window_->height() / 2));
+        centreOnScreen(*window_);
         Q_EMIT windowChanged();
     }
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
+    bringForward(*window_);
 }
 
 void AboutWindowManager::close()
@@ -77,22 +70,13 @@ void AboutWindowManager::close()
 
 QQuickWindow* AboutWindowManager::build()
 {
-    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/AboutWindow.qml")));
-    // Qt 6.4 crashes when a component that failed to load is given initial properties.
-    if (!component.isReady()) {
-        qWarning().noquote() << component.errorString();
+    QQuickWindow* window = createQuickWindow(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/AboutWindow.qml")),
+                                             {
+                                                 {QStringLiteral("manager"), QVariant::fromValue(this)},
+                                                 {QStringLiteral("desktopServices"), QVariant::fromValue(&desktopServices_)},
+                                             });
+    if (!window)
         return nullptr;
-    }
-    QObject* object = component.createWithInitialProperties({
-        {QStringLiteral("manager"), QVariant::fromValue(this)},
-        {QStringLiteral("desktopServices"), QVariant::fromValue(&desktopServices_)},
-    });
-    auto* window = qobject_cast<QQuickWindow*>(object);
-    if (!window) {
-        qWarning().noquote() << component.errorString();
-        delete object;
-        return nullptr;
-    }
     // A closed window is hidden; the next show() builds a new one.
     connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible)
@@ -112,8 +96,7 @@ void AboutWindowManager::forget()
 
 QString AboutWindowManager::version()
 {
-    const QString built = QCoreApplication::applicationVersion();
-    return built.isEmpty() ? fallbackVersion : built;
+    return QStringLiteral(OSTREL_VERSION);
 }
 
 QUrl AboutWindowManager::lookUpIcon(const QStringList& candidates)

@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE void close();
     QQuickWindow* window() const { return window_; }
 
-    // The application's version from the build, or "1.3.5" when the build set none.
+    // The project's version, compiled in.
     static QString version();
     QUrl iconSource() const { return iconSource_; }
 

@@ -13,16 +13,10 @@ MenuBar {
     required property Appearance appearance
     required property DesktopServices desktopServices
     required property AboutWindowManager aboutWindow
-    // Set by the application once it has made the update manager; its checkForUpdates(bool) is called.
-    property var updateManager: null
+    required property UpdateCommands updateCommands
 
     readonly property bool previewOpen: windowModel.hasPreviewItem
     readonly property bool queueEditable: queue.itemCount > 0 && !queue.isProcessing && !previewOpen
-
-    function checkForUpdates() {
-        if (updateManager)
-            updateManager.checkForUpdates(true)
-    }
 
     Action {
         id: aboutAction
@@ -34,7 +28,7 @@ MenuBar {
         id: checkForUpdatesAction
         objectName: "checkForUpdatesAction"
         text: "Check for Updates..."
-        onTriggered: root.checkForUpdates()
+        onTriggered: root.updateCommands.checkForUpdates()
     }
 
     CommandMenu {

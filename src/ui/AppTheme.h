@@ -19,7 +19,6 @@ public:
     static std::optional<AppTheme> fromRawValue(std::string_view raw);
 
     std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
     std::string_view displayName() const { return rawValue(); }
     std::string_view iconName() const;
 

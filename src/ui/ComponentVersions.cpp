@@ -1,26 +1,38 @@
 #include "ComponentVersions.h"
 
+#include "engine/LibvipsVersion.h"
 #include "engine/PngquantEngine.h"
 
-#include <QProcess>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSysInfo>
-
-#include <vips/vips.h>
 
 namespace ostrel {
 
-QString ComponentVersions::libvips()
+ComponentVersions::ComponentVersions(QObject* parent)
+    : ComponentVersions([](std::stop_token stop) { return PngquantEngine::shared().version(std::move(stop)); }, parent)
 {
-    return QString::fromUtf8(vips_version_string());
 }
 
-QString ComponentVersions::pngquant()
+ComponentVersions::ComponentVersions(PngquantAsker askPngquant, QObject* parent) : QObject(parent)
 {
-    static const QString version = [] {
-        auto executable = PngquantEngine::shared().resolvePngquantPath();
-        return executable ? pngquantVersion(QString::fromStdString(executable->string())) : QString();
-    }();
-    return version;
+    // Running the program takes a moment, and a broken one may never answer: never on the GUI thread.
+    asking_.start([ask = std::move(askPngquant), receiver = QPointer(this)](std::stop_token stop) {
+        const QString version = QString::fromStdString(ask(stop));
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            receiver, [receiver, version] {
+                if (receiver)
+                    receiver->setPngquant(version);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString ComponentVersions::libvips()
+{
+    return QString::fromStdString(libvipsVersion());
 }
 
 QString ComponentVersions::platform()
@@ -30,21 +42,12 @@ QString ComponentVersions::platform()
     return QStringLiteral(OSTREL_SYSTEM_NAME " ") + architecture;
 }
 
-QString ComponentVersions::pngquantVersion(const QString& executable)
+void ComponentVersions::setPngquant(const QString& version)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(executable, {QStringLiteral("--version")}, QIODevice::ReadOnly);
-    // A quantizer that hangs must not hold up the window that asks.
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return output.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (pngquant_ == version)
+        return;
+    pngquant_ = version;
+    Q_EMIT pngquantChanged();
 }
 
 } // namespace ostrel

@@ -2,36 +2,34 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace ostrel {
 
-QString FileRowText::statusBadgeText(CompressionItemListModel::Status status, const QString& statusText)
+QString FileRowText::statusBadgeText(CompressionItemListModel::Status status,
+                                     CompressionItemListModel::SkipKind skipKind)
 {
     using Status = CompressionItemListModel::Status;
     switch (status) {
     case Status::Ready: return QStringLiteral("Ready");
     case Status::Processing: return QStringLiteral("Compressing...");
     case Status::Completed: return QStringLiteral("Done");
-    case Status::Skipped: return skipLabel(statusText);
+    case Status::Skipped: return skipLabel(skipKind);
     case Status::Failed: return QStringLiteral("Failed");
     }
     return QStringLiteral("Ready");
 }
 
-QString FileRowText::skipLabel(const QString& reason)
+QString FileRowText::skipLabel(CompressionItemListModel::SkipKind skipKind)
 {
-    const QString lower = reason.toLower();
-    const auto containsAny = [&](std::initializer_list<const char*> words) {
-        return std::any_of(words.begin(), words.end(), [&](const char* word) { return lower.contains(QLatin1String(word)); });
-    };
-    if (containsAny({"optimal", "larger"}))
-        return QStringLiteral("Skipped • Optimal");
-    if (containsAny({"quality"}))
-        return QStringLiteral("Skipped • Quality limit");
-    if (containsAny({"exists", "overwrite"}))
-        return QStringLiteral("Skipped • Exists");
+    using SkipKind = CompressionItemListModel::SkipKind;
+    switch (skipKind) {
+    case SkipKind::AlreadyOptimal: return QStringLiteral("Skipped • Optimal");
+    case SkipKind::QualityBelowMinimum: return QStringLiteral("Skipped • Quality limit");
+    case SkipKind::DestinationExists:
+    case SkipKind::OverwriteDisabled: return QStringLiteral("Skipped • Exists");
+    case SkipKind::DestinationIsQueuedOriginal:
+    case SkipKind::DestinationClaimed:
+    case SkipKind::None: break;
+    }
     return QStringLiteral("Skipped");
 }
 

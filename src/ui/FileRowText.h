@@ -9,7 +9,7 @@
 namespace ostrel {
 
 // The texts a file-table row derives from its item: the status badge's label (with the short form
-// of a skip reason) and the marker of a converted output.
+// of why a file was skipped) and the marker of a converted output.
 class FileRowText : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,12 +18,12 @@ class FileRowText : public QObject {
 public:
     using QObject::QObject;
 
-    // "Ready", "Compressing...", "Done", the skip label or "Failed", for a row's status and its skip
-    // reason or error message.
-    Q_INVOKABLE static QString statusBadgeText(ostrel::CompressionItemListModel::Status status, const QString& statusText);
-    // A skip reason as a short label: "Skipped • Optimal", "Skipped • Quality limit",
+    // "Ready", "Compressing...", "Done", the skip label or "Failed", for a row's status and skip kind.
+    Q_INVOKABLE static QString statusBadgeText(ostrel::CompressionItemListModel::Status status,
+                                               ostrel::CompressionItemListModel::SkipKind skipKind);
+    // Why a file was skipped, as a short label: "Skipped • Optimal", "Skipped • Quality limit",
     // "Skipped • Exists" or "Skipped".
-    Q_INVOKABLE static QString skipLabel(const QString& reason);
+    static QString skipLabel(CompressionItemListModel::SkipKind skipKind);
     // The output's extension upper-cased ("JPG") when it differs from the source's, ignoring case;
     // empty otherwise and while there is no output.
     Q_INVOKABLE static QString convertedMarker(const QString& sourcePath, const QString& destinationPath);

@@ -20,6 +20,7 @@ Rectangle {
     required property string savingsText
     required property double savingsPercentage
     required property int statusKind
+    required property int skipKind
     required property string errorMessage
     required property string destinationPath
     required property bool selected
@@ -210,6 +211,7 @@ Rectangle {
                 x: Theme.metrics.mediumSpacing
                 anchors.verticalCenter: parent.verticalCenter
                 statusKind: row.statusKind
+                skipKind: row.skipKind
                 statusText: row.errorMessage
             }
         }

@@ -13,6 +13,7 @@ AppWindow {
     required property WindowModel windowModel
     required property Appearance appearance
     required property DesktopServices desktopServices
+    required property UpdateCommands updateCommands
 
     title: "Ostrel Compressor"
     minimumWidth: Theme.metrics.minimumWindowWidth
@@ -37,6 +38,7 @@ AppWindow {
         windowModel: window.windowModel
         appearance: window.appearance
         desktopServices: window.desktopServices
+        updateCommands: window.updateCommands
         aboutWindow: AboutWindowManager
     }
 

@@ -6,6 +6,7 @@
 #include "WindowModel.h"
 #include "queue/CompressionQueue.h"
 #include "QuickAccessibility.h"
+#include "UpdateCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,6 +42,7 @@ void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& obje
         {QStringLiteral("windowModel"), QVariant::fromValue(&objects.windowModel)},
         {QStringLiteral("appearance"), QVariant::fromValue(&objects.appearance)},
         {QStringLiteral("desktopServices"), QVariant::fromValue(&objects.desktopServices)},
+        {QStringLiteral("updateCommands"), QVariant::fromValue(&objects.updateCommands)},
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/MainWindow.qml")));
     // The about window goes with the main window, while the engine that made both still exists.

@@ -8,6 +8,7 @@ namespace ostrel {
 class Appearance;
 class CompressionQueue;
 class DesktopServices;
+class UpdateCommands;
 class WindowModel;
 
 // The application's objects the main window reaches; it hands each view what that view shows.
@@ -16,6 +17,7 @@ struct MainWindowObjects {
     WindowModel& windowModel;
     Appearance& appearance;
     DesktopServices& desktopServices;
+    UpdateCommands& updateCommands;
 };
 
 // Application identity and controls style; call before the QGuiApplication is made.

@@ -8,10 +8,12 @@ Row {
 
     // A CompressionItemListModel status.
     required property int statusKind
+    // A CompressionItemListModel skip kind: why a skipped row was skipped.
+    required property int skipKind
     // The skip reason or the error message.
     required property string statusText
 
-    readonly property string label: FileRowText.statusBadgeText(statusKind, statusText)
+    readonly property string label: FileRowText.statusBadgeText(statusKind, skipKind)
     readonly property string colorName: {
         switch (statusKind) {
         case CompressionItemListModel.Processing: return "blue"

@@ -24,7 +24,6 @@ constexpr const char* couldNotRead = "Could not read image data.";
 constexpr const char* frameNotDecodable = "Failed to decode image frame.";
 constexpr const char* destinationExists = "Destination file already exists.";
 constexpr const char* overwriteDisabled = "Overwrite is disabled for matching destination.";
-constexpr const char* alreadyOptimal = "Already optimal (compressed was larger)";
 
 class ImageCompressionEngineTest : public ::testing::Test {
 protected:
@@ -249,7 +248,7 @@ TEST_F(ImageCompressionEngineTest, Compress_TiffSource_WrittenAsLzwUnlessThatIsN
     EXPECT_EQ(smoothResult.destinationURL, scratch / "smooth-min.tif");
     EXPECT_EQ(tiffCompression(readBytes(smoothResult.destinationURL)), 5);
 
-    EXPECT_EQ(engine.compress(grainy, options), CompressionResult::skipped(alreadyOptimal));
+    EXPECT_EQ(engine.compress(grainy, options), CompressionResult::skipped(SkipKind::alreadyOptimal));
     EXPECT_FALSE(fs::exists(scratch / "grainy-min.tif"));
 }
 
@@ -259,7 +258,7 @@ TEST_F(ImageCompressionEngineTest, Compress_ResultNotSmaller_SkippedOnlyWhenTheF
     options.lossyQuality = 100;
 
     options.outputFormat = OutputFormatMode::jpeg;
-    EXPECT_EQ(engine.compress(source, options), CompressionResult::skipped(alreadyOptimal));
+    EXPECT_EQ(engine.compress(source, options), CompressionResult::skipped(SkipKind::alreadyOptimal));
 
     options.outputFormat = OutputFormatMode::heic;
     const CompressionResult converted = engine.compress(source, options);

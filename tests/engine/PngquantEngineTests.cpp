@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/ScratchFolderTest.h"
 
+#include <cctype>
 #include <csignal>
 #include <sched.h>
 #include <sstream>
@@ -154,6 +155,43 @@ TEST(PngquantCandidates, BundleResourcesFirstThenInstallFolders)
     EXPECT_EQ(PngquantEngine::standardCandidates(),
               (std::vector<fs::path>{executable.parent_path().parent_path() / "Resources" / "pngquant",
                                      "/usr/local/bin/pngquant", "/usr/bin/pngquant"}));
+}
+
+// --- the version ---
+
+TEST_F(PngquantEngineTest, VersionOf_FirstWordOfASuccessfulAnswerOnStandardOutput)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"echo '3.0.3 (April 2023)'", "3.0.3"},
+        {"printf '\\n  2.17.0\\n'", "2.17.0"},
+        {"echo 9.9 >&2", ""},
+        {"echo 9.9; exit 1", ""},
+        {"exit 0", ""},
+    };
+    for (const auto& [body, expected] : cases)
+        EXPECT_EQ(PngquantEngine::versionOf(writeScript(folder() / "pngquant", body)), expected) << body;
+    writeText(folder() / "not-a-program", "not a script");
+    EXPECT_EQ(PngquantEngine::versionOf(folder() / "not-a-program"), "");
+    EXPECT_EQ(PngquantEngine::versionOf(folder() / "missing"), "");
+    const std::string installed = real.version();
+    ASSERT_FALSE(installed.empty()) << "the tests need pngquant installed";
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(installed.front()))) << installed;
+}
+
+TEST_F(PngquantEngineTest, Version_AskedOnceAlsoForCopies_UnlessTheAskWasStopped)
+{
+    const fs::path asked = folder() / "asked";
+    const PngquantEngine engine({writeScript(folder() / "pngquant", "echo x >> '" + asked.string() + "'; echo 2.17.0")});
+    std::stop_source stopped;
+    stopped.request_stop();
+
+    EXPECT_EQ(engine.version(stopped.get_token()), "");
+    EXPECT_FALSE(fs::exists(asked)) << "a stopped ask ran the program";
+    EXPECT_EQ(engine.version(), "2.17.0");
+    const PngquantEngine copy = engine;
+    EXPECT_EQ(copy.version(), "2.17.0");
+    EXPECT_EQ(readBytes(asked), (std::vector<std::uint8_t>{'x', '\n'})) << "the program ran more than once";
+    EXPECT_EQ(PngquantEngine({folder() / "missing"}).version(), "");
 }
 
 // --- quantizing with the real pngquant ---

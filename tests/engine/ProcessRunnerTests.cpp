@@ -37,25 +37,29 @@ fs::path writeHangingScript(const fs::path& script, const fs::path& pidFile)
     return writeScript(script, "echo $$ > '" + pidFile.string() + "'\nexec sleep 60");
 }
 
-TEST_F(ProcessRunnerTest, Run_ReportsExitStatusAndStandardError)
+TEST_F(ProcessRunnerTest, Run_ReportsExitStatusAndTheCollectedStream)
 {
+    using S = CollectedStream;
     struct Case {
         std::string body;
+        S stream;
         int status;
-        std::string stderrText;
+        std::string collectedText;
     };
     const Case cases[] = {
-        {"exit 0", 0, ""},
-        {"printf 'bad input\\n' >&2; exit 3", 3, "bad input\n"},
-        {"echo to-stdout; exit 98", 98, ""},
-        {"kill -KILL $$", 128 + SIGKILL, ""},
+        {"exit 0", S::standardError, 0, ""},
+        {"printf 'bad input\\n' >&2; exit 3", S::standardError, 3, "bad input\n"},
+        {"echo to-stdout; exit 98", S::standardError, 98, ""},
+        {"kill -KILL $$", S::standardError, 128 + SIGKILL, ""},
+        {"echo 2.17.0; echo noise >&2", S::standardOutput, 0, "2.17.0\n"},
+        {"echo noise >&2; exit 4", S::standardOutput, 4, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        auto result = runProcess(writeScript(folder() / "child.sh", c.body), {}, {});
+        auto result = runProcess(writeScript(folder() / "child.sh", c.body), {}, {}, {}, c.stream);
         const auto& output = finished(result);
         EXPECT_EQ(output.status, c.status);
-        EXPECT_EQ(text(output.stderrData), c.stderrText);
+        EXPECT_EQ(text(output.collected), c.collectedText);
         EXPECT_FALSE(output.wasCancelled);
     }
 }
@@ -66,7 +70,7 @@ TEST_F(ProcessRunnerTest, Run_PassesArgumentsVerbatimWithoutAShell)
 
     auto result = runProcess(script, {"--", "-x", "a b", "$(touch pwned)", "'q'"}, {});
 
-    EXPECT_EQ(text(finished(result).stderrData), "[--][-x][a b][$(touch pwned)]['q']");
+    EXPECT_EQ(text(finished(result).collected), "[--][-x][a b][$(touch pwned)]['q']");
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
@@ -94,7 +98,7 @@ TEST_F(ProcessRunnerTest, Run_ChildGetsNullStdinStdoutDefaultSignalsAndEnvironme
 
     ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     ::sigaction(SIGPIPE, &previousAction, nullptr);
-    std::istringstream report(text(finished(result).stderrData));
+    std::istringstream report(text(finished(result).collected));
     std::string in, out, probe;
     unsigned long long blockedBits = 0, ignoredBits = 0;
     report >> in >> out >> std::hex >> blockedBits >> ignoredBits >> probe;
@@ -110,7 +114,7 @@ TEST_F(ProcessRunnerTest, Run_ChildLeadsAProcessGroupOfItsOwn_SoACtrlCAtTheTermi
 {
     // Field 5 of the stat line is the process group; the script's name keeps field 2 free of spaces.
     fs::path script = writeScript(folder() / "group.sh", "printf '%s %s' $$ \"$(cut -d' ' -f5 /proc/$$/stat)\" >&2");
-    std::istringstream report(text(finished(runProcess(script, {}, {})).stderrData));
+    std::istringstream report(text(finished(runProcess(script, {}, {})).collected));
     pid_t child = 0;
     pid_t group = 0;
     report >> child >> group;
@@ -194,7 +198,7 @@ TEST_F(ProcessRunnerTest, Run_AnotherChildStartedMeanwhile_DoesNotHoldThisChilds
     other.request_stop();
     other.join();
 
-    EXPECT_EQ(text(finished(result).stderrData), "done\n");
+    EXPECT_EQ(text(finished(result).collected), "done\n");
     EXPECT_EQ(finished(otherResult).status, 128 + SIGTERM) << "the quick run waited for the other child to end";
 }
 

@@ -9,6 +9,7 @@
 #include "ui/MainWindowLoader.h"
 #include "ui/QuickTestSupport.h"
 #include "ui/RecordingDesktopServices.h"
+#include "ui/RecordingUpdateCommands.h"
 #include "ui/WindowModel.h"
 
 #include <QDBusConnection>
@@ -356,7 +357,7 @@ class PreviewInMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
+        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices, updateCommands});
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -367,6 +368,7 @@ protected:
     test::ScratchFolder folder;
     Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     test::RecordingDesktopServices desktopServices;
+    test::RecordingUpdateCommands updateCommands;
     CompressionQueue queue;
     WindowModel windowModel{queue};
     QQmlApplicationEngine engine;
@@ -400,7 +402,7 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     // A run changes the previewed row; the open sheet stays the same sheet.
     QQuickItem* doneButton = item(QStringLiteral("doneButton"));
     queue.setCompressor([](const fs::path&, const CompressionOptions&, std::stop_token, DestinationClaims&) {
-        return CompressionResult::skipped("Already optimal (compressed was larger)");
+        return CompressionResult::skipped(SkipKind::alreadyOptimal);
     });
     queue.startCompression(false);
     ASSERT_TRUE(waitUntil([&] { return !queue.isProcessing(); }));

@@ -22,6 +22,16 @@ VImage picture(int width, int height)
     return red.bandjoin(green).bandjoin(blue).cast(VIPS_FORMAT_UCHAR);
 }
 
+// Colour grain no encoder can shrink much and no palette can hold.
+VImage gaussianNoise(int width, int height)
+{
+    const auto band = [&](int seed) {
+        return VImage::gaussnoise(width, height,
+                                  VImage::option()->set("mean", 128.0)->set("sigma", 60.0)->set("seed", seed));
+    };
+    return band(1).bandjoin(band(2)).bandjoin(band(3)).cast(VIPS_FORMAT_UCHAR);
+}
+
 std::vector<std::uint8_t> bytesOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -161,6 +171,77 @@ TEST_F(BatchRunEngineTest, Run_Resize_RowsShowTheNewDimensions)
 
     EXPECT_EQ(row("photo.jpg").formattedResizedDimensions(), "80 \u00D7 60");
     EXPECT_EQ(row("art.png").formattedResizedDimensions(), "80 \u00D7 60");
+}
+
+// Each reason the engine has to leave a file unwritten, met for real: the row carries it as its
+// kind, and its message as the row's explanation.
+struct SkipCase {
+    const char* name;
+    std::vector<const char*> queued;
+    void (*configure)(CompressionOptions&);
+    CompressionItemListModel::SkipKind kind;
+    const char* message;
+};
+
+TEST_F(BatchRunEngineTest, Run_EachSkipReason_ReachesTheRowAsItsKind)
+{
+    using RowSkip = CompressionItemListModel::SkipKind;
+    const VImage noise = gaussianNoise(48, 48);
+    noise.jpegsave((root / "noise.jpg").c_str(), VImage::option()->set("Q", 20));
+    noise.pngsave((root / "noise.png").c_str());
+    fs::copy_file(root / "photo.jpg", root / "photo-min.jpg");
+    fs::copy_file(root / "photo.jpg", root / "art.jpg");
+    const SkipCase cases[] = {
+        {"re-encoded larger", {"noise.jpg"}, [](CompressionOptions& o) { o.lossyQuality = 100; },
+         RowSkip::AlreadyOptimal, "Already optimal (compressed was larger)"},
+        {"quality range out of reach", {"noise.png"},
+         [](CompressionOptions& o) {
+             o.minQuality = 100;
+             o.maxQuality = 100;
+         },
+         RowSkip::QualityBelowMinimum, "Quality below minimum threshold"},
+        {"output exists", {"photo.jpg"}, [](CompressionOptions& o) { o.overwriteDestination = false; },
+         RowSkip::DestinationExists, "Destination file already exists."},
+        {"output is the source", {"photo.jpg"},
+         [](CompressionOptions& o) {
+             o.filenameMode = FilenameMode::original;
+             o.outputFormat = OutputFormatMode::jpeg;
+             o.overwriteDestination = false;
+         },
+         RowSkip::OverwriteDisabled, "Overwrite is disabled for matching destination."},
+        {"output is another queued original", {"photo.jpg", "photo-min.jpg"}, [](CompressionOptions&) {},
+         RowSkip::DestinationIsQueuedOriginal, "Destination is another original in the batch."},
+        {"two files, one output", {"art.png", "art.jpg"},
+         [](CompressionOptions& o) { o.outputFormat = OutputFormatMode::jpeg; },
+         RowSkip::DestinationClaimed, "Another file of the batch writes to the same destination."},
+    };
+    const CompressionOptions defaults = queue->options()->value();
+    for (const SkipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        queue->clearAll();
+        CompressionOptions options = defaults;
+        c.configure(options);
+        queue->options()->setValue(options);
+        std::vector<fs::path> paths;
+        for (const char* name : c.queued)
+            paths.push_back(root / name);
+        addAndWait(paths);
+
+        runAll(2, false);
+
+        const CompressionItemListModel& rows = *queue->itemModel();
+        std::vector<std::pair<int, QString>> skipped;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QModelIndex index = rows.index(row);
+            if (index.data(CompressionItemListModel::StatusKindRole).toInt() ==
+                static_cast<int>(CompressionItemListModel::Status::Skipped))
+                skipped.emplace_back(index.data(CompressionItemListModel::SkipKindRole).toInt(),
+                                     index.data(CompressionItemListModel::ErrorMessageRole).toString());
+        }
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_EQ(skipped.front().first, static_cast<int>(c.kind));
+        EXPECT_EQ(skipped.front().second, QString::fromUtf8(c.message));
+    }
 }
 
 } // namespace

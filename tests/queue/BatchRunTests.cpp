@@ -124,7 +124,7 @@ TEST_F(BatchRunTest, Run_FilesInFlight_FollowTheCoresThisProcessMayUse)
             const auto calls = gate.calls();
             const auto waiting =
                 std::find_if(calls.begin(), calls.end(), [](const auto& call) { return !call.released; });
-            releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped("Already optimal"));
+            releaseAndWaitForRow(waiting->fileName, CompressionResult::skipped(SkipKind::alreadyOptimal));
             EXPECT_LE(rowsWithStatus(ItemStatus::Kind::processing), expected);
         }
         ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));

@@ -24,7 +24,7 @@ inline CompressionResult resultByFileName(const std::filesystem::path& source, c
     if (name.starts_with("grew"))
         return CompressionResult::success(size * 2, source.parent_path() / ("min-" + name));
     if (name.starts_with("skip"))
-        return CompressionResult::skipped("Already optimal (compressed was larger)");
+        return CompressionResult::skipped(SkipKind::alreadyOptimal);
     return CompressionResult::failure("Disk full");
 }
 

@@ -1,6 +1,7 @@
 #include "LoadedMainWindow.h"
 #include "QuickTestSupport.h"
 
+#include "engine/PngquantEngine.h"
 #include "ui/AboutWindowManager.h"
 #include "ui/ComponentVersions.h"
 
@@ -112,12 +113,14 @@ TEST_F(AboutWindowTest, Texts_NameTheVersionAndWhatReallyRuns)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(text(window, QStringLiteral("aboutVersion")), QStringLiteral("Version ") + QCoreApplication::applicationVersion());
 
-    const QString pngquant = ComponentVersions::pngquant();
+    const QString pngquant = QString::fromStdString(PngquantEngine::shared().version());
     ASSERT_FALSE(pngquant.isEmpty()) << "the tests need pngquant installed";
     const QString libvips = ComponentVersions::libvips();
+    // pngquant's version comes once the program has answered.
     for (const QString& badge : {ComponentVersions::platform(), QStringLiteral("pngquant ") + pngquant,
                                  QStringLiteral("libvips ") + libvips})
-        EXPECT_NE(findItemWithText(window->contentItem(), badge), nullptr) << badge.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return findItemWithText(window->contentItem(), badge) != nullptr; }))
+            << badge.toStdString();
     EXPECT_EQ(text(window, QStringLiteral("aboutDescription")),
               QStringLiteral("Professional image compression and optimization utility for Linux. Features the "
                              "integrated pngquant %1 engine alongside libvips %2, delivering maximum file size "
@@ -146,14 +149,14 @@ TEST_F(AboutWindowTest, LinkAndButtons_OpenTheWebsiteAndTheSupportPage)
               (std::vector<QUrl>{website, website, QUrl(website.toString() + QStringLiteral("/#support"))}));
 }
 
-TEST_F(AboutWindowTest, Version_NoneFromTheBuild_ShowsTheFallback)
+TEST_F(AboutWindowTest, Version_TheProjectsOwn_AlsoWhenTheApplicationSetNone)
 {
-    const QString built = QCoreApplication::applicationVersion();
+    const QString set = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion(QString());
     QQuickWindow* window = showAbout();
-    QCoreApplication::setApplicationVersion(built);
+    QCoreApplication::setApplicationVersion(set);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(text(window, QStringLiteral("aboutVersion")), QStringLiteral("Version 1.3.5"));
+    EXPECT_EQ(text(window, QStringLiteral("aboutVersion")), QStringLiteral("Version " OSTREL_PROJECT_VERSION));
 }
 
 TEST_F(AboutWindowTest, Icon_NoneFound_LeavesAnEmptySpaceOfTheIconSize)
@@ -181,36 +184,6 @@ TEST(AboutWindowIcon, LookUp_TakesTheFirstCandidateThatExists)
     EXPECT_EQ(AboutWindowManager::lookUpIcon({missing, compiledIn}), QUrl(QStringLiteral("qrc") + compiledIn));
     EXPECT_EQ(AboutWindowManager::lookUpIcon({missing, folder.path()}), QUrl()) << "a folder is no icon";
 }
-
-struct VersionCase {
-    const char* name;
-    const char* script;
-    const char* expected;
-};
-
-class PngquantVersionTest : public ::testing::TestWithParam<VersionCase> {};
-
-TEST_P(PngquantVersionTest, FirstWordOfASuccessfulAnswer)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("pngquant"));
-    QFile script(path);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(GetParam().script);
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    EXPECT_EQ(ComponentVersions::pngquantVersion(path), QString::fromLatin1(GetParam().expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Answers, PngquantVersionTest,
-    ::testing::Values(VersionCase{"Released", "#!/bin/sh\necho '3.0.3 (April 2023)'\n", "3.0.3"},
-                      VersionCase{"BareNumber", "#!/bin/sh\necho 2.17.0\n", "2.17.0"},
-                      VersionCase{"Fails", "#!/bin/sh\necho 9.9 >&2\nexit 1\n", ""},
-                      VersionCase{"Silent", "#!/bin/sh\nexit 0\n", ""},
-                      VersionCase{"NotAProgram", "not a script", ""}),
-    [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ostrel

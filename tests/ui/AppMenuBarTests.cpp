@@ -231,7 +231,7 @@ TEST_F(AppMenuBarTest, CompressAll_EverythingCompleted_CompressesEverythingAgain
 
     press(QStringLiteral("Ctrl+Return"));
     ASSERT_TRUE(waitUntil([&] { return releasable.callCount() == 2; }));
-    releasable.releaseAll(CompressionResult::skipped("Already optimal (compressed was larger)"));
+    releasable.releaseAll(CompressionResult::skipped(SkipKind::alreadyOptimal));
     EXPECT_TRUE(waitUntil([&] { return !queue.isProcessing(); }));
 }
 
@@ -265,6 +265,12 @@ TEST_F(AppMenuBarTest, HelpMenu_OpensThePublishersPagesAndTheAboutWindow)
     auto* about = window->findChild<AboutWindowManager*>();
     ASSERT_NE(about, nullptr);
     EXPECT_NE(about->window(), nullptr);
+}
+
+TEST_F(AppMenuBarTest, CheckForUpdates_AsksTheUpdaterTheWindowWasGiven)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(action(QStringLiteral("checkForUpdatesAction")), "trigger"));
+    EXPECT_EQ(app.updateCommands.checksRequested, 1);
 }
 
 } // namespace

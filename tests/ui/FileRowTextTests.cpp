@@ -7,36 +7,35 @@
 namespace ostrel {
 namespace {
 
-TEST(FileRowText, SkipLabel_FirstMatchingKeywordDecides)
+using RowSkip = CompressionItemListModel::SkipKind;
+
+TEST(FileRowText, SkipLabel_FollowsTheKind)
 {
-    const std::vector<std::pair<const char*, const char*>> cases{
-        {"Already optimal (compressed was larger)", "Skipped • Optimal"},
-        {"Output would be LARGER", "Skipped • Optimal"},
-        {"Quality below minimum threshold", "Skipped • Quality limit"},
-        {"Destination file already exists.", "Skipped • Exists"},
-        {"Will not overwrite the source", "Skipped • Exists"},
-        // "optimal" is tested before "quality" and "exists".
-        {"Optimal quality, file exists", "Skipped • Optimal"},
-        {"Quality: destination exists", "Skipped • Quality limit"},
-        {"Unsupported colour space", "Skipped"},
-        {"", "Skipped"},
+    const std::vector<std::pair<RowSkip, const char*>> cases{
+        {RowSkip::AlreadyOptimal, "Skipped • Optimal"},
+        {RowSkip::QualityBelowMinimum, "Skipped • Quality limit"},
+        {RowSkip::DestinationExists, "Skipped • Exists"},
+        {RowSkip::OverwriteDisabled, "Skipped • Exists"},
+        {RowSkip::DestinationIsQueuedOriginal, "Skipped"},
+        {RowSkip::DestinationClaimed, "Skipped"},
+        {RowSkip::None, "Skipped"},
     };
-    for (const auto& [reason, label] : cases)
-        EXPECT_EQ(FileRowText::skipLabel(QString::fromUtf8(reason)), QString::fromUtf8(label)) << reason;
+    for (const auto& [kind, label] : cases)
+        EXPECT_EQ(FileRowText::skipLabel(kind), QString::fromUtf8(label)) << label;
 }
 
 TEST(FileRowText, StatusBadgeText_ForEachStatus)
 {
     using Status = CompressionItemListModel::Status;
-    const std::vector<std::tuple<Status, const char*, const char*>> cases{
-        {Status::Ready, "", "Ready"},
-        {Status::Processing, "", "Compressing..."},
-        {Status::Completed, "", "Done"},
-        {Status::Skipped, "Destination file already exists.", "Skipped • Exists"},
-        {Status::Failed, "Disk full", "Failed"},
+    const std::vector<std::tuple<Status, RowSkip, const char*>> cases{
+        {Status::Ready, RowSkip::None, "Ready"},
+        {Status::Processing, RowSkip::None, "Compressing..."},
+        {Status::Completed, RowSkip::None, "Done"},
+        {Status::Skipped, RowSkip::DestinationExists, "Skipped • Exists"},
+        {Status::Failed, RowSkip::None, "Failed"},
     };
-    for (const auto& [status, text, label] : cases)
-        EXPECT_EQ(FileRowText::statusBadgeText(status, QString::fromUtf8(text)), QString::fromUtf8(label)) << label;
+    for (const auto& [status, skipKind, label] : cases)
+        EXPECT_EQ(FileRowText::statusBadgeText(status, skipKind), QString::fromUtf8(label)) << label;
 }
 
 TEST(FileRowText, ConvertedMarker_OnlyWhenTheExtensionChanges)

@@ -179,7 +179,7 @@ TEST_F(FileTableViewModelTest, RemovingDuringARun_DeleteRowButtonAndMenuRemoveNo
     table.removeContextTargets();
     EXPECT_EQ(queue->itemCount(), 5);
 
-    compressor.releaseAll(CompressionResult::skipped("Already optimal (compressed was larger)"));
+    compressor.releaseAll(CompressionResult::skipped(SkipKind::alreadyOptimal));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing() && compressor.returnedCount() == compressor.callCount(); }));
     table.deleteSelection();
     EXPECT_EQ(fileNames(), (std::vector<std::string>{"d.jpg", "e.png"}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingDesktopServices.h"
+#include "RecordingUpdateCommands.h"
 #include "queue/CompressionQueue.h"
 #include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
@@ -15,7 +16,7 @@ namespace ostrel::test {
 // The main window loaded as the application loads it, over a real queue, an appearance that asks no
 // desktop and a desktop that only records what it is asked.
 struct LoadedMainWindow {
-    LoadedMainWindow() { loadMainWindow(engine, {queue, windowModel, appearance, desktopServices}); }
+    LoadedMainWindow() { loadMainWindow(engine, {queue, windowModel, appearance, desktopServices, updateCommands}); }
 
     QQuickWindow* window() const
     {
@@ -25,6 +26,7 @@ struct LoadedMainWindow {
 
     Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     RecordingDesktopServices desktopServices;
+    RecordingUpdateCommands updateCommands;
     CompressionQueue queue;
     WindowModel windowModel{queue};
     QQmlApplicationEngine engine;

@@ -1,5 +1,6 @@
 #include "QuickTestSupport.h"
 #include "RecordingDesktopServices.h"
+#include "RecordingUpdateCommands.h"
 
 #include "queue/CompressionQueue.h"
 #include "ui/Appearance.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(files.isValid());
-        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices});
+        loadMainWindow(engine, {queue, windowModel, appearance, desktopServices, updateCommands});
         ASSERT_EQ(engine.rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         ASSERT_NE(window, nullptr);
@@ -78,6 +79,7 @@ protected:
     QTemporaryDir files;
     Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     test::RecordingDesktopServices desktopServices;
+    test::RecordingUpdateCommands updateCommands;
     CompressionQueue queue;
     WindowModel windowModel{queue};
     QQmlApplicationEngine engine;

@@ -14,7 +14,7 @@ void WindowFixture::SetUp()
 {
     QueueFixture::SetUp();
     appearance.setThemeRawValue(QStringLiteral("Light"));
-    loadMainWindow(engine, {*queue, windowModel, appearance, desktopServices});
+    loadMainWindow(engine, {*queue, windowModel, appearance, desktopServices, updateCommands});
     ASSERT_EQ(engine.rootObjects().size(), 1);
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     ASSERT_NE(window, nullptr);

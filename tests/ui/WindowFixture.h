@@ -2,6 +2,7 @@
 
 #include "QueueFixture.h"
 #include "RecordingDesktopServices.h"
+#include "RecordingUpdateCommands.h"
 
 #include "ui/Appearance.h"
 
@@ -30,6 +31,7 @@ protected:
 
     Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     RecordingDesktopServices desktopServices;
+    RecordingUpdateCommands updateCommands;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };

@@ -1,12 +1,9 @@
 #include "UpdateWindowController.h"
 
+#include "ui/QuickWindows.h"
 #include "update/UpdateManager.h"
 
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScreen>
 
 namespace ostrel {
 
@@ -30,12 +27,8 @@ void UpdateWindowController::show()
         createWindow();
     if (!window_)
         return;
-    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    window_->setPosition(available.center() - QPoint(window_->width() / 2, window_->height() / 2));
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
+    centreOnScreen(*window_);
+    bringForward(*window_);
 }
 
 void UpdateWindowController::close()
@@ -46,14 +39,8 @@ void UpdateWindowController::close()
 
 void UpdateWindowController::createWindow()
 {
-    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Update/UpdateWindow.qml")));
-    QObject* created = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(&manager_)}});
-    window_ = qobject_cast<QQuickWindow*>(created);
-    if (!window_) {
-        // A broken window is a fault of the build; say so where the developer looks.
-        qWarning("The update window could not be created: %s", qPrintable(component.errorString()));
-        delete created;
-    }
+    window_ = createQuickWindow(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Update/UpdateWindow.qml")),
+                                {{QStringLiteral("manager"), QVariant::fromValue(&manager_)}});
 }
 
 } // namespace ostrel
