@@ -33,7 +33,9 @@ cmake --build "$build" --target "${targets[@]}"
 # Any report fails its test. Leak checking is off: Qt, fontconfig and the GL stack keep process-wide
 # caches until exit, and use after free is what this run is for. The distribution's libraries are
 # not instrumented: memory functions they call are not checked (see scripts/tsan.supp).
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ignore_noninstrumented_modules=1 halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
+# Qt starts children (the private session bus, file choosers, pngquant) by fork and exec from
+# threaded test processes; the sanitizer would stop each child at its first thread before it execs.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ignore_noninstrumented_modules=1 halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 ${TSAN_OPTIONS:-}"
 export ASAN_OPTIONS="detect_leaks=0 abort_on_error=1 ${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 ${UBSAN_OPTIONS:-}"
 
