@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel
 
@@ -23,30 +20,19 @@ ColumnLayout {
         current: section.options.outputFormat
         onPicked: value => section.options.outputFormat = value
     }
-    // Segmented picker of the output mode.
-    Row {
+    SegmentedButtons {
         objectName: "outputModePicker"
         Layout.fillWidth: true
-        Repeater {
-            model: section.options.outputModeChoices
-            Button {
-                required property string modelData
-                width: parent.width / 2
-                text: modelData
-                checkable: true
-                checked: section.options.outputMode === modelData
-                autoExclusive: true
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.body
-                onClicked: section.options.outputMode = modelData
-            }
-        }
+        Accessible.name: "Output"
+        choices: section.options.outputModeChoices
+        current: section.options.outputMode
+        onPicked: value => section.options.outputMode = value
     }
 
     WarningBox {
         objectName: "overwriteNotice"
         visible: section.sidebarModel.isOverwriteMode
-        symbolSize: 12
+        symbolSize: Theme.fonts.body
         text: section.sidebarModel.overwriteNotice
     }
 
@@ -55,44 +41,9 @@ ColumnLayout {
         visible: !section.sidebarModel.isOverwriteMode
         spacing: Theme.metrics.groupSpacing
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: Theme.metrics.compactSpacing
-            TitledPicker {
-                objectName: "folderPicker"
-                title: "Folder"
-                choices: section.options.folderModeChoices
-                current: section.options.folderMode
-                onPicked: value => section.options.folderMode = value
-            }
-            RowLayout {
-                objectName: "folderRow"
-                Layout.fillWidth: true
-                visible: section.sidebarModel.isCustomFolder
-                Text {
-                    objectName: "folderName"
-                    Layout.fillWidth: true
-                    text: section.sidebarModel.folderName
-                    color: section.sidebarModel.isFolderChosen ? Theme.primary : Theme.orangeText
-                    font.family: Theme.fonts.system
-                    font.pixelSize: Theme.fonts.caption
-                    elide: Text.ElideMiddle
-                    maximumLineCount: 1
-                    textFormat: Text.PlainText
-                    HelpTip { text: section.sidebarModel.folderHelpText }
-                }
-                Button {
-                    objectName: "browseButton"
-                    text: "Browse..."
-                    font.family: Theme.fonts.system
-                    font.pixelSize: Theme.fonts.caption
-                    padding: Theme.metrics.smallSpacing
-                    leftPadding: Theme.metrics.mediumSpacing
-                    rightPadding: Theme.metrics.mediumSpacing
-                    Accessible.description: section.sidebarModel.folderHelpText
-                    onClicked: folderChooser.open()
-                }
-            }
+        OutputFolderFields {
+            options: section.options
+            sidebarModel: section.sidebarModel
         }
 
         OutputNamingFields {
@@ -113,15 +64,4 @@ ColumnLayout {
             text: section.options.validationError
         }
     }
-
-    // qmllint disable type property
-    // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
-    FolderDialog {
-        id: folderChooser
-        objectName: "outputFolderDialog"
-        options: FolderDialog.DontUseNativeDialog
-        acceptLabel: "Select Folder"
-        onAccepted: section.sidebarModel.chooseOutputFolder(selectedFolder)
-    }
-    // qmllint enable type property
 }

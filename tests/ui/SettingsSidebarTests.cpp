@@ -46,17 +46,17 @@ TEST_F(SettingsSidebarViewModelTest, OutputRows_FollowModeFormatFolderAndNaming)
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("photo.jpg → photo-min.jpg"));
     EXPECT_EQ(sidebar.suffixExtensionText(), QStringLiteral(".jpg"));
 
-    options().setOutputMode(QStringLiteral("Overwrite Original"));
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
     EXPECT_TRUE(sidebar.isOverwriteMode());
     EXPECT_EQ(sidebar.overwriteNotice(),
               QStringLiteral("Original image files will be directly replaced. Make sure you have backups if needed."));
-    options().setOutputFormat(QStringLiteral("PNG (.png)"));
+    options().setOutputFormat(CompressionOptionsModel::FormatChoice::Png);
     EXPECT_EQ(sidebar.overwriteNotice(),
               QStringLiteral("Files keeping the same extension will be replaced; converted formats save with the new extension."));
-    options().setOutputMode(QStringLiteral("Custom Output"));
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("photo.jpg → photo-min.png"));
 
-    options().setFolderMode(QStringLiteral("Specific folder..."));
+    options().setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
     EXPECT_TRUE(sidebar.isCustomFolder());
     EXPECT_FALSE(sidebar.isFolderChosen());
     EXPECT_EQ(sidebar.folderName(), QStringLiteral("No folder chosen"));
@@ -72,7 +72,7 @@ TEST_F(SettingsSidebarViewModelTest, OutputRows_FollowModeFormatFolderAndNaming)
     sidebar.chooseOutputFolder(QUrl(QStringLiteral("https://example.org/")));
     EXPECT_EQ(sidebar.folderHelpText(), files.path());
 
-    options().setFilenameMode(QStringLiteral("Add prefix"));
+    options().setFilenameMode(CompressionOptionsModel::NamingChoice::AddPrefix);
     EXPECT_TRUE(sidebar.isPrefixNaming());
     EXPECT_FALSE(sidebar.isSuffixNaming());
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("photo.jpg → opt_photo.png"));
@@ -108,10 +108,10 @@ protected:
 
 TEST_F(SettingsSidebarTest, EngineControls_SwitchThePresetToCustomAndKeepTheValue)
 {
-    EXPECT_EQ(options().preset(), QStringLiteral("Balanced (Recommended)"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Balanced);
     focusAndPress("qualitySlider", Qt::Key_Right);
     EXPECT_EQ(options().lossyQuality(), 79);
-    EXPECT_EQ(options().preset(), QStringLiteral("Custom Settings"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Custom);
     EXPECT_EQ(textOf(QStringLiteral("presetChipName")), QStringLiteral("Custom Settings"));
 
     QQuickItem* quick = control("qualityQuickButtons");
@@ -129,7 +129,7 @@ TEST_F(SettingsSidebarTest, EngineControls_SwitchThePresetToCustomAndKeepTheValu
     QQuickItem* presetCombo = control("presetPickerBox");
     ASSERT_NE(presetCombo, nullptr);
     QMetaObject::invokeMethod(presetCombo, "activated", Q_ARG(int, 2));
-    EXPECT_EQ(options().preset(), QStringLiteral("Max Compression"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::MaxCompression);
     EXPECT_EQ(options().lossyQuality(), 58);
     EXPECT_EQ(options().colors(), 128);
     EXPECT_FALSE(options().useQualityRange());
@@ -150,7 +150,7 @@ TEST_F(SettingsSidebarTest, QualityRange_SlidersCannotCrossAndShowWhatWasStored)
     focusAndPress("maxQualitySlider", Qt::Key_Left, 30);
     EXPECT_EQ(options().maxQuality(), 65);
     EXPECT_EQ(control("maxQualitySlider")->property("value").toInt(), 65);
-    EXPECT_EQ(options().preset(), QStringLiteral("Custom Settings"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Custom);
 
     clickItem(window, control("qualityRangeSwitch"));
     EXPECT_FALSE(options().useQualityRange());
@@ -168,15 +168,15 @@ TEST_F(SettingsSidebarTest, OutputSection_ConditionalRowsAndValidation)
     EXPECT_EQ(textOf(QStringLiteral("suffixExtension")), QStringLiteral(".jpg"));
 
     clickItem(window, findItemWithText(control("outputModePicker"), QStringLiteral("Overwrite Original")));
-    EXPECT_EQ(options().outputMode(), QStringLiteral("Overwrite Original"));
-    EXPECT_EQ(options().preset(), QStringLiteral("Balanced (Recommended)")) << "output choices keep the preset";
+    EXPECT_EQ(options().outputMode(), CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Balanced) << "output choices keep the preset";
     EXPECT_TRUE(isShown(QStringLiteral("overwriteNotice")));
     EXPECT_FALSE(isShown(QStringLiteral("suffixField")));
     EXPECT_TRUE(control("overwriteNotice")->property("text").toString().startsWith(QStringLiteral("Original image files")));
     screenshots(QStringLiteral("sidebar-overwrite"));
 
     clickItem(window, findItemWithText(control("outputModePicker"), QStringLiteral("Custom Output")));
-    options().setFolderMode(QStringLiteral("Specific folder..."));
+    options().setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
     EXPECT_TRUE(isShown(QStringLiteral("folderRow")));
     EXPECT_EQ(textOf(QStringLiteral("folderName")), QStringLiteral("No folder chosen"));
     ASSERT_TRUE(isShown(QStringLiteral("validationBox")));
