@@ -12,9 +12,10 @@
 namespace ostrel {
 
 // The options of the next run as the views see them: one property per field of CompressionOptions,
-// enumerations as the *Choice enumerations below (the views compare those, never display texts). Edits of preset-governed fields go through the editing rule
-// (switch to the custom preset first), so no preset overwrites them. While a run is active the
-// options are locked and every setter is refused. GUI thread only.
+// enumerations as the *Choice enumerations below (the views compare those, never display texts).
+// Edits of preset-governed fields go through the editing rule (switch to the custom preset first), so
+// no preset overwrites them. While a run is active the options are locked and every setter is
+// refused. GUI thread only.
 class CompressionOptionsModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(PresetChoice preset READ preset WRITE setPreset NOTIFY valueChanged)

@@ -4,7 +4,8 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel
 
-// The output folder: the folder picker and, for a folder of one's own, its name and the chooser.
+// The output folder: the folder picker and, for a folder of one's own, its name, the chooser and
+// whether the folder tree of scanned folders is kept below it.
 ColumnLayout {
     id: fields
 
@@ -48,6 +49,15 @@ ColumnLayout {
             Accessible.description: fields.sidebarModel.folderHelpText
             onClicked: folderChooser.open()
         }
+    }
+
+    SettingSwitch {
+        objectName: "keepFolderTreeSwitch"
+        visible: fields.sidebarModel.isCustomFolder
+        text: "Keep folder tree"
+        checked: fields.options.keepFolderTree
+        onToggled: fields.options.keepFolderTree = checked
+        HelpTip { text: "Files found in a dropped folder go to the same folders below the output folder." }
     }
 
     // qmllint disable type property

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Ostrel
 
-// Where the results go: format, output mode, folder, naming and the overwrite rule.
+// Where the results go: format, output mode with what each mode adds, the naming, the switches that
+// apply to every result, and the box that says why the options cannot run.
 ColumnLayout {
     id: section
 
@@ -29,11 +30,21 @@ ColumnLayout {
         onPicked: value => section.options.outputMode = value
     }
 
-    WarningBox {
-        objectName: "overwriteNotice"
+    ColumnLayout {
+        Layout.fillWidth: true
         visible: section.sidebarModel.isOverwriteMode
-        symbolSize: Theme.fonts.body
-        text: section.sidebarModel.overwriteNotice
+        spacing: Theme.metrics.groupSpacing
+        WarningBox {
+            objectName: "overwriteNotice"
+            symbolSize: Theme.fonts.body
+            text: section.sidebarModel.overwriteNotice
+        }
+        SettingSwitch {
+            objectName: "trashOriginalsSwitch"
+            text: "Move originals to Trash"
+            checked: section.options.trashOriginals
+            onToggled: section.options.trashOriginals = checked
+        }
     }
 
     ColumnLayout {
@@ -45,23 +56,28 @@ ColumnLayout {
             options: section.options
             sidebarModel: section.sidebarModel
         }
-
         OutputNamingFields {
             options: section.options
             sidebarModel: section.sidebarModel
         }
-
         SettingSwitch {
             objectName: "overwriteDestinationSwitch"
             text: "Overwrite destination if exists"
             checked: section.options.overwriteDestination
             onToggled: section.options.overwriteDestination = checked
         }
+    }
 
-        WarningBox {
-            objectName: "validationBox"
-            visible: section.options.validationError.length > 0
-            text: section.options.validationError
-        }
+    SettingSwitch {
+        objectName: "keepDatesSwitch"
+        text: "Keep file dates"
+        checked: section.options.keepDates
+        onToggled: section.options.keepDates = checked
+    }
+
+    WarningBox {
+        objectName: "validationBox"
+        visible: section.options.validationError.length > 0
+        text: section.options.validationError
     }
 }
