@@ -4,6 +4,7 @@
 #include "model/Text.h"
 #include "queue/CompressionOptionsModel.h"
 #include "queue/CompressionQueue.h"
+#include "queue/QtText.h"
 
 
 #include <algorithm>
@@ -20,11 +21,6 @@ int lowerQualityBound(int maximum)
     return std::max(maximum - 15, parameterRanges::previewPngQuality.minimum);
 }
 
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The views' enumerations follow the cases of the model's, so a case converts by its number.
 static_assert(int(PreviewViewModel::Layout::SideBySide) == ViewMode::sideBySide
               && int(PreviewViewModel::Layout::Toggle) == ViewMode::toggle);
@@ -32,20 +28,6 @@ static_assert(int(PreviewViewModel::Backdrop::Light) == BackgroundStyle::light
               && int(PreviewViewModel::Backdrop::Dark) == BackgroundStyle::dark);
 static_assert(int(PreviewViewModel::Format::Avif) == ImageFormat::avif && int(PreviewViewModel::Format::Bmp) == ImageFormat::bmp
               && int(PreviewViewModel::Format::Unsupported) == ImageFormat::unsupported);
-
-// A picker's choices: each case with its number as "value" and its raw value as "label".
-template <class Cases>
-QVariantList choicesOf()
-{
-    QVariantList choices;
-    for (const Cases option : Cases::allCases()) {
-        choices.append(QVariantMap{
-            {QStringLiteral("value"), static_cast<int>(static_cast<typename Cases::Value>(option))},
-            {QStringLiteral("label"), qString(option.rawValue())},
-        });
-    }
-    return choices;
-}
 
 } // namespace
 
@@ -337,12 +319,12 @@ PreviewViewModel::Format PreviewViewModel::activeTargetFormat() const
 
 QString PreviewViewModel::activeTargetBadge() const
 {
-    return qString(activeTargetImageFormat().displayBadge());
+    return toQString(activeTargetImageFormat().displayBadge());
 }
 
 QString PreviewViewModel::activeTargetBadgeColor() const
 {
-    return qString(activeTargetImageFormat().badgeColor());
+    return toQString(activeTargetImageFormat().badgeColor());
 }
 
 bool PreviewViewModel::activeTargetSupportsLossyQuality() const
@@ -374,7 +356,7 @@ void PreviewViewModel::setViewMode(Layout mode)
 
 QVariantList PreviewViewModel::viewModeChoices()
 {
-    return choicesOf<ViewMode>();
+    return choicesOf(ViewMode::allCases());
 }
 
 PreviewViewModel::Backdrop PreviewViewModel::backgroundStyle() const
@@ -391,7 +373,7 @@ void PreviewViewModel::setBackgroundStyle(Backdrop style)
 
 QVariantList PreviewViewModel::backgroundStyleChoices()
 {
-    return choicesOf<BackgroundStyle>();
+    return choicesOf(BackgroundStyle::allCases());
 }
 
 void PreviewViewModel::setPreviewColors(double colors)

@@ -32,6 +32,22 @@ std::optional<int> numberOrEmpty(const QVariant& value)
     return ok ? std::optional(number) : std::nullopt;
 }
 
+// The model's case with the number of `choice`; none for a number outside the enumeration.
+template <class Enum, class Choice>
+std::optional<Enum> caseFor(Choice choice)
+{
+    for (Enum option : Enum::allCases())
+        if (static_cast<int>(static_cast<typename Enum::Value>(option)) == static_cast<int>(choice))
+            return option;
+    return std::nullopt;
+}
+
+template <class Choice, class Enum>
+Choice choiceFor(Enum option)
+{
+    return static_cast<Choice>(static_cast<typename Enum::Value>(option));
+}
+
 } // namespace
 
 CompressionOptionsModel::CompressionOptionsModel(std::vector<OutputFormatMode> availableFormats, QObject* parent)
@@ -90,10 +106,10 @@ void CompressionOptionsModel::assignField(T CompressionOptions::*field, T value)
     modify([&](CompressionOptions& edited) { edited.*field = std::move(value); });
 }
 
-template <class Enum>
-void CompressionOptionsModel::assignRawValue(Enum CompressionOptions::*field, const QString& rawValue)
+template <class Enum, class Choice>
+void CompressionOptionsModel::assignChoice(Enum CompressionOptions::*field, Choice choice)
 {
-    if (auto value = Enum::fromRawValue(toStdString(rawValue)))
+    if (auto value = caseFor<Enum>(choice))
         assignField(field, *value);
 }
 
@@ -104,15 +120,20 @@ void CompressionOptionsModel::publish(CompressionOptions options)
     Q_EMIT valueChanged();
 }
 
-QString CompressionOptionsModel::preset() const
+CompressionOptionsModel::PresetChoice CompressionOptionsModel::preset() const
 {
-    return toQString(options_.preset().rawValue());
+    return choiceFor<PresetChoice>(options_.preset());
 }
 
-void CompressionOptionsModel::setPreset(const QString& rawValue)
+void CompressionOptionsModel::setPreset(PresetChoice choice)
 {
-    if (auto preset = CompressionPreset::fromRawValue(toStdString(rawValue)))
+    if (auto preset = caseFor<CompressionPreset>(choice))
         modify([&](CompressionOptions& edited) { edited.setPreset(*preset); });
+}
+
+QString CompressionOptionsModel::presetLabel() const
+{
+    return toQString(options_.preset().rawValue());
 }
 
 QString CompressionOptionsModel::presetDescription() const
@@ -171,25 +192,25 @@ void CompressionOptionsModel::setMaxQuality(int value)
         modify([&](CompressionOptions& edited) { edited.editMaxQuality(value); });
 }
 
-QString CompressionOptionsModel::outputFormat() const
+CompressionOptionsModel::FormatChoice CompressionOptionsModel::outputFormat() const
 {
-    return toQString(options_.outputFormat.rawValue());
+    return choiceFor<FormatChoice>(options_.outputFormat);
 }
-QString CompressionOptionsModel::outputMode() const
+CompressionOptionsModel::OutputModeChoice CompressionOptionsModel::outputMode() const
 {
-    return toQString(options_.outputMode.rawValue());
+    return choiceFor<OutputModeChoice>(options_.outputMode);
 }
-QString CompressionOptionsModel::folderMode() const
+CompressionOptionsModel::FolderChoice CompressionOptionsModel::folderMode() const
 {
-    return toQString(options_.folderMode.rawValue());
+    return choiceFor<FolderChoice>(options_.folderMode);
 }
 QString CompressionOptionsModel::customFolderPath() const
 {
     return toQString(options_.customFolderPath);
 }
-QString CompressionOptionsModel::filenameMode() const
+CompressionOptionsModel::NamingChoice CompressionOptionsModel::filenameMode() const
 {
-    return toQString(options_.filenameMode.rawValue());
+    return choiceFor<NamingChoice>(options_.filenameMode);
 }
 QString CompressionOptionsModel::fileSuffix() const
 {
@@ -200,21 +221,21 @@ QString CompressionOptionsModel::filePrefix() const
     return toQString(options_.filePrefix);
 }
 
-void CompressionOptionsModel::setOutputFormat(const QString& rawValue)
+void CompressionOptionsModel::setOutputFormat(FormatChoice choice)
 {
-    const auto format = OutputFormatMode::fromRawValue(toStdString(rawValue));
+    const auto format = caseFor<OutputFormatMode>(choice);
     if (format && std::ranges::find(availableFormats_, *format) != availableFormats_.end())
         assignField(&CompressionOptions::outputFormat, *format);
 }
 
-void CompressionOptionsModel::setOutputMode(const QString& rawValue)
+void CompressionOptionsModel::setOutputMode(OutputModeChoice choice)
 {
-    assignRawValue(&CompressionOptions::outputMode, rawValue);
+    assignChoice(&CompressionOptions::outputMode, choice);
 }
 
-void CompressionOptionsModel::setFolderMode(const QString& rawValue)
+void CompressionOptionsModel::setFolderMode(FolderChoice choice)
 {
-    assignRawValue(&CompressionOptions::folderMode, rawValue);
+    assignChoice(&CompressionOptions::folderMode, choice);
 }
 
 void CompressionOptionsModel::setCustomFolderPath(const QString& path)
@@ -222,9 +243,9 @@ void CompressionOptionsModel::setCustomFolderPath(const QString& path)
     assignField(&CompressionOptions::customFolderPath, toStdString(path));
 }
 
-void CompressionOptionsModel::setFilenameMode(const QString& rawValue)
+void CompressionOptionsModel::setFilenameMode(NamingChoice choice)
 {
-    assignRawValue(&CompressionOptions::filenameMode, rawValue);
+    assignChoice(&CompressionOptions::filenameMode, choice);
 }
 
 void CompressionOptionsModel::setFileSuffix(const QString& suffix)
@@ -242,9 +263,13 @@ void CompressionOptionsModel::setOverwriteDestination(bool value)
     assignField(&CompressionOptions::overwriteDestination, value);
 }
 
+CompressionOptionsModel::ResizeChoice CompressionOptionsModel::resizeMode() const
+{
+    return choiceFor<ResizeChoice>(options_.resizeMode);
+}
 void CompressionOptionsModel::setResizeMode(ResizeChoice choice)
 {
-    assignField(&CompressionOptions::resizeMode, ResizeMode(static_cast<ResizeMode::Value>(choice)));
+    assignChoice(&CompressionOptions::resizeMode, choice);
 }
 void CompressionOptionsModel::setResizeLongEdge(int pixels)
 {
@@ -283,30 +308,29 @@ void CompressionOptionsModel::setTrashOriginals(bool value)
     assignField(&CompressionOptions::trashOriginals, value);
 }
 
-QStringList CompressionOptionsModel::presetChoices()
+QVariantList CompressionOptionsModel::presetChoices()
 {
-    return rawValuesOf(CompressionPreset::allCases());
+    return choicesOf(CompressionPreset::allCases());
 }
-QStringList CompressionOptionsModel::availableOutputFormats() const
+QVariantList CompressionOptionsModel::availableOutputFormats() const
 {
-    return rawValuesOf(availableFormats_);
+    return choicesOf(availableFormats_);
 }
-QStringList CompressionOptionsModel::outputModeChoices()
+QVariantList CompressionOptionsModel::outputModeChoices()
 {
-    return rawValuesOf(OutputMode::allCases());
+    return choicesOf(OutputMode::allCases());
 }
-QStringList CompressionOptionsModel::folderModeChoices()
+QVariantList CompressionOptionsModel::folderModeChoices()
 {
-    return rawValuesOf(DestinationFolderMode::allCases());
+    return choicesOf(DestinationFolderMode::allCases());
 }
-QStringList CompressionOptionsModel::filenameModeChoices()
+QVariantList CompressionOptionsModel::filenameModeChoices()
 {
-    return rawValuesOf(FilenameMode::allCases());
+    return choicesOf(FilenameMode::allCases());
 }
-
-QStringList CompressionOptionsModel::resizeModeChoices()
+QVariantList CompressionOptionsModel::resizeModeChoices()
 {
-    return rawValuesOf(ResizeMode::allCases());
+    return choicesOf(ResizeMode::allCases());
 }
 
 QString CompressionOptionsModel::outputPreviewName() const

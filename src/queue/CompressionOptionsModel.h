@@ -4,20 +4,22 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 
 #include <vector>
 
 namespace ostrel {
 
 // The options of the next run as the views see them: one property per field of CompressionOptions,
-// enumerations as their raw values. Edits of preset-governed fields go through the editing rule
-// (switch to the custom preset first), so no preset overwrites them. While a run is active the
-// options are locked and every setter is refused. GUI thread only.
+// enumerations as the *Choice enumerations below (the views compare those, never display texts).
+// Edits of preset-governed fields go through the editing rule (switch to the custom preset first), so
+// no preset overwrites them. While a run is active the options are locked and every setter is
+// refused. GUI thread only.
 class CompressionOptionsModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString preset READ preset WRITE setPreset NOTIFY valueChanged)
+    Q_PROPERTY(PresetChoice preset READ preset WRITE setPreset NOTIFY valueChanged)
+    Q_PROPERTY(QString presetLabel READ presetLabel NOTIFY valueChanged)
     Q_PROPERTY(QString presetDescription READ presetDescription NOTIFY valueChanged)
     Q_PROPERTY(int colors READ colors WRITE setColors NOTIFY valueChanged)
     Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY valueChanged)
@@ -31,11 +33,11 @@ class CompressionOptionsModel : public QObject {
         bool optimizeColorForSharing READ optimizeColorForSharing WRITE setOptimizeColorForSharing NOTIFY valueChanged)
     Q_PROPERTY(bool stripMetadata READ stripMetadata WRITE setStripMetadata NOTIFY valueChanged)
     Q_PROPERTY(bool skipIfLarger READ skipIfLarger WRITE setSkipIfLarger NOTIFY valueChanged)
-    Q_PROPERTY(QString outputFormat READ outputFormat WRITE setOutputFormat NOTIFY valueChanged)
-    Q_PROPERTY(QString outputMode READ outputMode WRITE setOutputMode NOTIFY valueChanged)
-    Q_PROPERTY(QString folderMode READ folderMode WRITE setFolderMode NOTIFY valueChanged)
+    Q_PROPERTY(FormatChoice outputFormat READ outputFormat WRITE setOutputFormat NOTIFY valueChanged)
+    Q_PROPERTY(OutputModeChoice outputMode READ outputMode WRITE setOutputMode NOTIFY valueChanged)
+    Q_PROPERTY(FolderChoice folderMode READ folderMode WRITE setFolderMode NOTIFY valueChanged)
     Q_PROPERTY(QString customFolderPath READ customFolderPath WRITE setCustomFolderPath NOTIFY valueChanged)
-    Q_PROPERTY(QString filenameMode READ filenameMode WRITE setFilenameMode NOTIFY valueChanged)
+    Q_PROPERTY(NamingChoice filenameMode READ filenameMode WRITE setFilenameMode NOTIFY valueChanged)
     Q_PROPERTY(QString fileSuffix READ fileSuffix WRITE setFileSuffix NOTIFY valueChanged)
     Q_PROPERTY(QString filePrefix READ filePrefix WRITE setFilePrefix NOTIFY valueChanged)
     Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY valueChanged)
@@ -49,14 +51,13 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(bool keepFolderTree READ keepFolderTree WRITE setKeepFolderTree NOTIFY valueChanged)
     Q_PROPERTY(bool trashOriginals READ trashOriginals WRITE setTrashOriginals NOTIFY valueChanged)
 
-    // Picker choices, as raw values in display order.
-    Q_PROPERTY(QStringList presetChoices READ presetChoices CONSTANT)
-    Q_PROPERTY(QStringList availableOutputFormats READ availableOutputFormats CONSTANT)
-    Q_PROPERTY(QStringList outputModeChoices READ outputModeChoices CONSTANT)
-    Q_PROPERTY(QStringList folderModeChoices READ folderModeChoices CONSTANT)
-    Q_PROPERTY(QStringList filenameModeChoices READ filenameModeChoices CONSTANT)
-    // The labels of the resize choices, in the order of ResizeChoice.
-    Q_PROPERTY(QStringList resizeModeChoices READ resizeModeChoices CONSTANT)
+    // Picker choices in display order: maps with "value" (the enumeration) and "label" (its display text).
+    Q_PROPERTY(QVariantList presetChoices READ presetChoices CONSTANT)
+    Q_PROPERTY(QVariantList availableOutputFormats READ availableOutputFormats CONSTANT)
+    Q_PROPERTY(QVariantList outputModeChoices READ outputModeChoices CONSTANT)
+    Q_PROPERTY(QVariantList folderModeChoices READ folderModeChoices CONSTANT)
+    Q_PROPERTY(QVariantList filenameModeChoices READ filenameModeChoices CONSTANT)
+    Q_PROPERTY(QVariantList resizeModeChoices READ resizeModeChoices CONSTANT)
 
     // The naming example: the file the example is shown for (the queue's first row, or "photo.jpg"),
     // its output name and extension under the current options.
@@ -68,6 +69,39 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY isLockedChanged)
 
 public:
+    // The model's enumerations case for case, with the same numbers; QML reads their cases unscoped,
+    // so no two share a name.
+    enum class PresetChoice {
+        Balanced = CompressionPreset::balanced,
+        HighQuality = CompressionPreset::highQuality,
+        MaxCompression = CompressionPreset::maxCompression,
+        Custom = CompressionPreset::custom,
+    };
+    Q_ENUM(PresetChoice)
+    enum class FormatChoice {
+        KeepOriginal = OutputFormatMode::keepOriginal,
+        Jpeg = OutputFormatMode::jpeg,
+        Png = OutputFormatMode::png,
+        Heic = OutputFormatMode::heic,
+        Avif = OutputFormatMode::avif,
+    };
+    Q_ENUM(FormatChoice)
+    enum class OutputModeChoice {
+        OverwriteOriginal = OutputMode::overwrite,
+        CustomOutput = OutputMode::custom,
+    };
+    Q_ENUM(OutputModeChoice)
+    enum class FolderChoice {
+        SameFolder = DestinationFolderMode::sameFolder,
+        SpecificFolder = DestinationFolderMode::customFolder,
+    };
+    Q_ENUM(FolderChoice)
+    enum class NamingChoice {
+        OriginalName = FilenameMode::original,
+        AddSuffix = FilenameMode::suffix,
+        AddPrefix = FilenameMode::prefix,
+    };
+    Q_ENUM(NamingChoice)
     enum class ResizeChoice {
         Off = ResizeMode::off,
         LongEdge = ResizeMode::longEdge,
@@ -89,8 +123,10 @@ public:
     const QString& sampleFileName() const { return sampleFileName_; }
     void setSampleFileName(const QString& fileName);
 
-    QString preset() const;
-    void setPreset(const QString& rawValue);
+    PresetChoice preset() const;
+    // Picking a preset, even the current one again, applies its parameter set.
+    void setPreset(PresetChoice choice);
+    QString presetLabel() const;
     QString presetDescription() const;
     int colors() const { return options_.colors; }
     void setColors(int value);
@@ -115,24 +151,24 @@ public:
     bool skipIfLarger() const { return options_.skipIfLarger; }
     void setSkipIfLarger(bool value);
 
-    QString outputFormat() const;
-    // Only formats this machine can write are taken.
-    void setOutputFormat(const QString& rawValue);
-    QString outputMode() const;
-    void setOutputMode(const QString& rawValue);
-    QString folderMode() const;
-    void setFolderMode(const QString& rawValue);
+    // Setters take known cases only; the format also only when this machine can write it.
+    FormatChoice outputFormat() const;
+    void setOutputFormat(FormatChoice choice);
+    OutputModeChoice outputMode() const;
+    void setOutputMode(OutputModeChoice choice);
+    FolderChoice folderMode() const;
+    void setFolderMode(FolderChoice choice);
     QString customFolderPath() const;
     void setCustomFolderPath(const QString& path);
-    QString filenameMode() const;
-    void setFilenameMode(const QString& rawValue);
+    NamingChoice filenameMode() const;
+    void setFilenameMode(NamingChoice choice);
     QString fileSuffix() const;
     void setFileSuffix(const QString& suffix);
     QString filePrefix() const;
     void setFilePrefix(const QString& prefix);
     bool overwriteDestination() const { return options_.overwriteDestination; }
     void setOverwriteDestination(bool value);
-    ResizeChoice resizeMode() const { return static_cast<ResizeChoice>(options_.resizeMode.operator ResizeMode::Value()); }
+    ResizeChoice resizeMode() const;
     void setResizeMode(ResizeChoice choice);
     int resizeLongEdge() const { return options_.resizeLongEdge; }
     void setResizeLongEdge(int pixels);
@@ -149,12 +185,12 @@ public:
     bool trashOriginals() const { return options_.trashOriginals; }
     void setTrashOriginals(bool value);
 
-    static QStringList presetChoices();
-    QStringList availableOutputFormats() const;
-    static QStringList outputModeChoices();
-    static QStringList folderModeChoices();
-    static QStringList filenameModeChoices();
-    static QStringList resizeModeChoices();
+    static QVariantList presetChoices();
+    QVariantList availableOutputFormats() const;
+    static QVariantList outputModeChoices();
+    static QVariantList folderModeChoices();
+    static QVariantList filenameModeChoices();
+    static QVariantList resizeModeChoices();
 
     QString outputPreviewName() const;
     QString resolvedExtension() const;
@@ -172,8 +208,8 @@ private:
     void editParameter(T CompressionOptions::*field, T value);
     template <class T>
     void assignField(T CompressionOptions::*field, T value);
-    template <class Enum>
-    void assignRawValue(Enum CompressionOptions::*field, const QString& rawValue);
+    template <class Enum, class Choice>
+    void assignChoice(Enum CompressionOptions::*field, Choice choice);
     void publish(CompressionOptions options);
 
     CompressionOptions options_;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <string_view>
+#include <type_traits>
 
 namespace ostrel {
 
@@ -13,14 +15,20 @@ inline QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The raw values of an enumeration's cases, in their order: the choices of a picker.
+// A picker's choices, in the order of `cases`: maps with the case's number as "value" (the views'
+// enumeration of the same case) and its raw value as "label".
 template <class Cases>
-QStringList rawValuesOf(const Cases& cases)
+QVariantList choicesOf(const Cases& cases)
 {
-    QStringList values;
-    for (const auto& value : cases)
-        values.append(toQString(value.rawValue()));
-    return values;
+    QVariantList choices;
+    for (const auto& option : cases) {
+        using Value = typename std::decay_t<decltype(option)>::Value;
+        choices.append(QVariantMap{
+            {QStringLiteral("value"), static_cast<int>(static_cast<Value>(option))},
+            {QStringLiteral("label"), toQString(option.rawValue())},
+        });
+    }
+    return choices;
 }
 
 } // namespace ostrel

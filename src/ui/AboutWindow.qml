@@ -35,12 +35,12 @@ AppWindow {
     ColumnLayout {
         id: content
         width: parent.width
-        spacing: 16
+        spacing: Theme.metrics.largeSpacing
 
         Item {
             objectName: "aboutIcon"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 22 + 6
+            Layout.topMargin: Theme.metrics.cardMargin + Theme.metrics.compactSpacing
             implicitWidth: 88
             implicitHeight: 88
 
@@ -69,7 +69,7 @@ AppWindow {
 
         ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 4
+            spacing: Theme.metrics.smallSpacing
 
             Text {
                 objectName: "aboutName"
@@ -98,7 +98,7 @@ AppWindow {
         Row {
             objectName: "aboutBadges"
             Layout.alignment: Qt.AlignHCenter
-            spacing: 8
+            spacing: Theme.metrics.regularSpacing
 
             Repeater {
                 model: [
@@ -121,8 +121,8 @@ AppWindow {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
+            Layout.leftMargin: Theme.metrics.cardMargin
+            Layout.rightMargin: Theme.metrics.cardMargin
             implicitHeight: panel.implicitHeight + 2 * 14
             radius: Theme.metrics.panelRadius
             color: Theme.withAlpha(Theme.secondary, 0.08)
@@ -130,11 +130,11 @@ AppWindow {
             ColumnLayout {
                 id: panel
                 anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 14
-                anchors.bottomMargin: 14
-                spacing: 10
+                anchors.leftMargin: Theme.metrics.largeSpacing
+                anchors.rightMargin: Theme.metrics.largeSpacing
+                anchors.topMargin: Theme.metrics.groupSpacing
+                anchors.bottomMargin: Theme.metrics.groupSpacing
+                spacing: Theme.metrics.mediumSpacing
 
                 Text {
                     objectName: "aboutDescription"
@@ -164,7 +164,7 @@ AppWindow {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: Theme.metrics.compactSpacing
 
                     Repeater {
                         model: [
@@ -175,7 +175,7 @@ AppWindow {
                         RowLayout {
                             required property var modelData
                             Layout.fillWidth: true
-                            spacing: 7
+                            spacing: Theme.metrics.bulletSpacing
 
                             Symbol {
                                 Layout.preferredWidth: 14
@@ -205,7 +205,7 @@ AppWindow {
             id: link
             objectName: "aboutLink"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 2
+            Layout.topMargin: Theme.metrics.tightSpacing
             text: String(window.desktopServices.websiteUrl)
             focusPolicy: Qt.StrongFocus
             onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
@@ -213,7 +213,7 @@ AppWindow {
             Accessible.name: text
 
             contentItem: Row {
-                spacing: 5
+                spacing: Theme.metrics.symbolSpacing
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "globe"
@@ -239,11 +239,11 @@ AppWindow {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.topMargin: 4
-            Layout.bottomMargin: 22
-            spacing: 8
+            Layout.leftMargin: Theme.metrics.cardMargin
+            Layout.rightMargin: Theme.metrics.cardMargin
+            Layout.topMargin: Theme.metrics.smallSpacing
+            Layout.bottomMargin: Theme.metrics.cardMargin
+            spacing: Theme.metrics.regularSpacing
 
             SymbolButton {
                 objectName: "visitWebsiteButton"
@@ -257,9 +257,9 @@ AppWindow {
                 objectName: "supportButton"
                 text: "Support"
                 fontSize: Theme.fonts.body
-                spacing: 4
+                spacing: Theme.metrics.smallSpacing
                 contentItem: Row {
-                    spacing: 4
+                    spacing: Theme.metrics.smallSpacing
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "heart.fill"

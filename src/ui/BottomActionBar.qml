@@ -17,20 +17,20 @@ Material {
     RowLayout {
         id: bar
         anchors.fill: parent
-        anchors.leftMargin: 18
-        anchors.rightMargin: 18
-        spacing: 16
+        anchors.leftMargin: Theme.metrics.barMargin
+        anchors.rightMargin: Theme.metrics.barMargin
+        spacing: Theme.metrics.largeSpacing
 
         RowLayout {
             objectName: "savingsSummary"
             visible: root.viewModel.showsSavingsSummary
-            spacing: 12
+            spacing: Theme.metrics.wideSpacing
 
             Column {
-                spacing: 2
+                spacing: Theme.metrics.tightSpacing
                 SummaryCaption { text: "TOTAL SAVED" }
                 RowLayout {
-                    spacing: 6
+                    spacing: Theme.metrics.compactSpacing
                     Text {
                         objectName: "totalSavedText"
                         Layout.alignment: Qt.AlignBaseline
@@ -56,7 +56,7 @@ Material {
                 Layout.preferredHeight: 24
             }
             Column {
-                spacing: 2
+                spacing: Theme.metrics.tightSpacing
                 SummaryCaption { text: "ORIGINAL → NEW" }
                 Text {
                     objectName: "originalToNewText"
@@ -73,7 +73,7 @@ Material {
 
         Row {
             visible: !root.viewModel.showsSavingsSummary
-            spacing: 6
+            spacing: Theme.metrics.compactSpacing
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "info.circle"
@@ -99,7 +99,7 @@ Material {
         Row {
             objectName: "progressGroup"
             visible: root.queue.isProcessing
-            spacing: 8
+            spacing: Theme.metrics.regularSpacing
             ProgressBar {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 140

@@ -17,7 +17,7 @@ MenuItem {
     Accessible.description: shortcutText
 
     contentItem: RowLayout {
-        spacing: 6
+        spacing: Theme.metrics.compactSpacing
 
         Item {
             // Room for the check mark of checkable entries.

@@ -21,7 +21,7 @@ Item {
     RoundedShape {
         objectName: "dropZoneFrame"
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.metrics.extraLargeSpacing
         radius: Theme.metrics.cardRadius
         fillColor: root.targeted ? Theme.withAlpha(Theme.accent, 0.06) : "transparent"
         dashed: true
@@ -31,7 +31,7 @@ Item {
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 24
+        spacing: Theme.metrics.extraLargeSpacing
 
         Item {
             objectName: "dropZoneIcon"
@@ -54,10 +54,10 @@ Item {
             }
             GradientSymbol {
                 anchors.centerIn: parent
-                width: 58
-                height: 58
+                width: Theme.metrics.heroSymbolSize
+                height: Theme.metrics.heroSymbolSize
                 symbol: "photo.stack.fill"
-                pixelSize: 58
+                pixelSize: Theme.metrics.heroSymbolSize
                 startColor: Theme.accent
                 endColor: Theme.withAlpha(Theme.accent, 0.7)
             }
@@ -65,7 +65,7 @@ Item {
 
         ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 8
+            spacing: Theme.metrics.regularSpacing
 
             Text {
                 Layout.alignment: Qt.AlignHCenter
@@ -89,8 +89,8 @@ Item {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 8
-            spacing: 16
+            Layout.topMargin: Theme.metrics.regularSpacing
+            spacing: Theme.metrics.largeSpacing
 
             ProminentButton {
                 objectName: "dropZoneAddImagesButton"
@@ -119,9 +119,9 @@ Item {
         RowLayout {
             objectName: "dropZoneScanning"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 4
+            Layout.topMargin: Theme.metrics.smallSpacing
             visible: root.queue.isScanning
-            spacing: 8
+            spacing: Theme.metrics.regularSpacing
 
             BusyIndicator {
                 implicitWidth: 16

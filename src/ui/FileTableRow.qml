@@ -100,7 +100,7 @@ Rectangle {
 
                 Row {
                     width: parent.width
-                    spacing: 5
+                    spacing: Theme.metrics.symbolSpacing
                     Text {
                         width: Math.min(implicitWidth, parent.width - (marker.visible ? marker.width + 5 : 0))
                         anchors.verticalCenter: parent.verticalCenter

@@ -28,9 +28,9 @@ ToolBar {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 4
+        anchors.leftMargin: Theme.metrics.wideSpacing
+        anchors.rightMargin: Theme.metrics.wideSpacing
+        spacing: Theme.metrics.smallSpacing
 
         Item {
             Layout.fillWidth: true
@@ -50,7 +50,7 @@ ToolBar {
             ToolTip.delay: 700
             Accessible.description: ToolTip.text
             contentItem: Row {
-                spacing: 5
+                spacing: Theme.metrics.symbolSpacing
                 leftPadding: 2
                 rightPadding: 2
                 GradientSymbol {

@@ -68,7 +68,7 @@ AppWindow {
                 Layout.fillWidth: true
                 queue: window.queue
                 viewModel: mainModel
-                presetName: window.queue.options.preset
+                presetName: window.queue.options.presetLabel
             }
             Divider {
                 Layout.fillWidth: true

@@ -16,7 +16,7 @@ ColumnLayout {
         Symbol {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "slider.horizontal.3"
-            size: 13
+            size: Theme.fonts.largeBody
             color: Theme.primary
         }
         Text {

@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The compression settings beside the queue: preset, engine parameters and output rules. Every
-// control edits the queue's options directly; the options model switches the preset to custom when
-// an engine parameter changes. The whole pane is disabled and faded while a run is active.
+// The compression settings beside the queue: preset, engine parameters, resizing and output rules,
+// one section per file. Every control edits the queue's options directly; the options model switches
+// the preset to custom when an engine parameter changes. The whole pane is disabled and faded while a run is active.
 Rectangle {
     id: root
     objectName: "settingsSidebar"
@@ -43,6 +43,10 @@ Rectangle {
             SettingsEngineSection {
                 options: root.options
                 sidebarModel: viewModel
+            }
+            Divider { Layout.fillWidth: true }
+            SettingsResizeSection {
+                options: root.options
             }
             Divider { Layout.fillWidth: true }
             SettingsOutputSection {

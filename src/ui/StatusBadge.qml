@@ -34,7 +34,7 @@ Row {
     readonly property bool explains: statusKind === CompressionItemListModel.Skipped
                                      || statusKind === CompressionItemListModel.Failed
 
-    spacing: statusKind === CompressionItemListModel.Processing ? 6 : 5
+    spacing: statusKind === CompressionItemListModel.Processing ? Theme.metrics.compactSpacing : Theme.metrics.symbolSpacing
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter

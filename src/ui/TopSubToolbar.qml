@@ -11,7 +11,7 @@ Rectangle {
 
     required property CompressionQueue queue
     required property MainWindowViewModel viewModel
-    // The raw value of the current preset.
+    // The display name of the current preset.
     required property string presetName
 
 
@@ -21,12 +21,12 @@ Rectangle {
     RowLayout {
         id: strip
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 12
+        anchors.leftMargin: Theme.metrics.largeSpacing
+        anchors.rightMargin: Theme.metrics.largeSpacing
+        spacing: Theme.metrics.wideSpacing
 
         Row {
-            spacing: 6
+            spacing: Theme.metrics.compactSpacing
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "photo.stack"
@@ -70,7 +70,7 @@ Rectangle {
         Row {
             objectName: "scanningIndicator"
             visible: root.queue.isScanning
-            spacing: 5
+            spacing: Theme.metrics.symbolSpacing
             BusyIndicator {
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 12
@@ -116,7 +116,7 @@ Rectangle {
             Row {
                 id: chip
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: Theme.metrics.smallSpacing
                 Text {
                     text: "Preset:"
                     color: Theme.secondary

@@ -330,8 +330,8 @@ TEST_F(BatchRunTest, Options_DuringARun_LockedAndEditsRefused)
     ASSERT_TRUE(queue->options()->isLocked());
 
     queue->options()->setLossyQuality(20);
-    queue->options()->setOutputMode(QStringLiteral("Overwrite Original"));
-    queue->options()->setPreset(QStringLiteral("Max Compression"));
+    queue->options()->setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
+    queue->options()->setPreset(CompressionOptionsModel::PresetChoice::MaxCompression);
     EXPECT_EQ(queue->options()->value(), CompressionOptions()) << "nothing changed while the run was active";
 
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o.jpg"));

@@ -69,12 +69,12 @@ TEST_F(CompressionOptionsModelTest, PresetGovernedSetters_SwitchToCustomThenStor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.setPreset(QStringLiteral("Balanced (Recommended)"));
+        model.setPreset(CompressionOptionsModel::PresetChoice::Balanced);
         changed.clear();
 
         c.edit(model);
 
-        EXPECT_EQ(model.preset(), QStringLiteral("Custom Settings"));
+        EXPECT_EQ(model.preset(), CompressionOptionsModel::PresetChoice::Custom);
         EXPECT_TRUE(c.stored(model.value()));
         EXPECT_EQ(changed.count(), 1);
         c.edit(model);
@@ -84,20 +84,18 @@ TEST_F(CompressionOptionsModelTest, PresetGovernedSetters_SwitchToCustomThenStor
 
 TEST_F(CompressionOptionsModelTest, SetPreset_AppliesItsParametersEvenWhenChosenAgain)
 {
-    model.setPreset(QStringLiteral("Max Compression"));
+    model.setPreset(CompressionOptionsModel::PresetChoice::MaxCompression);
     EXPECT_EQ(model.colors(), 128);
     EXPECT_FALSE(model.useQualityRange());
     EXPECT_EQ(model.lossyQuality(), 58);
     EXPECT_EQ(model.presetDescription(), QStringLiteral("JPEG/HEIC 58% \u2022 PNG 128 colors (no quality limit)"));
 
-    model.setPreset(QStringLiteral("High Quality"));
+    model.setPreset(CompressionOptionsModel::PresetChoice::HighQuality);
     model.setLossyQuality(40); // now custom
-    model.setPreset(QStringLiteral("High Quality"));
+    model.setPreset(CompressionOptionsModel::PresetChoice::HighQuality);
     EXPECT_EQ(model.lossyQuality(), 90);
     EXPECT_FALSE(model.stripMetadata());
 
-    model.setPreset(QStringLiteral("Ultra")); // names no preset
-    EXPECT_EQ(model.preset(), QStringLiteral("High Quality"));
 }
 
 TEST_F(CompressionOptionsModelTest, QualityRange_ABoundMovedPastTheOtherStopsAtIt)
@@ -124,36 +122,50 @@ TEST_F(CompressionOptionsModelTest, QualityRange_ABoundMovedPastTheOtherStopsAtI
     }
 }
 
-TEST_F(CompressionOptionsModelTest, RawValueSetters_TakeKnownChoicesOnly)
+// The pickers' lists and the enumerations agree: every listed value picks that choice, and a value
+// that is not listed (an unknown number, a format this machine cannot write) changes nothing.
+TEST_F(CompressionOptionsModelTest, Choices_EveryListedValueCanBePickedAndNothingElse)
 {
+    using Model = CompressionOptionsModel;
     struct Case {
-        std::function<void(const QString&)> set;
-        std::function<QString()> get;
-        QString valid;
-        QString invalid;
+        const char* name;
+        QVariantList choices;
+        std::function<void(int)> set;
+        std::function<int()> get;
+        int unlisted;
     };
     auto& m = model;
     const std::vector<Case> cases{
-        {[&](const QString& v) { m.setOutputFormat(v); }, [&] { return m.outputFormat(); },
-         QStringLiteral("PNG (.png)"), QStringLiteral("HEIC (.heic)")}, // HEIC cannot be written on this "machine"
-        {[&](const QString& v) { m.setOutputMode(v); }, [&] { return m.outputMode(); },
-         QStringLiteral("Overwrite Original"), QStringLiteral("Overwrite")},
-        {[&](const QString& v) { m.setFolderMode(v); }, [&] { return m.folderMode(); },
-         QStringLiteral("Specific folder..."), QStringLiteral("")},
-        {[&](const QString& v) { m.setFilenameMode(v); }, [&] { return m.filenameMode(); },
-         QStringLiteral("Add prefix"), QStringLiteral("add prefix")},
+        {"preset", m.presetChoices(), [&](int v) { m.setPreset(Model::PresetChoice(v)); },
+         [&] { return int(m.preset()); }, 9},
+        // HEIC cannot be written on this "machine".
+        {"format", m.availableOutputFormats(), [&](int v) { m.setOutputFormat(Model::FormatChoice(v)); },
+         [&] { return int(m.outputFormat()); }, int(Model::FormatChoice::Heic)},
+        {"mode", m.outputModeChoices(), [&](int v) { m.setOutputMode(Model::OutputModeChoice(v)); },
+         [&] { return int(m.outputMode()); }, 7},
+        {"folder", m.folderModeChoices(), [&](int v) { m.setFolderMode(Model::FolderChoice(v)); },
+         [&] { return int(m.folderMode()); }, -1},
+        {"naming", m.filenameModeChoices(), [&](int v) { m.setFilenameMode(Model::NamingChoice(v)); },
+         [&] { return int(m.filenameMode()); }, 3},
+        {"resize", m.resizeModeChoices(), [&](int v) { m.setResizeMode(Model::ResizeChoice(v)); },
+         [&] { return int(m.resizeMode()); }, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.valid.toStdString());
-        c.set(c.valid);
-        EXPECT_EQ(c.get(), c.valid);
-        c.set(c.invalid);
-        EXPECT_EQ(c.get(), c.valid);
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.choices.size(), 2);
+        for (const QVariant& choice : c.choices) {
+            const int value = choice.toMap().value(QStringLiteral("value")).toInt();
+            c.set(value);
+            EXPECT_EQ(c.get(), value) << choice.toMap().value(QStringLiteral("label")).toString().toStdString();
+        }
+        const int last = c.get();
+        c.set(c.unlisted);
+        EXPECT_EQ(c.get(), last);
     }
-    EXPECT_EQ(model.preset(), QStringLiteral("Balanced (Recommended)")) << "output fields are not preset-governed";
-    EXPECT_EQ(
-        model.availableOutputFormats(),
-        (QStringList{QStringLiteral("Keep Original"), QStringLiteral("JPEG (.jpg)"), QStringLiteral("PNG (.png)")}));
+    const QVariantMap overwrite = model.outputModeChoices().front().toMap();
+    EXPECT_EQ(overwrite.value(QStringLiteral("value")).toInt(), int(Model::OutputModeChoice::OverwriteOriginal));
+    EXPECT_EQ(overwrite.value(QStringLiteral("label")).toString(), QStringLiteral("Overwrite Original"));
+    EXPECT_EQ(model.availableOutputFormats().size(), 3);
 }
 
 TEST_F(CompressionOptionsModelTest, NamingExample_FollowsTheSampleAndTheRules)
@@ -166,9 +178,9 @@ TEST_F(CompressionOptionsModelTest, NamingExample_FollowsTheSampleAndTheRules)
     EXPECT_EQ(model.outputPreviewName(), QStringLiteral("Scan-min.JPEG"));
     model.setFileSuffix(QStringLiteral("_small"));
     EXPECT_EQ(model.outputPreviewName(), QStringLiteral("Scan_small.JPEG"));
-    model.setOutputFormat(QStringLiteral("PNG (.png)"));
+    model.setOutputFormat(CompressionOptionsModel::FormatChoice::Png);
     EXPECT_EQ(model.resolvedExtension(), QStringLiteral("png"));
-    model.setFilenameMode(QStringLiteral("Add prefix"));
+    model.setFilenameMode(CompressionOptionsModel::NamingChoice::AddPrefix);
     model.setFilePrefix(QStringLiteral("web_"));
     EXPECT_EQ(model.outputPreviewName(), QStringLiteral("web_Scan.png"));
 
@@ -181,7 +193,7 @@ TEST_F(CompressionOptionsModelTest, ValidationError_ComputedWhenTheOptionsChange
     QTemporaryDir folder;
     EXPECT_EQ(model.validationError(), QString());
 
-    model.setFolderMode(QStringLiteral("Specific folder..."));
+    model.setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
     EXPECT_EQ(model.validationError(),
               QStringLiteral("Please choose a custom output folder or switch the destination to 'Same as Original'."));
     model.setCustomFolderPath(folder.filePath(QStringLiteral("missing")));
@@ -190,7 +202,7 @@ TEST_F(CompressionOptionsModelTest, ValidationError_ComputedWhenTheOptionsChange
     model.setCustomFolderPath(folder.path());
     EXPECT_EQ(model.validationError(), QString());
 
-    model.setOutputMode(QStringLiteral("Overwrite Original"));
+    model.setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
     model.setCustomFolderPath(QString());
     EXPECT_EQ(model.validationError(), QString()) << "overwriting needs no folder";
 }
@@ -204,7 +216,7 @@ TEST_F(CompressionOptionsModelTest, BatchOptions_ArePublishedWithoutTouchingTheP
     model.setKeepFolderTree(true);
     model.setTrashOriginals(true);
 
-    EXPECT_EQ(model.preset(), QStringLiteral("Balanced (Recommended)"));
+    EXPECT_EQ(model.preset(), CompressionOptionsModel::PresetChoice::Balanced);
     const CompressionOptions& options = model.value();
     EXPECT_EQ(options.resizeMode, ResizeMode::fitInside);
     EXPECT_EQ(options.resizeMaxWidth, 800);
@@ -212,7 +224,6 @@ TEST_F(CompressionOptionsModelTest, BatchOptions_ArePublishedWithoutTouchingTheP
     EXPECT_EQ(model.resizeMaxWidth(), QVariant(800));
     EXPECT_FALSE(model.resizeMaxHeight().isValid()) << "an empty bound reads as undefined";
     EXPECT_TRUE(options.keepDates && options.keepFolderTree && options.trashOriginals);
-    EXPECT_EQ(model.resizeModeChoices(), (QStringList{"Off", "Long edge", "Fit inside", "Percent"}));
     EXPECT_EQ(model.validationError(), QString());
 
     model.setResizeMaxWidth(0);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ostrel {
 namespace {
 
@@ -46,17 +48,17 @@ TEST_F(SettingsSidebarViewModelTest, OutputRows_FollowModeFormatFolderAndNaming)
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("photo.jpg → photo-min.jpg"));
     EXPECT_EQ(sidebar.suffixExtensionText(), QStringLiteral(".jpg"));
 
-    options().setOutputMode(QStringLiteral("Overwrite Original"));
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
     EXPECT_TRUE(sidebar.isOverwriteMode());
     EXPECT_EQ(sidebar.overwriteNotice(),
               QStringLiteral("Original image files will be directly replaced. Make sure you have backups if needed."));
-    options().setOutputFormat(QStringLiteral("PNG (.png)"));
+    options().setOutputFormat(CompressionOptionsModel::FormatChoice::Png);
     EXPECT_EQ(sidebar.overwriteNotice(),
               QStringLiteral("Files keeping the same extension will be replaced; converted formats save with the new extension."));
-    options().setOutputMode(QStringLiteral("Custom Output"));
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("photo.jpg → photo-min.png"));
 
-    options().setFolderMode(QStringLiteral("Specific folder..."));
+    options().setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
     EXPECT_TRUE(sidebar.isCustomFolder());
     EXPECT_FALSE(sidebar.isFolderChosen());
     EXPECT_EQ(sidebar.folderName(), QStringLiteral("No folder chosen"));
@@ -72,7 +74,7 @@ TEST_F(SettingsSidebarViewModelTest, OutputRows_FollowModeFormatFolderAndNaming)
     sidebar.chooseOutputFolder(QUrl(QStringLiteral("https://example.org/")));
     EXPECT_EQ(sidebar.folderHelpText(), files.path());
 
-    options().setFilenameMode(QStringLiteral("Add prefix"));
+    options().setFilenameMode(CompressionOptionsModel::NamingChoice::AddPrefix);
     EXPECT_TRUE(sidebar.isPrefixNaming());
     EXPECT_FALSE(sidebar.isSuffixNaming());
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("photo.jpg → opt_photo.png"));
@@ -88,8 +90,8 @@ protected:
     {
         WindowFixture::SetUp();
         // Tall enough that the whole sidebar is on screen for the pointer.
-        window->setHeight(1300);
-        ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() > 1200; }));
+        window->setHeight(1600);
+        ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() > 1500; }));
     }
     CompressionOptionsModel& options() { return *queue->options(); }
     QQuickItem* control(const char* objectName) const
@@ -104,14 +106,31 @@ protected:
         for (int press = 0; press < times; ++press)
             pressKey(key);
     }
+    // Replaces the text of a field from the keyboard.
+    void retype(const char* objectName, const QString& text)
+    {
+        control(objectName)->forceActiveFocus();
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+        for (const QChar character : text)
+            QTest::keyClick(window, character.toLatin1());
+    }
+    // Picks the resize choice `steps` below "Off" with the arrow keys on the closed picker (Up stops
+    // at the first choice).
+    void pickResize(int steps)
+    {
+        focusAndPress("resizePickerBox", Qt::Key_Up, 3);
+        for (int step = 0; step < steps; ++step)
+            pressKey(Qt::Key_Down);
+    }
 };
 
 TEST_F(SettingsSidebarTest, EngineControls_SwitchThePresetToCustomAndKeepTheValue)
 {
-    EXPECT_EQ(options().preset(), QStringLiteral("Balanced (Recommended)"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Balanced);
     focusAndPress("qualitySlider", Qt::Key_Right);
     EXPECT_EQ(options().lossyQuality(), 79);
-    EXPECT_EQ(options().preset(), QStringLiteral("Custom Settings"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Custom);
     EXPECT_EQ(textOf(QStringLiteral("presetChipName")), QStringLiteral("Custom Settings"));
 
     QQuickItem* quick = control("qualityQuickButtons");
@@ -129,7 +148,7 @@ TEST_F(SettingsSidebarTest, EngineControls_SwitchThePresetToCustomAndKeepTheValu
     QQuickItem* presetCombo = control("presetPickerBox");
     ASSERT_NE(presetCombo, nullptr);
     QMetaObject::invokeMethod(presetCombo, "activated", Q_ARG(int, 2));
-    EXPECT_EQ(options().preset(), QStringLiteral("Max Compression"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::MaxCompression);
     EXPECT_EQ(options().lossyQuality(), 58);
     EXPECT_EQ(options().colors(), 128);
     EXPECT_FALSE(options().useQualityRange());
@@ -150,7 +169,7 @@ TEST_F(SettingsSidebarTest, QualityRange_SlidersCannotCrossAndShowWhatWasStored)
     focusAndPress("maxQualitySlider", Qt::Key_Left, 30);
     EXPECT_EQ(options().maxQuality(), 65);
     EXPECT_EQ(control("maxQualitySlider")->property("value").toInt(), 65);
-    EXPECT_EQ(options().preset(), QStringLiteral("Custom Settings"));
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Custom);
 
     clickItem(window, control("qualityRangeSwitch"));
     EXPECT_FALSE(options().useQualityRange());
@@ -168,15 +187,15 @@ TEST_F(SettingsSidebarTest, OutputSection_ConditionalRowsAndValidation)
     EXPECT_EQ(textOf(QStringLiteral("suffixExtension")), QStringLiteral(".jpg"));
 
     clickItem(window, findItemWithText(control("outputModePicker"), QStringLiteral("Overwrite Original")));
-    EXPECT_EQ(options().outputMode(), QStringLiteral("Overwrite Original"));
-    EXPECT_EQ(options().preset(), QStringLiteral("Balanced (Recommended)")) << "output choices keep the preset";
+    EXPECT_EQ(options().outputMode(), CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Balanced) << "output choices keep the preset";
     EXPECT_TRUE(isShown(QStringLiteral("overwriteNotice")));
     EXPECT_FALSE(isShown(QStringLiteral("suffixField")));
     EXPECT_TRUE(control("overwriteNotice")->property("text").toString().startsWith(QStringLiteral("Original image files")));
     screenshots(QStringLiteral("sidebar-overwrite"));
 
     clickItem(window, findItemWithText(control("outputModePicker"), QStringLiteral("Custom Output")));
-    options().setFolderMode(QStringLiteral("Specific folder..."));
+    options().setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
     EXPECT_TRUE(isShown(QStringLiteral("folderRow")));
     EXPECT_EQ(textOf(QStringLiteral("folderName")), QStringLiteral("No folder chosen"));
     ASSERT_TRUE(isShown(QStringLiteral("validationBox")));
@@ -199,6 +218,113 @@ TEST_F(SettingsSidebarTest, OutputSection_ConditionalRowsAndValidation)
     EXPECT_EQ(chooser->property("acceptLabel").toString(), QStringLiteral("Select Folder"));
     QMetaObject::invokeMethod(chooser, "reject");
     EXPECT_TRUE(options().customFolderPath().isEmpty());
+}
+
+TEST_F(SettingsSidebarTest, ResizeControls_WriteTheOptionsAndOutOfRangeNumbersAreExplained)
+{
+    using Resize = CompressionOptionsModel::ResizeChoice;
+    const QString longEdgeError =
+        QStringLiteral("Resize: the long edge must be a whole number of pixels from 1 to 65,535.");
+    const QString percentError = QStringLiteral("Resize: the scale must be a whole percentage from 1 to 100.");
+    struct Case {
+        int steps; // below "Off" in the picker
+        Resize mode;
+        const char* row;
+        const char* field;
+        QString typed;
+        std::function<QVariant(const CompressionOptionsModel&)> stored;
+        QVariant expected;
+        QString error;
+    };
+    const auto longEdge = [](const CompressionOptionsModel& m) { return QVariant(m.resizeLongEdge()); };
+    const auto maxWidth = [](const CompressionOptionsModel& m) { return m.resizeMaxWidth(); };
+    const auto maxHeight = [](const CompressionOptionsModel& m) { return m.resizeMaxHeight(); };
+    const auto percent = [](const CompressionOptionsModel& m) { return QVariant(m.resizePercent()); };
+    const std::vector<Case> cases{
+        {1, Resize::LongEdge, "longEdgeRow", "longEdgeField", "1600", longEdge, 1600, {}},
+        {1, Resize::LongEdge, "longEdgeRow", "longEdgeField", "0", longEdge, 0, longEdgeError},
+        {1, Resize::LongEdge, "longEdgeRow", "longEdgeField", "-40", longEdge, -40, longEdgeError},
+        {1, Resize::LongEdge, "longEdgeRow", "longEdgeField", "65536", longEdge, 65536, longEdgeError},
+        {1, Resize::LongEdge, "longEdgeRow", "longEdgeField", "", longEdge, 0, longEdgeError},
+        {2, Resize::FitInside, "fitInsideRow", "maxWidthField", "800", maxWidth, 800, {}},
+        {2, Resize::FitInside, "fitInsideRow", "maxHeightField", "-5", maxHeight, -5,
+         QStringLiteral("Resize: the largest height must be a whole number of pixels from 1 to 65,535.")},
+        {2, Resize::FitInside, "fitInsideRow", "maxWidthField", "", maxWidth, QVariant(), {}},
+        {2, Resize::FitInside, "fitInsideRow", "maxHeightField", "", maxHeight, QVariant(),
+         QStringLiteral("Resize: give a largest width, a largest height or both.")},
+        {3, Resize::Percent, "percentRow", "percentField", "25", percent, 25, {}},
+        {3, Resize::Percent, "percentRow", "percentField", "0", percent, 0, percentError},
+        {3, Resize::Percent, "percentRow", "percentField", "101", percent, 101, percentError},
+    };
+    const std::vector<const char*> rows{"longEdgeRow", "fitInsideRow", "percentRow"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- " + c.typed.toStdString());
+        pickResize(c.steps);
+        EXPECT_EQ(options().resizeMode(), c.mode);
+        for (const char* row : rows)
+            EXPECT_EQ(isShown(QString::fromUtf8(row)), std::string_view(row) == c.row) << row;
+
+        retype(c.field, c.typed);
+        EXPECT_EQ(c.stored(options()), c.expected);
+        EXPECT_EQ(options().validationError(), c.error);
+        ASSERT_EQ(isShown(QStringLiteral("validationBox")), !c.error.isEmpty());
+        if (c.error.isEmpty())
+            continue;
+        EXPECT_EQ(control("validationBox")->property("text").toString(), c.error);
+        retype(c.field, QStringLiteral("50"));
+        EXPECT_FALSE(isShown(QStringLiteral("validationBox")));
+    }
+    EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Balanced) << "resizing is no preset parameter";
+
+    pickResize(0);
+    EXPECT_EQ(options().resizeMode(), Resize::Off);
+    for (const char* row : rows)
+        EXPECT_FALSE(isShown(QString::fromUtf8(row))) << row;
+}
+
+// Each batch switch shows where it applies, writes its option from the keyboard, and keeps its value
+// when a preset is picked.
+TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPresets)
+{
+    using Model = CompressionOptionsModel;
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> showIt;
+        std::function<void(Model&)> hideIt;
+        std::function<bool(const Model&)> stored;
+    };
+    const std::vector<Case> cases{
+        {"keepDatesSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.keepDates(); }},
+        {"keepFolderTreeSwitch", [](Model& m) { m.setFolderMode(Model::FolderChoice::SpecificFolder); },
+         [](Model& m) { m.setFolderMode(Model::FolderChoice::SameFolder); },
+         [](const Model& m) { return m.keepFolderTree(); }},
+        {"trashOriginalsSwitch", [](Model& m) { m.setOutputMode(Model::OutputModeChoice::OverwriteOriginal); },
+         [](Model& m) { m.setOutputMode(Model::OutputModeChoice::CustomOutput); },
+         [](const Model& m) { return m.trashOriginals(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        if (c.hideIt) {
+            c.hideIt(options());
+            EXPECT_FALSE(isShown(name));
+        }
+        c.showIt(options());
+        ASSERT_TRUE(isShown(name));
+        EXPECT_FALSE(c.stored(options()));
+        focusAndPress(c.name, Qt::Key_Space);
+        EXPECT_TRUE(c.stored(options()));
+        EXPECT_EQ(options().preset(), Model::PresetChoice::Balanced);
+
+        QMetaObject::invokeMethod(control("presetPickerBox"), "activated", Q_ARG(int, 2));
+        EXPECT_EQ(options().preset(), Model::PresetChoice::MaxCompression);
+        EXPECT_TRUE(c.stored(options())) << "presets leave it as it is";
+        EXPECT_TRUE(control(c.name)->property("checked").toBool());
+        screenshots(QStringLiteral("sidebar-") + name);
+        if (c.hideIt)
+            c.hideIt(options());
+        options().setPreset(Model::PresetChoice::Balanced);
+    }
 }
 
 } // namespace

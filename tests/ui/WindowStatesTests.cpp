@@ -268,7 +268,7 @@ TEST_F(WindowStatesTest, Accessibility_DisabledButtonsReportedDisabled_PressActs
     ASSERT_NE(dithering, nullptr);
     dithering->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(queue->options()->dithering());
-    EXPECT_EQ(queue->options()->preset(), QStringLiteral("Custom Settings"));
+    EXPECT_EQ(queue->options()->preset(), CompressionOptionsModel::PresetChoice::Custom);
 
     queueImages({"one.png"});
     waitForTable(1);

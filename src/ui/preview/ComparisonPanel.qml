@@ -13,7 +13,7 @@ ColumnLayout {
     property alias contentX: scrollView.contentX
     property alias contentY: scrollView.contentY
 
-    spacing: 8
+    spacing: Theme.metrics.regularSpacing
 
     Text {
         text: root.title

@@ -17,7 +17,7 @@ Row {
 
     signal moved(real value)
 
-    spacing: 8
+    spacing: Theme.metrics.regularSpacing
 
     Text {
         anchors.verticalCenter: parent.verticalCenter

@@ -35,7 +35,7 @@ Rectangle {
                                      : root.model.viewMode === PreviewViewModel.Toggle ? "ToggleComparison.qml" : "SplitComparison.qml"
 
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Theme.metrics.largeSpacing
         onFileChanged: {
             if (file.length > 0)
                 setSource(file, { model: root.model })
@@ -61,7 +61,7 @@ Rectangle {
         objectName: "updatingBadge"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16 + 12
+        anchors.margins: Theme.metrics.largeSpacing + Theme.metrics.wideSpacing
         visible: root.model.isLoading && root.state_ === PreviewViewModel.Comparison
         width: updatingRow.implicitWidth + 20
         height: updatingRow.implicitHeight + 10
@@ -73,7 +73,7 @@ Rectangle {
         Row {
             id: updatingRow
             anchors.centerIn: parent
-            spacing: 6
+            spacing: Theme.metrics.compactSpacing
 
             BusyIndicator {
                 anchors.verticalCenter: parent.verticalCenter

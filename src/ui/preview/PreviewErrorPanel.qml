@@ -15,7 +15,7 @@ Rectangle {
     Column {
         id: column
         anchors.centerIn: parent
-        spacing: 12
+        spacing: Theme.metrics.wideSpacing
 
         Symbol {
             anchors.horizontalCenter: parent.horizontalCenter

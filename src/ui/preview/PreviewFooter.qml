@@ -18,11 +18,11 @@ Material {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        spacing: 16
+        anchors.leftMargin: Theme.metrics.largeSpacing
+        anchors.rightMargin: Theme.metrics.largeSpacing
+        anchors.topMargin: Theme.metrics.mediumSpacing
+        anchors.bottomMargin: Theme.metrics.mediumSpacing
+        spacing: Theme.metrics.largeSpacing
 
         ParameterSlider {
             objectName: "colorsSlider"

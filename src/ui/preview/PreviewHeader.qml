@@ -17,22 +17,22 @@ Material {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        spacing: 12
+        anchors.leftMargin: Theme.metrics.largeSpacing
+        anchors.rightMargin: Theme.metrics.largeSpacing
+        anchors.topMargin: Theme.metrics.mediumSpacing
+        anchors.bottomMargin: Theme.metrics.mediumSpacing
+        spacing: Theme.metrics.wideSpacing
 
         // Gives way first when the sheet is narrow.
         ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             clip: true
-            spacing: 2
+            spacing: Theme.metrics.tightSpacing
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 6
+                spacing: Theme.metrics.compactSpacing
 
                 Text {
                     objectName: "fileNameText"
@@ -67,7 +67,7 @@ Material {
             Row {
                 objectName: "sizesRow"
                 visible: root.model.hasPreviewResult
-                spacing: 8
+                spacing: Theme.metrics.regularSpacing
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -115,7 +115,7 @@ Material {
         }
 
         Row {
-            spacing: 4
+            spacing: Theme.metrics.smallSpacing
 
             SymbolButton {
                 objectName: "zoomOutButton"
@@ -170,7 +170,7 @@ Material {
         }
 
         Row {
-            spacing: 6
+            spacing: Theme.metrics.compactSpacing
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter

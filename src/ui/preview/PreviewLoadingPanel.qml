@@ -14,7 +14,7 @@ Rectangle {
     Column {
         id: column
         anchors.centerIn: parent
-        spacing: 12
+        spacing: Theme.metrics.wideSpacing
 
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter

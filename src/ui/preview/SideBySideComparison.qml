@@ -9,7 +9,7 @@ RowLayout {
 
     required property PreviewViewModel model
 
-    spacing: 12
+    spacing: Theme.metrics.wideSpacing
 
     ComparisonPanel {
         id: original

@@ -44,13 +44,13 @@ Item {
     FloatingChip {
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 12
+        anchors.margins: Theme.metrics.wideSpacing
         text: "Original"
     }
     FloatingChip {
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 12
+        anchors.margins: Theme.metrics.wideSpacing
         text: "Compressed"
     }
 }

@@ -9,7 +9,7 @@ ColumnLayout {
     required property PreviewViewModel model
     readonly property bool showingOriginal: model.isShowingOriginalInToggle
 
-    spacing: 12
+    spacing: Theme.metrics.wideSpacing
 
     Item {
         Layout.fillWidth: true

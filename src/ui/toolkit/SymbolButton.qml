@@ -11,7 +11,7 @@ Button {
     property real fontSize: Theme.fonts.largeBody
     property int fontWeight: Font.Normal
     property color textColor: flat ? palette.windowText : palette.buttonText
-    spacing: 5
+    spacing: Theme.metrics.symbolSpacing
 
     font.family: Theme.fonts.system
     font.pixelSize: fontSize

@@ -17,7 +17,7 @@ MenuItem {
 
     contentItem: Row {
         leftPadding: root.checkable && root.indicator ? root.indicator.width + 4 : 0
-        spacing: 6
+        spacing: Theme.metrics.compactSpacing
         opacity: root.enabled ? 1 : 0.5
 
         Symbol {

@@ -9,6 +9,10 @@ QtObject {
     readonly property int sidebarPreferredWidth: 310
     readonly property int sidebarMaximumWidth: 360
     readonly property int rowHeight: 44
+    // The drop zone's large symbol
+    readonly property int heroSymbolSize: 58
+    // A field for a whole number of up to five digits (a size in pixels, a percentage)
+    readonly property int numberFieldWidth: 72
 
     // Corner radii, smallest first
     readonly property int tinyRadius: 3
@@ -25,10 +29,20 @@ QtObject {
     // Spacing between and around controls
     readonly property int tightSpacing: 2
     readonly property int smallSpacing: 4
+    // Between a small symbol and its text
+    readonly property int symbolSpacing: 5
     readonly property int compactSpacing: 6
+    // Between a list's bullet symbol and its line
+    readonly property int bulletSpacing: 7
     readonly property int regularSpacing: 8
     readonly property int mediumSpacing: 10
+    readonly property int wideSpacing: 12
     readonly property int groupSpacing: 14
     readonly property int largeSpacing: 16
+    // The side margins of the bottom bar
+    readonly property int barMargin: 18
     readonly property int sectionSpacing: 20
+    // The margins of a card (the about window's)
+    readonly property int cardMargin: 22
+    readonly property int extraLargeSpacing: 24
 }

@@ -3,15 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// A titled menu picker over raw values.
+// A titled menu picker: shows the labels of its choices and reports the value (an enumeration of the
+// model) of the one picked.
 RowLayout {
     id: picker
 
     property alias title: pickerTitle.text
+    // Maps with "value" and "label", in order.
     property var choices: []
-    property string current
+    property int current
 
-    signal picked(string value)
+    signal picked(int value)
 
     Layout.fillWidth: true
     spacing: Theme.metrics.regularSpacing
@@ -24,10 +26,12 @@ RowLayout {
         objectName: picker.objectName + "Box"
         Layout.fillWidth: true
         model: picker.choices
-        currentIndex: picker.choices.indexOf(picker.current)
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: picker.choices.findIndex(choice => choice.value === picker.current)
         font.family: Theme.fonts.system
         font.pixelSize: Theme.fonts.body
-        Accessible.name: picker.title.length > 0 ? picker.title : picker.current
-        onActivated: index => picker.picked(picker.choices[index])
+        Accessible.name: picker.title.length > 0 ? picker.title : currentText
+        onActivated: index => picker.picked(picker.choices[index].value)
     }
 }

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Ostrel
+
+// The output folder: the folder picker and, for a folder of one's own, its name, the chooser and
+// whether the folder tree of scanned folders is kept below it.
+ColumnLayout {
+    id: fields
+
+    required property CompressionOptionsModel options
+    required property SettingsSidebarViewModel sidebarModel
+
+    Layout.fillWidth: true
+    spacing: Theme.metrics.compactSpacing
+
+    TitledPicker {
+        objectName: "folderPicker"
+        title: "Folder"
+        choices: fields.options.folderModeChoices
+        current: fields.options.folderMode
+        onPicked: value => fields.options.folderMode = value
+    }
+    RowLayout {
+        objectName: "folderRow"
+        Layout.fillWidth: true
+        visible: fields.sidebarModel.isCustomFolder
+        Text {
+            objectName: "folderName"
+            Layout.fillWidth: true
+            text: fields.sidebarModel.folderName
+            color: fields.sidebarModel.isFolderChosen ? Theme.primary : Theme.orangeText
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.caption
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+            HelpTip { text: fields.sidebarModel.folderHelpText }
+        }
+        Button {
+            objectName: "browseButton"
+            text: "Browse..."
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.caption
+            padding: Theme.metrics.smallSpacing
+            leftPadding: Theme.metrics.mediumSpacing
+            rightPadding: Theme.metrics.mediumSpacing
+            Accessible.description: fields.sidebarModel.folderHelpText
+            onClicked: folderChooser.open()
+        }
+    }
+
+    SettingSwitch {
+        objectName: "keepFolderTreeSwitch"
+        visible: fields.sidebarModel.isCustomFolder
+        text: "Keep folder tree"
+        checked: fields.options.keepFolderTree
+        onToggled: fields.options.keepFolderTree = checked
+        HelpTip { text: "Files found in a dropped folder go to the same folders below the output folder." }
+    }
+
+    // qmllint disable type property
+    // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
+    FolderDialog {
+        id: folderChooser
+        objectName: "outputFolderDialog"
+        options: FolderDialog.DontUseNativeDialog
+        acceptLabel: "Select Folder"
+        onAccepted: fields.sidebarModel.chooseOutputFolder(selectedFolder)
+    }
+    // qmllint enable type property
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// Scaling down before encoding: off, to a long edge, to fit inside a box or by a percentage; an image
+// already within the limit keeps its size. Numbers reach the options as typed (an empty long edge or
+// percent as 0), so the validation box names what is out of range and nothing runs until it is fixed.
+ColumnLayout {
+    id: section
+
+    required property CompressionOptionsModel options
+
+    Layout.fillWidth: true
+    spacing: Theme.metrics.compactSpacing
+
+    SectionCaption { text: "RESIZE" }
+    TitledPicker {
+        objectName: "resizePicker"
+        title: "Resize"
+        choices: section.options.resizeModeChoices
+        current: section.options.resizeMode
+        onPicked: value => section.options.resizeMode = value
+    }
+    RowLayout {
+        objectName: "longEdgeRow"
+        visible: section.options.resizeMode === CompressionOptionsModel.LongEdge
+        spacing: Theme.metrics.compactSpacing
+        ControlLabel { text: "Long edge" }
+        NumberField {
+            objectName: "longEdgeField"
+            number: section.options.resizeLongEdge
+            Accessible.name: "Long edge in pixels"
+            onEdited: typed => section.options.resizeLongEdge = typed ?? 0
+        }
+        UnitText { text: "px" }
+    }
+    RowLayout {
+        objectName: "fitInsideRow"
+        visible: section.options.resizeMode === CompressionOptionsModel.FitInside
+        spacing: Theme.metrics.compactSpacing
+        NumberField {
+            objectName: "maxWidthField"
+            number: section.options.resizeMaxWidth
+            placeholderText: "Width"
+            Accessible.name: "Largest width in pixels, empty for any"
+            onEdited: typed => section.options.resizeMaxWidth = typed
+        }
+        UnitText { text: "×" }
+        NumberField {
+            objectName: "maxHeightField"
+            number: section.options.resizeMaxHeight
+            placeholderText: "Height"
+            Accessible.name: "Largest height in pixels, empty for any"
+            onEdited: typed => section.options.resizeMaxHeight = typed
+        }
+        UnitText { text: "px" }
+    }
+    RowLayout {
+        objectName: "percentRow"
+        visible: section.options.resizeMode === CompressionOptionsModel.Percent
+        spacing: Theme.metrics.compactSpacing
+        ControlLabel { text: "Scale" }
+        NumberField {
+            objectName: "percentField"
+            number: section.options.resizePercent
+            Accessible.name: "Scale in percent"
+            onEdited: typed => section.options.resizePercent = typed ?? 0
+        }
+        UnitText { text: "%" }
+    }
+    Text {
+        objectName: "resizeHint"
+        Layout.fillWidth: true
+        visible: section.options.resizeMode !== CompressionOptionsModel.Off
+        text: "Never enlarges: smaller images keep their size."
+        color: Theme.secondary
+        font.family: Theme.fonts.system
+        font.pixelSize: Theme.fonts.footnote
+        wrapMode: Text.Wrap
+    }
+}
