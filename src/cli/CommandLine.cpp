@@ -35,7 +35,9 @@ const ValueOption valueOptions[] = {
     {"colors", "Largest PNG palette, 2-256.", "N"},
     {"speed", "PNG quantizer speed, 1 (best) to 10 (fastest).", "N"},
     {"png-quality", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.", "MIN-MAX"},
-    {"format", "Output format: keep, jpeg, png, heic or avif (default: keep).", "format"},
+    {"format", "Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).", "format"},
+    {"encoder-speed", "HEIC, AVIF and JPEG XL encoder speed: faster, balanced or smaller (default: balanced).",
+     "speed"},
     {"out", "Write results into this folder instead of next to the originals.", "DIR"},
     {"name", "Output name: original, suffix or prefix (default: suffix).", "rule"},
     {"suffix", "Text appended to the name (default: -min).", "TEXT"},
@@ -52,10 +54,14 @@ const FlagOption flagOptions[] = {
     {"no-srgb", "Keep the colour space."},
     {"strip", "Drop metadata (EXIF, GPS, ...)."},
     {"keep-metadata", "Keep metadata."},
+    {"keep-color-profile", "When stripping metadata, keep the colour profile (default)."},
+    {"no-color-profile", "When stripping metadata, drop the colour profile too."},
     {"skip-if-larger", "Skip a file whose result, in the same format, is not smaller."},
     {"no-skip-if-larger", "Write results even when they are not smaller."},
     {"overwrite-originals", "Replace the original files."},
     {"no-overwrite", "Never replace an existing file at the destination."},
+    {"lossless", "Re-pack PNG and JPEG files without loss after the lossy path (default)."},
+    {"no-lossless", "No lossless pass."},
     {"json", "Print one JSON object per file as it finishes, then a summary object."},
     {"quiet", "Print only the summary."},
 };
@@ -77,8 +83,16 @@ struct FormatName {
 };
 const FormatName formatNames[] = {
     {"keep", OutputFormatMode::keepOriginal}, {"jpeg", OutputFormatMode::jpeg}, {"png", OutputFormatMode::png},
-    {"heic", OutputFormatMode::heic},         {"avif", OutputFormatMode::avif},
+    {"heic", OutputFormatMode::heic},         {"avif", OutputFormatMode::avif}, {"webp", OutputFormatMode::webp},
+    {"jxl", OutputFormatMode::jxl},
 };
+
+struct EncoderSpeedName {
+    const char* name;
+    EncoderSpeed speed;
+};
+const EncoderSpeedName encoderSpeedNames[] = {
+    {"faster", EncoderSpeed::faster}, {"balanced", EncoderSpeed::balanced}, {"smaller", EncoderSpeed::smaller}};
 
 struct FilenameModeName {
     const char* name;
@@ -164,6 +178,11 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     applySwitch(parser, options, &CompressionOptions::optimizeColorForSharing, "srgb", "no-srgb");
     applySwitch(parser, options, &CompressionOptions::stripMetadata, "strip", "keep-metadata");
     applySwitch(parser, options, &CompressionOptions::skipIfLarger, "skip-if-larger", "no-skip-if-larger");
+    refuseBoth(parser, "keep-color-profile", "no-color-profile");
+    if (parser.isSet("no-color-profile"))
+        options.keepColorProfile = false;
+    if (parser.isSet("encoder-speed"))
+        options.encoderSpeed = lookUp(encoderSpeedNames, parser.value("encoder-speed"), "encoder-speed").speed;
 }
 
 void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& options)
@@ -205,6 +224,9 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
         options.filenameMode = lookUp(filenameModeNames, parser.value("name"), "name").mode;
     if (parser.isSet("no-overwrite"))
         options.overwriteDestination = false;
+    refuseBoth(parser, "lossless", "no-lossless");
+    if (parser.isSet("no-lossless"))
+        options.losslessOptimisation = false;
 }
 
 void addOptions(QCommandLineParser& parser)

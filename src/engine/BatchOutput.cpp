@@ -11,7 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-CompressionResult writeBatchOutput(const fs::path& destination, std::span<const std::uint8_t> bytes, bool mayReplace)
+CompressionResult writeBatchOutput(const fs::path& destination, std::span<const std::uint8_t> bytes, bool mayReplace,
+                                   LosslessPass lossless)
 {
     if (FileError error = createFolders(destination.parent_path()))
         return CompressionResult::failure(*error);
@@ -21,14 +22,14 @@ CompressionResult writeBatchOutput(const fs::path& destination, std::span<const 
     if (mayReplace) {
         if (FileError error = writeFileAtomically(destination, bytes))
             return CompressionResult::failure(*error);
-        return CompressionResult::success(size, destination);
+        return CompressionResult::success(size, destination, lossless);
     }
     NewFileWriteResult result = writeNewFileAtomically(destination, bytes);
     if (result.destinationExists)
         return CompressionResult::skipped(std::string(skipReason::destinationExists));
     if (result.error)
         return CompressionResult::failure(*result.error);
-    return CompressionResult::success(size, destination);
+    return CompressionResult::success(size, destination, lossless);
 }
 
 } // namespace
@@ -52,7 +53,7 @@ std::optional<std::string_view> destinationCollision(const fs::path& destination
 
 CompressionResult commitBatchOutput(const fs::path& destination, const fs::path& sourceURL,
                                     const CompressionOptions& options, std::span<const std::uint8_t> bytes,
-                                    DestinationClaims* claims)
+                                    DestinationClaims* claims, LosslessPass lossless)
 {
     if (auto reason = destinationCollision(destination, sourceURL, options, claims))
         return CompressionResult::skipped(std::string(*reason));
@@ -60,7 +61,7 @@ CompressionResult commitBatchOutput(const fs::path& destination, const fs::path&
         if (auto reason = claims->claim(destination, sourceURL))
             return CompressionResult::skipped(std::string(*reason));
     const bool mayReplace = options.overwriteDestination || standardizedPath(destination) == standardizedPath(sourceURL);
-    return writeBatchOutput(destination, bytes, mayReplace);
+    return writeBatchOutput(destination, bytes, mayReplace, lossless);
 }
 
 } // namespace ostrel

@@ -32,9 +32,10 @@ std::optional<std::string_view> destinationCollision(const std::filesystem::path
 
 // Checks the destination once more, claims it for this item in the run, creates its folders and
 // writes the bytes atomically. Without permission to replace, whether a file exists is decided at the
-// moment of writing: a file that appeared meanwhile is kept and the item skipped.
+// moment of writing: a file that appeared meanwhile is kept and the item skipped. A success carries
+// what the lossless pass did for these bytes.
 CompressionResult commitBatchOutput(const std::filesystem::path& destination, const std::filesystem::path& sourceURL,
                                     const CompressionOptions& options, std::span<const std::uint8_t> bytes,
-                                    DestinationClaims* claims);
+                                    DestinationClaims* claims, LosslessPass lossless = LosslessPass::notRun);
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RgbaImage.h"
+#include "model/CompressionItem.h"
 #include "model/ImageFormat.h"
 
 #include <cstdint>
@@ -18,10 +19,12 @@ struct CompressionResult {
     std::int64_t compressedSize = 0;          // success
     std::filesystem::path destinationURL;     // success
     std::string text;                         // skipped: the reason; failure: the error
+    LosslessPass lossless = LosslessPass::notRun;
 
-    static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
+    static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL,
+                                     LosslessPass lossless = LosslessPass::notRun)
     {
-        return {Kind::success, compressedSize, std::move(destinationURL), {}};
+        return {Kind::success, compressedSize, std::move(destinationURL), {}, lossless};
     }
     static CompressionResult skipped(std::string reason) { return {Kind::skipped, 0, {}, std::move(reason)}; }
     static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error)}; }

@@ -44,13 +44,21 @@ void discardVipsError()
 void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 // Only the formats we read may be opened. PDF, SVG and the many formats ImageMagick reads stay blocked,
-// so a file whose name lies about its type never reaches those loaders.
+// so a file whose name lies about its type never reaches those loaders. JPEG XL is read back from our
+// own output only (see isOurOutputOnly).
 void allowOnlyOurLoaders()
 {
     vips_operation_block_set("VipsForeignLoad", TRUE);
     for (const char* loader : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadHeif",
-                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagick"})
+                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagick",
+                               "VipsForeignLoadJxl"})
         vips_operation_block_set(loader, FALSE);
+}
+
+// We write JPEG XL but take no such files in: libvips marks its loader as not hardened for hostile input.
+bool isOurOutputOnly(std::string_view loader)
+{
+    return loader.starts_with("VipsForeignLoadJxl");
 }
 
 // ImageMagick is allowed for BMP only.
@@ -89,8 +97,11 @@ std::optional<SourceData> sourceDataForBytes(std::shared_ptr<const std::vector<s
 std::optional<SourceData> sourceDataForFile(const std::filesystem::path& file)
 {
     const VSource source = VSource::new_from_file(file.c_str());
-    if (vips_foreign_find_load_source(source.get_source()))
+    if (const char* loader = vips_foreign_find_load_source(source.get_source())) {
+        if (isOurOutputOnly(loader))
+            return std::nullopt;
         return SourceData{file, {}};
+    }
     discardVipsError();
     // BMP goes through ImageMagick, which reads from memory only.
     ReadResult read = readFile(file);
@@ -114,8 +125,12 @@ bool hasField(const VImage& image, const char* field)
 
 ImageProperties propertiesOf(const VImage& image)
 {
-    return {orientationOf(image), hasField(image, VIPS_META_EXIF_NAME), hasField(image, VIPS_META_XMP_NAME),
-            hasField(image, VIPS_META_IPTC_NAME), hasField(image, VIPS_META_ICC_NAME)};
+    return {orientationOf(image),
+            hasField(image, VIPS_META_EXIF_NAME),
+            hasField(image, VIPS_META_XMP_NAME),
+            hasField(image, VIPS_META_IPTC_NAME),
+            hasField(image, VIPS_META_ICC_NAME),
+            hasField(image, "palette-bit-depth")};
 }
 
 ColorModel colorModelOf(const VImage& image)
@@ -207,14 +222,42 @@ bool isHeif(ImageFormat format)
     return format == ImageFormat::heic || format == ImageFormat::avif;
 }
 
+bool dropsProfile(const EncodeSettings& settings)
+{
+    return !settings.keepMetadata && !settings.keepColorProfile;
+}
+
+// Everything the savers would write besides the pixels and the colour profile.
+bool isDroppedWithProfileKept(std::string_view field)
+{
+    for (std::string_view prefix : {"exif-", "xmp-", "iptc-", "photoshop-", "png-comment-", "gif-comment"})
+        if (field.starts_with(prefix))
+            return true;
+    return field == VIPS_META_ORIENTATION;
+}
+
+VImage withOnlyColourProfile(const VImage& image)
+{
+    VImage copy = image.copy();
+    gchar** fields = vips_image_get_fields(copy.get_image());
+    for (gchar** field = fields; *field; ++field)
+        if (isDroppedWithProfileKept(*field))
+            copy.remove(*field);
+    g_strfreev(fields);
+    return copy;
+}
+
 VImage preparedForEncoding(VImage image, const EncodeSettings& settings)
 {
     // Stripping drops the profile too, so profiled colours are made sRGB first to keep reading right.
-    if ((settings.convertToSRGB || !settings.keepMetadata) && hasColorsOutsideSRGB(image))
+    // Converting attaches the sRGB profile, which is the one kept when the profile stays.
+    if ((settings.convertToSRGB || dropsProfile(settings)) && hasColorsOutsideSRGB(image))
         image = toSRGB8Bit(image);
-    // The HEIF encoders take 8-bit RGB(A) only.
-    if (isHeif(settings.format))
+    // The HEIF and WebP encoders take 8-bit RGB(A) only.
+    if (isHeif(settings.format) || settings.format == ImageFormat::webp)
         image = eightBit(image, true);
+    if (!settings.keepMetadata && settings.keepColorProfile)
+        image = withOnlyColourProfile(image);
     return image;
 }
 
@@ -254,9 +297,47 @@ double interpolated(std::span<const QualityPoint> curve, double setting)
     return lower.encoderQ + t * (upper->encoderQ - lower.encoderQ);
 }
 
+// WebP's Q at which it reaches about the luma SSIM of our JPEG at the same setting (bench/heif_calibration
+// "formats"); there it takes about as many bytes as the JPEG.
+constexpr std::array webpQualityCurve{QualityPoint{0.10, 10}, QualityPoint{0.30, 30}, QualityPoint{0.58, 58},
+                                      QualityPoint{0.78, 78}, QualityPoint{0.90, 90}, QualityPoint{1.00, 100}};
+// JPEG XL's distance at the luma SSIM of our JPEG at the same setting (bench/heif_calibration
+// "formats"). At 100 it gives its best short of lossless, as JPEG does.
+constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 9.0}, QualityPoint{0.30, 5.0}, QualityPoint{0.58, 2.8},
+                                      QualityPoint{0.78, 1.6}, QualityPoint{0.90, 1.0}, QualityPoint{0.99, 0.3},
+                                      QualityPoint{1.00, 0.1}};
+// libwebp's effort 4 (its default) against 6: the same bytes within 1 % for twice the time.
+constexpr int webpEffort = 4;
+
+// Without strip libvips writes a small EXIF block of its own (resolution, orientation): only worth it
+// when there is a profile to keep.
+vips::VOption* saveOptions(const VImage& image, const EncodeSettings& settings)
+{
+    return VImage::option()->set("strip", dropsProfile(settings) || (!settings.keepMetadata && !hasField(image, VIPS_META_ICC_NAME)));
+}
+
+std::vector<std::uint8_t> webpBytes(VImage image, const EncodeSettings& settings)
+{
+    // Both encoders read the pixels, which a sequentially decoded image gives out once.
+    if (settings.tryLosslessWebP)
+        image = image.copy_memory();
+    std::vector<std::uint8_t> lossy = takeBlob(image.webpsave_buffer(
+        saveOptions(image, settings)
+            ->set("Q", encoderQuality(ImageFormat::webp, settings.lossyQuality))
+            ->set("smart_subsample", true)
+            ->set("effort", webpEffort)));
+    if (!settings.tryLosslessWebP)
+        return lossy;
+    std::vector<std::uint8_t> lossless =
+        takeBlob(image.webpsave_buffer(saveOptions(image, settings)->set("lossless", true)->set("effort", webpEffort)));
+    return lossless.size() < lossy.size() ? lossless : lossy;
+}
+
 std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSettings& settings)
 {
-    auto* options = VImage::option()->set("strip", !settings.keepMetadata);
+    if (settings.format == ImageFormat::webp)
+        return webpBytes(image, settings);
+    auto* options = saveOptions(image, settings);
     switch (settings.format) {
     case ImageFormat::jpeg:
         return takeBlob(image.jpegsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
@@ -275,7 +356,10 @@ std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSetti
     case ImageFormat::avif:
         return takeBlob(image.heifsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
                                                   ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)
-                                                  ->set("effort", avifEffort)));
+                                                  ->set("effort", *encoderEffort(settings.format, settings.speed))));
+    case ImageFormat::jxl:
+        return takeBlob(image.jxlsave_buffer(options->set("distance", jxlDistance(settings.lossyQuality))
+                                                 ->set("effort", *encoderEffort(settings.format, settings.speed))));
     default:
         g_object_unref(options);
         return {};
@@ -297,7 +381,8 @@ std::unordered_set<std::string> probeWritableTypes()
 {
     initialize();
     std::unordered_set<std::string> types;
-    for (ImageFormat format : {ImageFormat::png, ImageFormat::jpeg, ImageFormat::heic, ImageFormat::avif, ImageFormat::tiff})
+    for (ImageFormat format : {ImageFormat::png, ImageFormat::jpeg, ImageFormat::heic, ImageFormat::avif, ImageFormat::tiff,
+                               ImageFormat::webp, ImageFormat::jxl})
         if (canEncode(format))
             types.emplace(*format.utTypeIdentifier());
     return types;
@@ -510,7 +595,33 @@ int encoderQuality(ImageFormat format, double lossyQuality)
         q = interpolated(heicQualityCurve, lossyQuality);
     else if (format == ImageFormat::avif)
         q = interpolated(avifQualityCurve, lossyQuality);
+    else if (format == ImageFormat::webp)
+        q = interpolated(webpQualityCurve, lossyQuality);
     return std::clamp(static_cast<int>(std::lround(q)), 1, 100);
+}
+
+double jxlDistance(double lossyQuality)
+{
+    return interpolated(jxlDistanceCurve, lossyQuality);
+}
+
+std::optional<int> encoderEffort(ImageFormat format, EncoderSpeed speed)
+{
+    struct Efforts {
+        int faster, balanced, smaller;
+    };
+    // Chosen from bytes at equal SSIM against CPU seconds (bench/heif_calibration "effort").
+    static constexpr Efforts avif{0, avifEffort, 4};
+    static constexpr Efforts jxl{3, 7, 8};
+    const Efforts* efforts = format == ImageFormat::avif ? &avif : format == ImageFormat::jxl ? &jxl : nullptr;
+    if (!efforts)
+        return std::nullopt;
+    switch (speed) {
+    case EncoderSpeed::faster: return efforts->faster;
+    case EncoderSpeed::balanced: return efforts->balanced;
+    case EncoderSpeed::smaller: return efforts->smaller;
+    }
+    return efforts->balanced;
 }
 
 EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings)

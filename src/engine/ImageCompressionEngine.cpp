@@ -3,6 +3,7 @@
 #include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
+#include "engine/LosslessStep.h"
 #include "model/CompressionItem.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ struct EncodedPayload {
     bool wasCancelled = false;
     bool isQualityThresholdFailure = false;
     std::optional<std::string> errorMessage{};
+    LosslessPass lossless = LosslessPass::notRun;
 
     static EncodedPayload cancelled() { return {.wasCancelled = true}; }
     static EncodedPayload failed(std::string message) { return {.errorMessage = std::move(message)}; }
@@ -100,10 +102,13 @@ codec::Bitmap renderedForEncoding(const codec::Bitmap& bitmap, std::uint32_t ori
     return bitmap;
 }
 
-codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOptions& options)
+codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOptions& options, bool paletteSource)
 {
     codec::EncodeSettings settings{target};
     settings.keepMetadata = !options.stripMetadata;
+    settings.keepColorProfile = options.keepColorProfile;
+    settings.speed = options.encoderSpeed;
+    settings.tryLosslessWebP = target == ImageFormat::webp && paletteSource;
     if (target.supportsLossyQuality())
         settings.lossyQuality = std::clamp(options.lossyQuality, 10, 100) / 100.0;
     settings.tiffLZW = target == ImageFormat::tiff;
@@ -130,7 +135,8 @@ Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const Comp
     const codec::Bitmap bitmap = flatten || bakeOrientation
                                      ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
                                      : decoded.bitmap;
-    codec::EncodeResult encoded = codec::encode(bitmap, encodeSettings(target, options));
+    codec::EncodeResult encoded =
+        codec::encode(bitmap, encodeSettings(target, options, decoded.source.properties().isPalette));
     if (!encoded.error)
         return std::move(encoded.bytes);
     if (*encoded.error == codec::EncodeError::noEncoder)
@@ -203,6 +209,11 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
                                       forPreview, stop);
     else
         payload.data = std::get<std::vector<std::uint8_t>>(std::move(encoding));
+    if (target == ImageFormat::png && payload.data) {
+        LosslessBytes repacked = repackedLossyPNG(std::move(*payload.data), options);
+        payload.data = std::move(repacked.bytes);
+        payload.lossless = repacked.pass;
+    }
     payload.targetFormat = target;
     payload.hasAlpha = decoded.hasAlpha;
     payload.originalSize = decoded.originalSize;
@@ -240,8 +251,9 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     const auto size = static_cast<std::int64_t>(payload.data->size());
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
-        return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
-    return commitBatchOutput(destination, sourceURL, options, *payload.data, claims);
+        return losslessInsteadOfSkip(CompressionResult::skipped(std::string(skipReason::alreadyOptimal)), sourceURL,
+                                     destination, options, claims);
+    return commitBatchOutput(destination, sourceURL, options, *payload.data, claims, payload.lossless);
 }
 
 std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource>& source)
@@ -296,11 +308,12 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
         return PreviewOutcome::cancelled();
     }
 
-    std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(quantized.bytes));
+    const LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
+    std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(result.bytes));
     if (!image)
         return PreviewOutcome::failure(std::string(quantizedPreviewNotDecodable));
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
-    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     return PreviewOutcome::success(PreviewResult{std::move(*image), originalSize, compressedSize,
                                                  savingsPercent(originalSize, compressedSize), ImageFormat::png});
 }

@@ -3,6 +3,7 @@
 #include "BatchOutput.h"
 #include "FileOps.h"
 #include "ImageCodec.h"
+#include "LosslessStep.h"
 #include "ProcessRunner.h"
 #include "model/CompressionItem.h"
 #include "model/Text.h"
@@ -254,11 +255,15 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
+    const auto insteadOfSkip = [&](std::string_view reason) {
+        return losslessInsteadOfSkip(CompressionResult::skipped(std::string(reason)), sourceURL, destination, options,
+                                     claims);
+    };
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
-        return CompressionResult::skipped(std::move(quantized.text));
+        return insteadOfSkip(quantized.text);
     case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
-        return CompressionResult::skipped(std::string(qualityBelowMinimum));
+        return insteadOfSkip(qualityBelowMinimum);
     case QuantizedPNGDataOutcome::Kind::failure:
         return CompressionResult::failure(std::move(quantized.text));
     case QuantizedPNGDataOutcome::Kind::cancelled:
@@ -267,10 +272,11 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         break;
     }
 
-    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
+    auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
-        return CompressionResult::skipped(std::string(skipReason::alreadyOptimal));
-    return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims);
+        return insteadOfSkip(skipReason::alreadyOptimal);
+    return commitBatchOutput(destination, sourceURL, options, result.bytes, claims, result.pass);
 }
 
 } // namespace ostrel

@@ -8,8 +8,23 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ostrel {
+
+// What the lossless pass did for a file.
+enum class LosslessPass : std::uint8_t {
+    notRun,        // off, not for this format, or no gain
+    reduced,       // the lossy result was made smaller still
+    madeTheSaving, // the lossy path had nothing smaller to offer; the pass alone made the result
+    failed,        // the pass failed; the lossy result or the original was kept
+};
+
+// Short note for the row ("" when there is nothing to say), and the full sentence for its help text.
+std::string_view losslessPassNote(LosslessPass pass);
+std::string_view losslessPassDescription(LosslessPass pass);
+// The value in machine-readable reports; "" for notRun.
+std::string_view losslessPassName(LosslessPass pass);
 
 // One queued file with its sizes and result.
 struct CompressionItem {
@@ -22,6 +37,7 @@ struct CompressionItem {
     std::optional<std::filesystem::path> destinationURL;
     ItemStatus status = ItemStatus::ready();
     std::optional<std::string> errorMessage;
+    LosslessPass losslessPass = LosslessPass::notRun;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
     explicit CompressionItem(std::filesystem::path url);

@@ -54,6 +54,8 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case StatusLabelRole: return toQString(item.status.label());
     case StatusKindRole: return statusKindName(item.status.kind());
     case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
+    case ResultNoteRole: return toQString(losslessPassNote(item.losslessPass));
+    case ResultNoteDescriptionRole: return toQString(losslessPassDescription(item.losslessPass));
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
     default: return {};
@@ -77,6 +79,8 @@ QHash<int, QByteArray> CompressionItemListModel::roleNames() const
         {StatusLabelRole, "statusLabel"},
         {StatusKindRole, "statusKind"},
         {ErrorMessageRole, "errorMessage"},
+        {ResultNoteRole, "resultNote"},
+        {ResultNoteDescriptionRole, "resultNoteDescription"},
         {DestinationPathRole, "destinationPath"},
         {SelectedRole, "selected"},
     };

@@ -35,6 +35,8 @@ public:
         StatusLabelRole,
         StatusKindRole,
         ErrorMessageRole,
+        ResultNoteRole,
+        ResultNoteDescriptionRole,
         DestinationPathRole,
         SelectedRole,
     };

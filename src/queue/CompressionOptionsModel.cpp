@@ -224,6 +224,31 @@ void CompressionOptionsModel::setOverwriteDestination(bool value)
     assignField(&CompressionOptions::overwriteDestination, value);
 }
 
+void CompressionOptionsModel::setLosslessOptimisation(bool value)
+{
+    assignField(&CompressionOptions::losslessOptimisation, value);
+}
+
+void CompressionOptionsModel::setKeepColorProfile(bool value)
+{
+    assignField(&CompressionOptions::keepColorProfile, value);
+}
+
+QString CompressionOptionsModel::encoderSpeed() const
+{
+    return toQString(options_.encoderSpeed.rawValue());
+}
+
+void CompressionOptionsModel::setEncoderSpeed(const QString& rawValue)
+{
+    assignRawValue(&CompressionOptions::encoderSpeed, rawValue);
+}
+
+QStringList CompressionOptionsModel::encoderSpeedChoices()
+{
+    return rawValuesOf(EncoderSpeed::allCases());
+}
+
 QStringList CompressionOptionsModel::presetChoices()
 {
     return rawValuesOf(CompressionPreset::allCases());

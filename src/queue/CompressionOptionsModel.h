@@ -38,6 +38,10 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(QString fileSuffix READ fileSuffix WRITE setFileSuffix NOTIFY valueChanged)
     Q_PROPERTY(QString filePrefix READ filePrefix WRITE setFilePrefix NOTIFY valueChanged)
     Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY valueChanged)
+    Q_PROPERTY(bool losslessOptimisation READ losslessOptimisation WRITE setLosslessOptimisation NOTIFY valueChanged)
+    Q_PROPERTY(bool keepColorProfile READ keepColorProfile WRITE setKeepColorProfile NOTIFY valueChanged)
+    Q_PROPERTY(QString encoderSpeed READ encoderSpeed WRITE setEncoderSpeed NOTIFY valueChanged)
+    Q_PROPERTY(QStringList encoderSpeedChoices READ encoderSpeedChoices CONSTANT)
 
     // Picker choices, as raw values in display order.
     Q_PROPERTY(QStringList presetChoices READ presetChoices CONSTANT)
@@ -112,10 +116,17 @@ public:
     void setFilePrefix(const QString& prefix);
     bool overwriteDestination() const { return options_.overwriteDestination; }
     void setOverwriteDestination(bool value);
+    bool losslessOptimisation() const { return options_.losslessOptimisation; }
+    void setLosslessOptimisation(bool value);
+    bool keepColorProfile() const { return options_.keepColorProfile; }
+    void setKeepColorProfile(bool value);
+    QString encoderSpeed() const;
+    void setEncoderSpeed(const QString& rawValue);
 
     static QStringList presetChoices();
     QStringList availableOutputFormats() const;
     static QStringList outputModeChoices();
+    static QStringList encoderSpeedChoices();
     static QStringList folderModeChoices();
     static QStringList filenameModeChoices();
 

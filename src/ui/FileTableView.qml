@@ -157,6 +157,8 @@ Item {
             required property double savingsPercentage
             required property string statusKind
             required property string errorMessage
+            required property string resultNote
+            required property string resultNoteDescription
             required property string destinationPath
             required property bool selected
 
@@ -328,6 +330,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         statusKind: row.statusKind
                         statusText: row.errorMessage
+                        resultNote: row.resultNote
+                        resultNoteDescription: row.resultNoteDescription
                     }
                 }
 

@@ -9,8 +9,12 @@ Row {
     required property string statusKind
     // The skip reason or the error message.
     required property string statusText
+    // What the lossless pass did, when the row should say so; its full sentence for the help text.
+    property string resultNote: ""
+    property string resultNoteDescription: ""
 
     readonly property string label: FileRowText.statusBadgeText(statusKind, statusText)
+                                    + (resultNote.length > 0 ? " \u2022 " + resultNote : "")
     readonly property color tint: ({ processing: Theme.blue, completed: Theme.green, skipped: Theme.orange,
                                      failed: Theme.red })[statusKind] ?? Theme.secondary
     readonly property string symbol: ({ completed: "checkmark.circle.fill", skipped: "info.circle.fill",
@@ -55,6 +59,7 @@ Row {
     }
 
     HelpTip {
-        text: root.statusKind === "skipped" || root.statusKind === "failed" ? root.statusText : ""
+        text: root.statusKind === "skipped" || root.statusKind === "failed"
+              ? root.statusText : root.resultNoteDescription
     }
 }

@@ -36,8 +36,9 @@ TEST(ImageFormat, Properties_FollowTheFormatTable)
         {ImageFormat::heic, "heic", "HEIC", "purple", "heic", true, true},
         {ImageFormat::avif, "avif", "AVIF", "indigo", "avif", true, true},
         {ImageFormat::tiff, "tiff", "TIFF", "gray", "tiff", false, true},
-        {ImageFormat::webp, "webp", "WEBP", "mint", "webp", false, false},
+        {ImageFormat::webp, "webp", "WEBP", "mint", "webp", true, false},
         {ImageFormat::bmp, "bmp", "BMP", "brown", "bmp", false, false},
+        {ImageFormat::jxl, "jxl", "JXL", "pink", "jxl", true, false},
         {ImageFormat::unsupported, "unsupported", "IMG", "secondary", "jpg", false, false},
     };
     ASSERT_EQ(std::size(rows), ImageFormat::allCases().size());
@@ -66,7 +67,7 @@ TEST(ImageFormat, SupportedInputExtensions_AreTheTenLowerCaseOnes)
     EXPECT_FALSE(extensions.contains("PNG"));
 }
 
-TEST(OutputFormatMode, AvailableCases_OfferHeicAndAvifOnlyWhenWritable)
+TEST(OutputFormatMode, AvailableCases_OfferHeicAvifWebpAndJxlOnlyWhenWritable)
 {
     using M = OutputFormatMode;
     const std::vector<M> base{M::keepOriginal, M::jpeg, M::png};
@@ -76,6 +77,8 @@ TEST(OutputFormatMode, AvailableCases_OfferHeicAndAvifOnlyWhenWritable)
     EXPECT_EQ(M::availableCasesFor({"image/heic", "image/avif"}),
               (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::heic, M::avif}));
     EXPECT_EQ(M::availableCasesFor({"image/avif"}), (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::avif}));
+    EXPECT_EQ(M::availableCasesFor({"image/jxl", "image/webp"}),
+              (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::webp, M::jxl}));
 }
 
 TEST(OutputFormatMode, RawValuesAndTargets)
@@ -84,7 +87,8 @@ TEST(OutputFormatMode, RawValuesAndTargets)
     const std::tuple<M, const char*, std::optional<ImageFormat>> rows[] = {
         {M::keepOriginal, "Keep Original", std::nullopt}, {M::jpeg, "JPEG (.jpg)", ImageFormat::jpeg},
         {M::png, "PNG (.png)", ImageFormat::png},         {M::heic, "HEIC (.heic)", ImageFormat::heic},
-        {M::avif, "AVIF (.avif)", ImageFormat::avif},
+        {M::avif, "AVIF (.avif)", ImageFormat::avif},     {M::webp, "WebP (.webp)", ImageFormat::webp},
+        {M::jxl, "JPEG XL (.jxl)", ImageFormat::jxl},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto& [mode, raw, target] = rows[i];

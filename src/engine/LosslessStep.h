@@ -1,0 +1,33 @@
+#pragma once
+
+#include "EngineResults.h"
+#include "LosslessPass.h"
+#include "model/CompressionOptions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace ostrel {
+
+class DestinationClaims;
+
+// What a re-packed file keeps, by the metadata options.
+lossless::KeptMetadata keptMetadata(const CompressionOptions& options);
+
+struct LosslessBytes {
+    std::vector<std::uint8_t> bytes;
+    LosslessPass pass = LosslessPass::notRun;
+};
+
+// A PNG written by the lossy path (pngquant's or the codec's), re-packed when the option is on and
+// that is smaller. When the pass fails the bytes stay as they were.
+LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionOptions& options);
+
+// For a file the lossy path skips: the source re-packed without loss and written when that is
+// smaller than the source. Otherwise the skip stands, saying so when the pass failed.
+CompressionResult losslessInsteadOfSkip(CompressionResult skip, const std::filesystem::path& sourceURL,
+                                        const std::filesystem::path& destination, const CompressionOptions& options,
+                                        DestinationClaims* claims);
+
+} // namespace ostrel
