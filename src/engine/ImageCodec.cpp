@@ -297,16 +297,17 @@ double interpolated(std::span<const QualityPoint> curve, double setting)
     return lower.encoderQ + t * (upper->encoderQ - lower.encoderQ);
 }
 
-// WebP's Q at which it reaches about the luma SSIM of our JPEG at the same setting (bench/heif_calibration
-// "formats"); there it takes about as many bytes as the JPEG.
+// WebP's Q for each setting, meant to reach the luma SSIM of our JPEG at the same setting. Not yet
+// calibrated: Q = setting until bench/heif_calibration "formats" has been run on the bench corpus.
 constexpr std::array webpQualityCurve{QualityPoint{0.10, 10}, QualityPoint{0.30, 30}, QualityPoint{0.58, 58},
                                       QualityPoint{0.78, 78}, QualityPoint{0.90, 90}, QualityPoint{1.00, 100}};
-// JPEG XL's distance at the luma SSIM of our JPEG at the same setting (bench/heif_calibration
-// "formats"). At 100 it gives its best short of lossless, as JPEG does.
-constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 9.0}, QualityPoint{0.30, 5.0}, QualityPoint{0.58, 2.8},
-                                      QualityPoint{0.78, 1.6}, QualityPoint{0.90, 1.0}, QualityPoint{0.99, 0.3},
+// JPEG XL's distance for each setting, meant to reach the luma SSIM of our JPEG at the same setting.
+// Not yet calibrated: libjxl's own quality-to-distance rule at these points, until
+// bench/heif_calibration "formats" has been run. At 100 it gives its best short of lossless.
+constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 12.65}, QualityPoint{0.30, 6.4}, QualityPoint{0.58, 3.88},
+                                      QualityPoint{0.78, 2.08},  QualityPoint{0.90, 1.0}, QualityPoint{0.99, 0.19},
                                       QualityPoint{1.00, 0.1}};
-// libwebp's effort 4 (its default) against 6: the same bytes within 1 % for twice the time.
+// libwebp's default effort; bench/heif_calibration "effort" compares it with 6.
 constexpr int webpEffort = 4;
 
 // Without strip libvips writes a small EXIF block of its own (resolution, orientation): only worth it
@@ -610,7 +611,8 @@ std::optional<int> encoderEffort(ImageFormat format, EncoderSpeed speed)
     struct Efforts {
         int faster, balanced, smaller;
     };
-    // Chosen from bytes at equal SSIM against CPU seconds (bench/heif_calibration "effort").
+    // Balanced keeps today's AVIF bytes and libjxl's default; faster and smaller are starting points
+    // to check against bytes at equal SSIM per CPU second (bench/heif_calibration "effort").
     static constexpr Efforts avif{0, avifEffort, 4};
     static constexpr Efforts jxl{3, 7, 8};
     const Efforts* efforts = format == ImageFormat::avif ? &avif : format == ImageFormat::jxl ? &jxl : nullptr;
