@@ -1,10 +1,11 @@
 // The engine's batch path as the queue drives it: JOBS workers, each taking the next file of
 // SOURCE_FOLDER with the given extension and calling the image engine (PNGs go on to the pngquant
 // engine).
-//   engine_bench SOURCE_FOLDER OUTPUT_FOLDER JOBS EXTENSION
+//   engine_bench SOURCE_FOLDER OUTPUT_FOLDER JOBS EXTENSION [LONG_EDGE]
 // Writes SOURCE-min.EXT files into OUTPUT_FOLDER with the default options (JPEG: quality 78,
 // progressive, stripped), skip-if-larger off so that every file is written, as the tools run
 // directly write it. A PNG whose minimum quality is out of reach is skipped, as pngquant skips it.
+// With LONG_EDGE, every image is first scaled down to that long edge.
 // Prints the process's peak resident memory in KB on standard error. Exits 1 if any file failed.
 #include "engine/ImageCompressionEngine.h"
 
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER JOBS EXTENSION\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER JOBS EXTENSION [LONG_EDGE]\n", argv[0]);
         return 2;
     }
     std::vector<fs::path> sources;
@@ -36,6 +37,10 @@ int main(int argc, char** argv)
     options.folderMode = ostrel::DestinationFolderMode::customFolder;
     options.customFolderPath = argv[2];
     options.skipIfLarger = false;
+    if (argc == 6) {
+        options.resizeMode = ostrel::ResizeMode::longEdge;
+        options.resizeLongEdge = std::atoi(argv[5]);
+    }
 
     auto& engine = ostrel::ImageCompressionEngine::shared();
     std::atomic<std::size_t> next{0};

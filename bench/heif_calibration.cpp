@@ -323,10 +323,8 @@ void formats(const std::vector<Photo>& photos)
 {
     using ostrel::ImageFormat;
     const double megapixels = photos.front().pixels.width() * double(photos.front().pixels.height()) / 1e6;
-    std::printf("Luma-SSIM-equivalent settings (WebP effort 4 with smart subsampling, JPEG XL effort 7):
-");
-    std::printf("  %-10s %4s %8s %7s | %6s %8s %6s | %8s %8s %6s
-", "photo", "JPEG", "bytes", "SSIM", "WebP Q", "bytes",
+    std::printf("Luma-SSIM-equivalent settings (WebP effort 4 with smart subsampling, JPEG XL effort 7):\n");
+    std::printf("  %-10s %4s %8s %7s | %6s %8s %6s | %8s %8s %6s\n", "photo", "JPEG", "bytes", "SSIM", "WebP Q", "bytes",
                 "ratio", "JXL dist", "bytes", "ratio");
     const std::vector<double> webpQs{10, 25, 40, 55, 70, 80, 90, 97};
     const std::vector<double> jxlDistances{-9, -6, -4, -3, -2.2, -1.6, -1.1, -0.7, -0.35};

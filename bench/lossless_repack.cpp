@@ -1,7 +1,7 @@
 // The engine's lossless pass on one file, as a program, so bench/lossless_bench.py can measure it the
 // same way as the tools it is compared with.
 //   lossless_repack IN OUT    (PNG or JPEG by the name's ending; all metadata kept)
-#include "engine/LosslessPass.h"
+#include "engine/LosslessStep.h"
 
 #include <cstdio>
 #include <fstream>
@@ -19,9 +19,8 @@ int main(int argc, char** argv)
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string name = argv[1];
     const bool png = name.size() > 4 && name.substr(name.size() - 4) == ".png";
-    using ostrel::lossless::KeptMetadata;
-    const auto repacked = png ? ostrel::lossless::redeflatedPNG(bytes, KeptMetadata::everything)
-                              : ostrel::lossless::optimizedJPEG(bytes, KeptMetadata::everything);
+    const auto repacked = ostrel::repackedWithoutLoss(png ? ostrel::ImageFormat::png : ostrel::ImageFormat::jpeg, bytes,
+                                                      ostrel::lossless::KeptMetadata::everything);
     if (!repacked) {
         std::fprintf(stderr, "%s: not repacked\n", argv[1]);
         return 1;

@@ -47,7 +47,7 @@ long peakResidentKilobytes()
 // The sheet's essentials: the model and the compressed image in a window, redrawn when the
 // result arrives.
 struct PreviewOnScreen {
-    explicit PreviewOnScreen(CompressionQueue& queue)
+    PreviewOnScreen(CompressionQueue& queue, const QString& itemId)
     {
         window.resize(1000, 600);
         original.setParentItem(window.contentItem());
@@ -63,7 +63,7 @@ struct PreviewOnScreen {
         });
         QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { drawnAfterResult = true; });
         window.show();
-        model.open(&queue);
+        model.open(&queue, itemId);
     }
 
     bool waitUntilShown()
@@ -86,21 +86,22 @@ QString backendName()
     return QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend();
 }
 
-bool queueFile(CompressionQueue& queue, const fs::path& file)
+// The id of the file's new row; empty when it did not arrive.
+QString queueFile(CompressionQueue& queue, const fs::path& file)
 {
     queue.addURLs(std::vector<fs::path>{file});
     if (!QTest::qWaitFor([&] { return !queue.isScanning() && queue.itemCount() > 0; }, waitLimitMs))
-        return false;
-    queue.previewItemWithId(QString::fromStdString(queue.items().back().id.toString()));
-    return queue.hasPreviewItem();
+        return {};
+    return QString::fromStdString(queue.items().back().id.toString());
 }
 
 int latency(const fs::path& file, int repeats)
 {
     CompressionQueue queue;
-    if (!queueFile(queue, file))
+    const QString itemId = queueFile(queue, file);
+    if (itemId.isEmpty())
         return 1;
-    PreviewOnScreen screen(queue);
+    PreviewOnScreen screen(queue, itemId);
     if (!screen.waitUntilShown() || !screen.model.hasPreviewResult())
         return 1;
     const bool lossy = screen.model.activeTargetSupportsLossyQuality();
@@ -146,9 +147,10 @@ int latency(const fs::path& file, int repeats)
 int memory(const fs::path& file)
 {
     CompressionQueue queue;
-    if (!queueFile(queue, file))
+    const QString itemId = queueFile(queue, file);
+    if (itemId.isEmpty())
         return 1;
-    PreviewOnScreen screen(queue);
+    PreviewOnScreen screen(queue, itemId);
     if (!screen.waitUntilShown() || !screen.model.hasPreviewResult())
         return 1;
     const DisplayBitmap original = screen.model.originalImage();

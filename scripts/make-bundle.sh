@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the portable folder "Ostrel Compressor.app" from a build tree:
-#   Contents/bin/      ostrel-compressor, ostrel-compress and the launcher
+#   Contents/bin/      ostrel-compressor, ostrel-compress, ostrel-install-update (the updater's
+#                      verifying install command) and the launcher
 #   Contents/Resources/pngquant and the icon
 #   Contents/VERSION   the version of the build
 # It runs against the distribution's Qt and libvips. With a key file the bundle is signed last
-# (Contents/MANIFEST and MANIFEST.sig), so that the updater accepts it.
+# (Contents/MANIFEST, naming the product and Contents/VERSION, and MANIFEST.sig), so that the updater
+# accepts it as that version.
 #
 # usage: scripts/make-bundle.sh OUTPUT_FOLDER [KEYFILE]
-#   OSTREL_BUILD_DIR  the build tree (default build/); the two executables are built if needed
+#   OSTREL_BUILD_DIR  the build tree (default build/); the executables are built if needed
 #   PNGQUANT          the quantizer to include (default: the one on the PATH)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,12 +20,13 @@ keyfile=${2:-}
 pngquant=${PNGQUANT:-$(command -v pngquant || true)}
 [ -n "$pngquant" ] && [ -x "$pngquant" ] || { echo "pngquant not found; set PNGQUANT" >&2; exit 1; }
 
-"$root/scripts/build.sh" --target ostrel-compressor ostrel-compress
+"$root/scripts/build.sh" --target ostrel-compressor ostrel-compress ostrel-install-update
 
 bundle="$output/Ostrel Compressor.app"
 rm -rf "$bundle"
 mkdir -p "$bundle/Contents/bin" "$bundle/Contents/Resources"
-install -m 755 "$build/bin/ostrel-compressor" "$build/bin/ostrel-compress" "$bundle/Contents/bin/"
+install -m 755 "$build/bin/ostrel-compressor" "$build/bin/ostrel-compress" "$build/bin/ostrel-install-update" \
+  "$bundle/Contents/bin/"
 install -m 755 "$pngquant" "$bundle/Contents/Resources/pngquant"
 install -m 644 "$root/packaging/ostrel-compressor.svg" "$bundle/Contents/Resources/"
 sed -n 's/^project(OstrelCompressor VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt" > "$bundle/Contents/VERSION"

@@ -1,9 +1,13 @@
 #include "SingleInstance.h"
 
-#include <QDataStream>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <optional>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +20,13 @@ namespace {
 constexpr int handOffTimeoutMs = 10000;
 constexpr char acknowledgement = '\1';
 
+// A hand-off is a series of frames, each answered by one acknowledgement: the payload's length (4
+// bytes, big-endian), then the paths, each in the file system's encoding and ended by a zero byte.
+// A frame holds at most this much, so a peer can make us hold or parse only so much at a time.
+constexpr qint64 frameHeaderSize = 4;
+constexpr qint64 maximumPayloadSize = 1024 * 1024;
+constexpr qsizetype maximumPathsPerFrame = 4096;
+
 bool peerIsOurUser(const QLocalSocket& socket)
 {
     ucred credentials{};
@@ -23,6 +34,53 @@ bool peerIsOurUser(const QLocalSocket& socket)
     if (getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
     return credentials.uid == getuid();
+}
+
+QByteArray frameOf(const QByteArray& payload)
+{
+    QByteArray header(frameHeaderSize, Qt::Uninitialized);
+    qToBigEndian(static_cast<quint32>(payload.size()), header.data());
+    return header + payload;
+}
+
+// No launch with paths is refused for their number: they go in as many frames as they need.
+std::vector<QByteArray> framesFor(const QStringList& paths)
+{
+    std::vector<QByteArray> frames;
+    QByteArray payload;
+    qsizetype pathsInPayload = 0;
+    for (const QString& path : paths) {
+        const QByteArray encoded = QFile::encodeName(path) + '\0';
+        if (encoded.size() > maximumPayloadSize)
+            continue; // far beyond any file name the system takes
+        if (payload.size() + encoded.size() > maximumPayloadSize || pathsInPayload == maximumPathsPerFrame) {
+            frames.push_back(frameOf(payload));
+            payload.clear();
+            pathsInPayload = 0;
+        }
+        payload += encoded;
+        ++pathsInPayload;
+    }
+    // A launch without paths still sends its (empty) frame: it brings the window forward.
+    if (pathsInPayload > 0 || frames.empty())
+        frames.push_back(frameOf(payload));
+    return frames;
+}
+
+// None for a payload that is not a list of non-empty paths, each ended by a zero byte.
+std::optional<QStringList> pathsIn(const QByteArray& payload)
+{
+    if (payload.isEmpty())
+        return QStringList();
+    if (!payload.endsWith('\0') || payload.count('\0') > maximumPathsPerFrame)
+        return std::nullopt;
+    QStringList paths;
+    for (const QByteArray& encoded : payload.chopped(1).split('\0')) {
+        if (encoded.isEmpty())
+            return std::nullopt;
+        paths.append(QFile::decodeName(encoded));
+    }
+    return paths;
 }
 
 } // namespace
@@ -61,16 +119,16 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList& paths) const
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(handOffTimeoutMs))
         return HandOff::nobodyListens;
-    QByteArray message;
-    QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << paths;
-    socket.write(message);
-    // The running instance answers once it has taken the paths.
-    while (socket.bytesAvailable() == 0) {
+    const std::vector<QByteArray> frames = framesFor(paths);
+    for (const QByteArray& frame : frames)
+        socket.write(frame);
+    // The running instance answers each frame once it has taken its paths.
+    const auto answers = static_cast<qint64>(frames.size());
+    while (socket.bytesAvailable() < answers) {
         if (!socket.waitForReadyRead(handOffTimeoutMs))
             return HandOff::unanswered;
     }
-    return socket.read(1) == QByteArray(1, acknowledgement) ? HandOff::done : HandOff::unanswered;
+    return socket.read(answers) == QByteArray(answers, acknowledgement) ? HandOff::done : HandOff::unanswered;
 }
 
 bool SingleInstance::listen()
@@ -88,17 +146,31 @@ void SingleInstance::acceptConnections()
             socket->abort();
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            QDataStream stream(socket);
-            stream.startTransaction();
-            QStringList paths;
-            stream >> paths;
-            if (!stream.commitTransaction())
-                return;
-            socket->write(QByteArray(1, acknowledgement));
-            socket->flush();
-            Q_EMIT pathsReceived(paths);
-        });
+        // Holds one frame, and with it no more than a frame's worth of what the peer sends.
+        socket->setReadBufferSize(frameHeaderSize + maximumPayloadSize);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { takeWholeFrames(*socket); });
+    }
+}
+
+void SingleInstance::takeWholeFrames(QLocalSocket& socket)
+{
+    while (socket.bytesAvailable() >= frameHeaderSize) {
+        const qint64 payloadSize = qFromBigEndian<quint32>(socket.peek(frameHeaderSize).constData());
+        if (payloadSize > maximumPayloadSize) {
+            socket.abort();
+            return;
+        }
+        if (socket.bytesAvailable() < frameHeaderSize + payloadSize)
+            return; // the rest comes with a later readyRead
+        socket.skip(frameHeaderSize);
+        const std::optional<QStringList> paths = pathsIn(socket.read(payloadSize));
+        if (!paths) {
+            socket.abort();
+            return;
+        }
+        socket.write(QByteArray(1, acknowledgement));
+        socket.flush();
+        Q_EMIT pathsReceived(*paths);
     }
 }
 

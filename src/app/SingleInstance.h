@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ private:
     HandOff handOff(const QStringList& paths) const;
     bool listen();
     void acceptConnections();
+    // Takes every whole frame received so far; a malformed or oversize one ends the connection.
+    void takeWholeFrames(QLocalSocket& socket);
 
     QString socketPath_;
     QLocalServer server_;

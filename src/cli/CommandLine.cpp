@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "engine/AvailableOutputFormats.h"
+#include "model/ParameterRanges.h"
 #include "queue/PathText.h"
 
 #include <QCommandLineParser>
@@ -19,9 +20,14 @@ const char* const usageSummary = "Makes image files smaller. Files and folders (
 
 struct ValueOption {
     const char* name;
-    const char* description;
+    std::string description;
     const char* valueName;
 };
+
+std::string rangeText(ParameterRange range)
+{
+    return std::to_string(range.minimum) + "-" + std::to_string(range.maximum);
+}
 
 struct FlagOption {
     const char* name;
@@ -31,9 +37,10 @@ struct FlagOption {
 const ValueOption valueOptions[] = {
     {"preset", "Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom "
                "(default: balanced).", "preset"},
-    {"quality", "Quality of JPEG, HEIC and AVIF, 0-100.", "N"},
-    {"colors", "Largest PNG palette, 2-256.", "N"},
-    {"speed", "PNG quantizer speed, 1 (best) to 10 (fastest).", "N"},
+    {"quality", "Quality of JPEG, HEIC and AVIF, " + rangeText(parameterRanges::lossyQuality) + ".", "N"},
+    {"colors", "Largest PNG palette, " + rangeText(parameterRanges::colors) + ".", "N"},
+    {"speed", "PNG quantizer speed, " + std::to_string(parameterRanges::speed.minimum) + " (best) to "
+                  + std::to_string(parameterRanges::speed.maximum) + " (fastest).", "N"},
     {"png-quality", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.", "MIN-MAX"},
     {"format", "Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).", "format"},
     {"encoder-speed", "HEIC, AVIF and JPEG XL encoder speed: faster, balanced or smaller (default: balanced).",
@@ -42,6 +49,10 @@ const ValueOption valueOptions[] = {
     {"name", "Output name: original, suffix or prefix (default: suffix).", "rule"},
     {"suffix", "Text appended to the name (default: -min).", "TEXT"},
     {"prefix", "Text put before the name (default: opt_).", "TEXT"},
+    {"long-edge", "Scale down so the longer side is at most N pixels (never enlarges).", "N"},
+    {"max-width", "Scale down to at most N pixels wide; with --max-height, fit inside the box.", "N"},
+    {"max-height", "Scale down to at most N pixels high; with --max-width, fit inside the box.", "N"},
+    {"scale", "Scale down to P percent, 1-100.", "P"},
 };
 
 const FlagOption flagOptions[] = {
@@ -62,6 +73,9 @@ const FlagOption flagOptions[] = {
     {"no-overwrite", "Never replace an existing file at the destination."},
     {"lossless", "Re-pack PNG and JPEG files without loss after the lossy path (default)."},
     {"no-lossless", "No lossless pass."},
+    {"keep-dates", "Give each result the modification and access times of its original."},
+    {"keep-folders", "With --out: files found in a folder keep their place below it under the output folder."},
+    {"trash-originals", "With --overwrite-originals: move each original to the Trash before its result takes its place."},
     {"json", "Print one JSON object per file as it finishes, then a summary object."},
     {"quiet", "Print only the summary."},
 };
@@ -119,13 +133,23 @@ auto lookUp(const Entry (&table)[N], const QString& name, const char* option)
     throw UsageError("--" + std::string(option) + " takes one of: " + choices + " (not \"" + name.toStdString() + "\")");
 }
 
-int integerIn(const QString& text, int low, int high, const char* option)
+int integerIn(const QString& text, ParameterRange range, const char* option)
 {
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        throw UsageError("--" + std::string(option) + " takes a whole number from " + std::to_string(low) + " to "
-                         + std::to_string(high) + " (not \"" + text.toStdString() + "\")");
+    if (!ok || !range.contains(value))
+        throw UsageError("--" + std::string(option) + " takes a whole number from " + std::to_string(range.minimum)
+                         + " to " + std::to_string(range.maximum) + " (not \"" + text.toStdString() + "\")");
+    return value;
+}
+
+// Any whole number: the options' validation judges its range, as it does for the window.
+int wholeNumber(const QString& text, const char* option)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw UsageError("--" + std::string(option) + " takes a whole number (not \"" + text.toStdString() + "\")");
     return value;
 }
 
@@ -146,24 +170,32 @@ void applySwitch(const QCommandLineParser& parser, CompressionOptions& options, 
         options.editParameter(field, false);
 }
 
+// A pair of flags for a setting that no preset governs.
+void applyPlainSwitch(const QCommandLineParser& parser, bool& field, const char* on, const char* off)
+{
+    refuseBoth(parser, on, off);
+    if (parser.isSet(on) || parser.isSet(off))
+        field = parser.isSet(on);
+}
+
 void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& options)
 {
     if (parser.isSet("preset"))
         options.setPreset(lookUp(presetNames, parser.value("preset"), "preset").preset);
     if (parser.isSet("quality"))
-        options.editParameter(&CompressionOptions::lossyQuality, integerIn(parser.value("quality"), 0, 100, "quality"));
+        options.editParameter(&CompressionOptions::lossyQuality, integerIn(parser.value("quality"), parameterRanges::lossyQuality, "quality"));
     if (parser.isSet("colors"))
-        options.editParameter(&CompressionOptions::colors, integerIn(parser.value("colors"), 2, 256, "colors"));
+        options.editParameter(&CompressionOptions::colors, integerIn(parser.value("colors"), parameterRanges::colors, "colors"));
     if (parser.isSet("speed"))
-        options.editParameter(&CompressionOptions::speed, integerIn(parser.value("speed"), 1, 10, "speed"));
+        options.editParameter(&CompressionOptions::speed, integerIn(parser.value("speed"), parameterRanges::speed, "speed"));
 
     refuseBoth(parser, "png-quality", "no-png-quality");
     if (parser.isSet("png-quality")) {
         const QStringList bounds = parser.value("png-quality").split('-');
         if (bounds.size() != 2)
             throw UsageError("--png-quality takes MIN-MAX, e.g. 65-80");
-        const int minimum = integerIn(bounds[0], 0, 100, "png-quality");
-        const int maximum = integerIn(bounds[1], 0, 100, "png-quality");
+        const int minimum = integerIn(bounds[0], parameterRanges::pngQuality, "png-quality");
+        const int maximum = integerIn(bounds[1], parameterRanges::pngQuality, "png-quality");
         if (minimum > maximum)
             throw UsageError("--png-quality: MIN must not be above MAX");
         options.editParameter(&CompressionOptions::useQualityRange, true);
@@ -178,9 +210,8 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     applySwitch(parser, options, &CompressionOptions::optimizeColorForSharing, "srgb", "no-srgb");
     applySwitch(parser, options, &CompressionOptions::stripMetadata, "strip", "keep-metadata");
     applySwitch(parser, options, &CompressionOptions::skipIfLarger, "skip-if-larger", "no-skip-if-larger");
-    refuseBoth(parser, "keep-color-profile", "no-color-profile");
-    if (parser.isSet("no-color-profile"))
-        options.keepColorProfile = false;
+    applyPlainSwitch(parser, options.keepColorProfile, "keep-color-profile", "no-color-profile");
+    applyPlainSwitch(parser, options.losslessOptimisation, "lossless", "no-lossless");
     if (parser.isSet("encoder-speed"))
         options.encoderSpeed = lookUp(encoderSpeedNames, parser.value("encoder-speed"), "encoder-speed").speed;
 }
@@ -195,6 +226,39 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
         throw UsageError("--format " + std::string(format.name)
                          + ": this machine has no encoder that can write that format");
     options.outputFormat = format.mode;
+}
+
+void applyResize(const QCommandLineParser& parser, CompressionOptions& options)
+{
+    for (const char* box : {"max-width", "max-height"}) {
+        refuseBoth(parser, "long-edge", box);
+        refuseBoth(parser, "scale", box);
+    }
+    refuseBoth(parser, "long-edge", "scale");
+    if (parser.isSet("long-edge")) {
+        options.resizeMode = ResizeMode::longEdge;
+        options.resizeLongEdge = wholeNumber(parser.value("long-edge"), "long-edge");
+    }
+    if (parser.isSet("scale")) {
+        options.resizeMode = ResizeMode::percent;
+        options.resizePercent = wholeNumber(parser.value("scale"), "scale");
+    }
+    if (parser.isSet("max-width") || parser.isSet("max-height"))
+        options.resizeMode = ResizeMode::fitInside;
+    if (parser.isSet("max-width"))
+        options.resizeMaxWidth = wholeNumber(parser.value("max-width"), "max-width");
+    if (parser.isSet("max-height"))
+        options.resizeMaxHeight = wholeNumber(parser.value("max-height"), "max-height");
+}
+
+// A switch that only means something together with another option.
+void applyDependentSwitch(const QCommandLineParser& parser, bool& field, const char* name, const char* requiredOption)
+{
+    if (!parser.isSet(name))
+        return;
+    if (!parser.isSet(requiredOption))
+        throw UsageError("--" + std::string(name) + " needs --" + requiredOption);
+    field = true;
 }
 
 void applyDestination(const QCommandLineParser& parser, CompressionOptions& options)
@@ -224,9 +288,9 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
         options.filenameMode = lookUp(filenameModeNames, parser.value("name"), "name").mode;
     if (parser.isSet("no-overwrite"))
         options.overwriteDestination = false;
-    refuseBoth(parser, "lossless", "no-lossless");
-    if (parser.isSet("no-lossless"))
-        options.losslessOptimisation = false;
+    options.keepDates = parser.isSet("keep-dates");
+    applyDependentSwitch(parser, options.keepFolderTree, "keep-folders", "out");
+    applyDependentSwitch(parser, options.trashOriginals, "trash-originals", "overwrite-originals");
 }
 
 void addOptions(QCommandLineParser& parser)
@@ -235,7 +299,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     for (const ValueOption& option : valueOptions)
-        parser.addOption(QCommandLineOption(option.name, option.description, option.valueName));
+        parser.addOption(QCommandLineOption(option.name, QString::fromStdString(option.description), option.valueName));
     for (const FlagOption& option : flagOptions)
         parser.addOption(QCommandLineOption(option.name, option.description));
     parser.addPositionalArgument("PATH", "Image files or folders.", "PATH...");
@@ -260,6 +324,7 @@ ParseOutcome parseCommandLine(const QStringList& arguments)
         Invocation invocation;
         applyEncoderOptions(parser, invocation.options);
         applyOutputFormat(parser, invocation.options);
+        applyResize(parser, invocation.options);
         applyDestination(parser, invocation.options);
         refuseBoth(parser, "json", "quiet");
         invocation.json = parser.isSet("json");

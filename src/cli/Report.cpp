@@ -128,6 +128,8 @@ std::string jsonLine(const CompressionItem& item)
         line.text("destination", item.destinationURL->native());
     if (const auto lossless = losslessPassName(item.losslessPass); !lossless.empty())
         line.text("lossless", lossless);
+    if (item.status.is(ItemStatus::Kind::completed) && item.resizedDimensions)
+        line.number("width", item.resizedDimensions->width).number("height", item.resizedDimensions->height);
     return line.end();
 }
 

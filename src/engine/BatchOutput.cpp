@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 CompressionResult writeBatchOutput(const fs::path& destination, std::span<const std::uint8_t> bytes, bool mayReplace,
-                                   LosslessPass lossless)
+                                   const AtomicWriteExtras& extras)
 {
     if (FileError error = createFolders(destination.parent_path()))
         return CompressionResult::failure(*error);
@@ -20,16 +20,16 @@ CompressionResult writeBatchOutput(const fs::path& destination, std::span<const 
     removeStaleLeftoversOnce(destination.parent_path(), std::span(&stagedWritePattern, 1));
     const auto size = static_cast<std::int64_t>(bytes.size());
     if (mayReplace) {
-        if (FileError error = writeFileAtomically(destination, bytes))
+        if (FileError error = writeFileAtomically(destination, bytes, extras))
             return CompressionResult::failure(*error);
-        return CompressionResult::success(size, destination, lossless);
+        return CompressionResult::success(size, destination);
     }
-    NewFileWriteResult result = writeNewFileAtomically(destination, bytes);
+    NewFileWriteResult result = writeNewFileAtomically(destination, bytes, extras.times);
     if (result.destinationExists)
         return CompressionResult::skipped(std::string(skipReason::destinationExists));
     if (result.error)
         return CompressionResult::failure(*result.error);
-    return CompressionResult::success(size, destination, lossless);
+    return CompressionResult::success(size, destination);
 }
 
 } // namespace
@@ -51,17 +51,26 @@ std::optional<std::string_view> destinationCollision(const fs::path& destination
     return std::nullopt;
 }
 
+std::optional<FileTimes> datesToKeep(const fs::path& sourceURL, const CompressionOptions& options)
+{
+    if (!options.keepDates)
+        return std::nullopt;
+    return fileTimes(sourceURL);
+}
+
 CompressionResult commitBatchOutput(const fs::path& destination, const fs::path& sourceURL,
                                     const CompressionOptions& options, std::span<const std::uint8_t> bytes,
-                                    DestinationClaims* claims, LosslessPass lossless)
+                                    DestinationClaims* claims, const std::optional<FileTimes>& sourceDates)
 {
     if (auto reason = destinationCollision(destination, sourceURL, options, claims))
         return CompressionResult::skipped(std::string(*reason));
     if (claims)
         if (auto reason = claims->claim(destination, sourceURL))
             return CompressionResult::skipped(std::string(*reason));
-    const bool mayReplace = options.overwriteDestination || standardizedPath(destination) == standardizedPath(sourceURL);
-    return writeBatchOutput(destination, bytes, mayReplace, lossless);
+    const bool replacesSource = standardizedPath(destination) == standardizedPath(sourceURL);
+    const bool mayReplace = options.overwriteDestination || replacesSource;
+    return writeBatchOutput(destination, bytes, mayReplace,
+                            {sourceDates, replacesSource && options.movesOriginalsToTrash()});
 }
 
 } // namespace ostrel

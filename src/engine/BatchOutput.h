@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineResults.h"
+#include "FileOps.h"
 #include "model/CompressionOptions.h"
 
 #include <cstdint>
@@ -30,12 +31,16 @@ std::optional<std::string_view> destinationCollision(const std::filesystem::path
                                                      const CompressionOptions& options,
                                                      const DestinationClaims* claims = nullptr);
 
+// The source's dates when the options keep them. Taken before the source is read, since reading
+// may update its access time.
+std::optional<FileTimes> datesToKeep(const std::filesystem::path& sourceURL, const CompressionOptions& options);
+
 // Checks the destination once more, claims it for this item in the run, creates its folders and
-// writes the bytes atomically. Without permission to replace, whether a file exists is decided at the
-// moment of writing: a file that appeared meanwhile is kept and the item skipped. A success carries
-// what the lossless pass did for these bytes.
+// writes the bytes atomically, with the source's dates when given. Without permission to replace,
+// whether a file exists is decided at the moment of writing: a file that appeared meanwhile is kept
+// and the item skipped. An original being replaced goes to the Trash first when the options say so.
 CompressionResult commitBatchOutput(const std::filesystem::path& destination, const std::filesystem::path& sourceURL,
                                     const CompressionOptions& options, std::span<const std::uint8_t> bytes,
-                                    DestinationClaims* claims, LosslessPass lossless = LosslessPass::notRun);
+                                    DestinationClaims* claims, const std::optional<FileTimes>& sourceDates);
 
 } // namespace ostrel

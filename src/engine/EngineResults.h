@@ -2,10 +2,12 @@
 
 #include "RgbaImage.h"
 #include "model/CompressionItem.h"
+#include "model/CompressionOptions.h"
 #include "model/ImageFormat.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +21,15 @@ struct CompressionResult {
     std::int64_t compressedSize = 0;          // success
     std::filesystem::path destinationURL;     // success
     std::string text;                         // skipped: the reason; failure: the error
-    LosslessPass lossless = LosslessPass::notRun;
+    std::optional<PixelSize> resizedTo;       // success, when the image was scaled down
+    LosslessPass lossless = LosslessPass::notRun; // success: what the lossless pass did for these bytes
 
-    static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL,
-                                     LosslessPass lossless = LosslessPass::notRun)
+    static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
     {
-        return {Kind::success, compressedSize, std::move(destinationURL), {}, lossless};
+        return {Kind::success, compressedSize, std::move(destinationURL), {}, {}, {}};
     }
-    static CompressionResult skipped(std::string reason) { return {Kind::skipped, 0, {}, std::move(reason)}; }
-    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error)}; }
+    static CompressionResult skipped(std::string reason) { return {Kind::skipped, 0, {}, std::move(reason), {}, {}}; }
+    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}, {}}; }
     static CompressionResult cancelled() { return {}; }
 
     friend bool operator==(const CompressionResult&, const CompressionResult&) = default;

@@ -2,11 +2,15 @@
 
 #include "Leftovers.h"
 
+#include <gio/gio.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -38,6 +42,13 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes)
     return 0;
 }
 
+bool setTimes(int fd, const FileTimes& times)
+{
+    const timespec both[2] = {{static_cast<time_t>(times.accessedSeconds), times.accessedNanoseconds},
+                              {static_cast<time_t>(times.modifiedSeconds), times.modifiedNanoseconds}};
+    return ::futimens(fd, both) == 0;
+}
+
 // A complete, flushed file beside the destination, removed again unless committed.
 class StagedFile {
 public:
@@ -57,9 +68,10 @@ public:
     void markCommitted() { committed_ = true; }
 
     // permissions: the mode of the file being replaced, if any; otherwise the umask decides.
-    FileError write(std::span<const std::uint8_t> bytes, std::optional<mode_t> permissions, const fs::path& destination)
+    FileError write(std::span<const std::uint8_t> bytes, std::optional<mode_t> permissions,
+                    const std::optional<FileTimes>& times, const fs::path& destination)
     {
-        UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.isOpen())
             return describe("Could not write", destination, errno);
         created_ = true;
@@ -67,6 +79,8 @@ public:
             return describe("Could not write", destination, errno);
         if (int error = writeAll(fd.get(), bytes))
             return describe("Could not write", destination, error);
+        if (times && !setTimes(fd.get(), *times))
+            return describe("Could not keep the dates of", destination, errno);
         if (::fsync(fd.get()) != 0)
             return describe("Could not write", destination, errno);
         if (int error = fd.close())
@@ -162,21 +176,52 @@ FileError createFolders(const fs::path& folder)
     return std::nullopt;
 }
 
-FileError writeFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
+std::optional<FileTimes> fileTimes(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileTimes{info.st_atim.tv_sec, info.st_atim.tv_nsec, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+FileError moveToTrash(const fs::path& path)
+{
+    GFile* file = g_file_new_for_path(path.c_str());
+    GError* error = nullptr;
+    const bool moved = g_file_trash(file, nullptr, &error);
+    g_object_unref(file);
+    if (moved)
+        return std::nullopt;
+    std::string message =
+        "Could not move the original to the Trash: " + std::string(error ? error->message : "unknown error");
+    g_clear_error(&error);
+    return message;
+}
+
+FileError writeFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes,
+                              const AtomicWriteExtras& extras)
 {
     StagedFile staged(destination);
-    if (auto error = staged.write(bytes, permissionsOfExistingFile(destination), destination))
+    if (auto error = staged.write(bytes, permissionsOfExistingFile(destination), extras.times, destination))
         return error;
-    if (::rename(staged.path().c_str(), destination.c_str()) != 0)
-        return describe("Could not write", destination, errno);
+    if (extras.trashReplacedFile && somethingExistsAt(destination))
+        if (FileError error = moveToTrash(destination))
+            return error;
+    if (::rename(staged.path().c_str(), destination.c_str()) != 0) {
+        const int error = errno;
+        if (extras.trashReplacedFile)
+            return "The original is in the Trash, but the result could not take its place: " + errnoDescription(error);
+        return describe("Could not write", destination, error);
+    }
     staged.markCommitted();
     return syncFolderOf(destination);
 }
 
-NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes)
+NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes,
+                                          const std::optional<FileTimes>& times)
 {
     StagedFile staged(destination);
-    if (auto error = staged.write(bytes, std::nullopt, destination))
+    if (auto error = staged.write(bytes, std::nullopt, times, destination))
         return {false, error};
     if (::renameat2(AT_FDCWD, staged.path().c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
         int error = errno;
@@ -194,9 +239,9 @@ NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span
     return {false, syncFolderOf(destination)};
 }
 
-FileError writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
+FileError writeNewFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.isOpen())
         return describe("Could not write", path, errno);
     if (int error = writeAll(fd.get(), bytes))
@@ -216,6 +261,11 @@ FileError specialFileCheck(const fs::path& path)
 
 ReadResult readFile(const fs::path& path)
 {
+    return readFileStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+ReadResult readFileStart(const fs::path& path, std::size_t limit)
+{
     ReadResult result;
     // Without O_NONBLOCK, opening a pipe waits for a writer; the type is checked on what was opened.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -234,10 +284,10 @@ ReadResult readFile(const fs::path& path)
         return result;
     }
     if (info.st_size > 0)
-        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        result.bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
     std::uint8_t chunk[64 * 1024];
-    for (;;) {
-        ssize_t count = ::read(fd.get(), chunk, sizeof chunk);
+    while (result.bytes.size() < limit) {
+        ssize_t count = ::read(fd.get(), chunk, std::min(sizeof chunk, limit - result.bytes.size()));
         if (count == 0)
             break;
         if (count < 0) {
@@ -258,11 +308,6 @@ fs::path temporaryDirectory()
     if (fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     return "/tmp";
-}
-
-fs::path newTemporaryFilePath(std::string_view prefix, std::string_view extension)
-{
-    return temporaryDirectory() / ownedScratchName({prefix, extension});
 }
 
 void removeFileQuietly(const fs::path& path) { ::unlink(path.c_str()); }

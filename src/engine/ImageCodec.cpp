@@ -1,6 +1,7 @@
 #include "engine/ImageCodec.h"
 
 #include "engine/FileOps.h"
+#include "engine/JpegRecode.h"
 #include "engine/ProcessRunner.h"
 
 #include <vips/vips8>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cmath>
+#include <malloc.h>
 #include <mutex>
 #include <regex>
 #include <string_view>
@@ -28,10 +30,11 @@ struct Bitmap::Impl {
 
 namespace {
 
-// The file is streamed when a streaming loader reads its format; otherwise its bytes are held.
+// A file is streamed from its path, bytes from memory, each through the loader its first bytes name.
 struct SourceData {
     std::filesystem::path file;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    const char* loader = nullptr;
 };
 
 // Takes the message libvips left for a failure we report by our own words; this also clears its
@@ -43,37 +46,70 @@ void discardVipsError()
 
 void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+using OwnedBlob = std::unique_ptr<VipsBlob, void (*)(VipsBlob*)>;
+
+OwnedBlob owned(VipsBlob* blob)
+{
+    return {blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); }};
+}
+
 // Only the formats we read may be opened. PDF, SVG and the many formats ImageMagick reads stay blocked,
-// so a file whose name lies about its type never reaches those loaders. JPEG XL is read back from our
-// own output only (see isOurOutputOnly).
+// so a file whose name lies about its type never reaches those loaders. ImageMagick's buffer loader
+// stays open for BMP alone, and is given nothing but bytes that start like a BMP (sourceDataForBytes).
+// JPEG XL is read back from our own output only: libvips marks its loader as not hardened for hostile
+// input.
 void allowOnlyOurLoaders()
 {
     vips_operation_block_set("VipsForeignLoad", TRUE);
     for (const char* loader : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadHeif",
-                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagick",
+                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagickBuffer",
                                "VipsForeignLoadJxl"})
         vips_operation_block_set(loader, FALSE);
 }
 
-// We write JPEG XL but take no such files in: libvips marks its loader as not hardened for hostile input.
-bool isOurOutputOnly(std::string_view loader)
+// ImageMagick gets BMP, from memory, and nothing else.
+constexpr const char* bmpLoader = "magickload_buffer";
+constexpr std::size_t bmpSignatureSize = 2;
+// The loaders of the other formats we read; each tells its format from a source's first bytes.
+// (libvips' own search would also ask loaders we block, and one of them reads a whole file to say no.)
+constexpr std::array<const char*, 5> fileLoaders{"jpegload_source", "pngload_source", "heifload_source",
+                                                 "tiffload_source", "webpload_source"};
+// Bytes in memory are our own results (and BMP files), which may also be JPEG XL.
+constexpr std::array<const char*, 6> memoryLoaders{"jpegload_source", "pngload_source",  "heifload_source",
+                                                   "tiffload_source", "webpload_source", "jxlload_source"};
+
+bool hasBmpSignature(std::span<const std::uint8_t> bytes)
 {
-    return loader.starts_with("VipsForeignLoadJxl");
+    return bytes.size() >= bmpSignatureSize && bytes[0] == 'B' && bytes[1] == 'M';
 }
 
-// ImageMagick is allowed for BMP only.
-bool isAllowedForLoader(std::string_view loader, std::span<const std::uint8_t> bytes)
+VSource sourceOf(const SourceData& data)
 {
-    if (!loader.starts_with("magickload"))
-        return true;
-    return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    if (data.bytes)
+        return VSource::new_from_memory(data.bytes->data(), data.bytes->size());
+    return VSource::new_from_file(data.file.c_str());
+}
+
+const char* loaderReading(const SourceData& data)
+{
+    const VSource source = sourceOf(data);
+    const std::span<const char* const> loaders = data.bytes ? std::span<const char* const>(memoryLoaders) : fileLoaders;
+    for (const char* loader : loaders)
+        if (vips_foreign_is_a_source(loader, source.get_source()))
+            return loader;
+    discardVipsError();
+    return nullptr;
 }
 
 VImage load(const SourceData& data, vips::VOption* options)
 {
-    if (data.bytes)
-        return VImage::new_from_buffer(data.bytes->data(), data.bytes->size(), "", options);
-    return VImage::new_from_source(VSource::new_from_file(data.file.c_str()), "", options);
+    if (data.loader == bmpLoader) {
+        const OwnedBlob blob = owned(vips_blob_new(nullptr, data.bytes->data(), data.bytes->size()));
+        return VImage::magickload_buffer(blob.get(), options);
+    }
+    VImage image;
+    VImage::call(data.loader, options->set("source", sourceOf(data))->set("out", &image));
+    return image;
 }
 
 vips::VOption* decodeOptions()
@@ -82,28 +118,30 @@ vips::VOption* decodeOptions()
     return VImage::option()->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
 }
 
-std::optional<SourceData> sourceDataForBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
+std::optional<SourceData> withLoader(SourceData data)
 {
-    const char* loader = vips_foreign_find_load_buffer(bytes->data(), bytes->size());
-    if (!loader) {
-        discardVipsError();
+    data.loader = loaderReading(data);
+    if (!data.loader)
         return std::nullopt;
-    }
-    if (!isAllowedForLoader(loader, *bytes))
-        return std::nullopt;
-    return SourceData{{}, std::move(bytes)};
+    return data;
 }
 
+std::optional<SourceData> sourceDataForBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
+{
+    if (hasBmpSignature(*bytes))
+        return SourceData{{}, std::move(bytes), bmpLoader};
+    return withLoader(SourceData{{}, std::move(bytes)});
+}
+
+// Only the first bytes are read to tell the format: a file no loader of ours reads is never read whole.
 std::optional<SourceData> sourceDataForFile(const std::filesystem::path& file)
 {
-    const VSource source = VSource::new_from_file(file.c_str());
-    if (const char* loader = vips_foreign_find_load_source(source.get_source())) {
-        if (isOurOutputOnly(loader))
-            return std::nullopt;
-        return SourceData{file, {}};
-    }
-    discardVipsError();
-    // BMP goes through ImageMagick, which reads from memory only.
+    ReadResult start = readFileStart(file, bmpSignatureSize);
+    if (start.error)
+        return std::nullopt;
+    if (!hasBmpSignature(start.bytes))
+        return withLoader(SourceData{file});
+    // The signature is checked again on the very bytes ImageMagick gets.
     ReadResult read = readFile(file);
     if (read.error)
         return std::nullopt;
@@ -263,7 +301,7 @@ VImage preparedForEncoding(VImage image, const EncodeSettings& settings)
 
 std::vector<std::uint8_t> takeBlob(VipsBlob* blob)
 {
-    const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
+    const OwnedBlob owner = owned(blob);
     size_t length = 0;
     const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
     return {data, data + length};
@@ -341,9 +379,8 @@ std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSetti
     auto* options = saveOptions(image, settings);
     switch (settings.format) {
     case ImageFormat::jpeg:
-        return takeBlob(image.jpegsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
-                                                  ->set("interlace", settings.progressiveJPEG)
-                                                  ->set("optimize_coding", true)));
+        // Plain baseline, streamed as the pixels come; encode() recodes it (see recodedJPEG).
+        return takeBlob(image.jpegsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))));
     case ImageFormat::png:
         return takeBlob(image.pngsave_buffer(options));
     case ImageFormat::tiff:
@@ -418,6 +455,12 @@ void initialize()
         (void)VIPS_INIT("ostrel");
         // With the operation cache on, a file rewritten at the same path would be served stale.
         vips_cache_set_max(0);
+        // Frames and coefficient sets of tens of megabytes come and go per file. glibc raises its
+        // mmap threshold after the first such block is freed, and later ones then stay in the heaps of
+        // the worker threads: with two files in flight the peak grew by a third (bench/resize_bench.sh).
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        // Every thread that allocates may otherwise get a heap of its own, each keeping freed space.
+        mallopt(M_ARENA_MAX, 2);
         // Failures reach the user as result texts; nothing goes to the terminal.
         g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, ignoreLogMessage, nullptr);
         allowOnlyOurLoaders();
@@ -487,6 +530,26 @@ std::optional<Bitmap> Bitmap::applyingOrientation(std::uint32_t exifOrientation)
         markXmpUpright(turned);
         return turned;
     });
+}
+
+namespace {
+
+VImage resized(const VImage& image, int width, int height)
+{
+    const double hscale = static_cast<double>(width) / image.width();
+    auto* options = VImage::option()
+                        ->set("vscale", static_cast<double>(height) / image.height())
+                        ->set("kernel", VIPS_KERNEL_LANCZOS3);
+    if (!image.has_alpha())
+        return image.resize(hscale, options);
+    return image.premultiply().resize(hscale, options).unpremultiply().cast(image.format());
+}
+
+} // namespace
+
+std::optional<Bitmap> Bitmap::resizedTo(int width, int height) const
+{
+    return bitmapOrNothing(impl_->sourceBytes, [&] { return resized(impl_->image, width, height); });
 }
 
 std::optional<Bitmap> Bitmap::compositedOverWhite() const
@@ -589,6 +652,19 @@ bool ImageSource::firstImageDecodesCompletely() const
 
 // ---- Encoding
 
+std::optional<std::vector<std::uint8_t>> adaptivelyFilteredPNG(std::span<const std::uint8_t> png)
+{
+    initialize();
+    return vipsOrNothing([&] {
+        const VImage image = VImage::pngload_source(VSource::new_from_memory(png.data(), png.size()), decodeOptions());
+        // Level 1: these bytes are inflated again at once, only the filter choice matters.
+        return takeBlob(image.pngsave_buffer(VImage::option()
+                                                 ->set("compression", 1)
+                                                 ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
+                                                 ->set("strip", true)));
+    });
+}
+
 int encoderQuality(ImageFormat format, double lossyQuality)
 {
     double q = lossyQuality * 100.0;
@@ -626,12 +702,18 @@ std::optional<int> encoderEffort(ImageFormat format, EncoderSpeed speed)
     return efforts->balanced;
 }
 
-EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings)
+EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings)
 {
     const auto type = settings.format.utTypeIdentifier();
     if (!type || !writableTypes().contains(std::string(*type)))
         return {{}, EncodeError::noEncoder};
-    auto bytes = vipsOrNothing([&] { return encodeUnchecked(preparedForEncoding(bitmap.impl_->image, settings), settings); });
+    std::shared_ptr<const Bitmap::Impl> pixels = std::move(bitmap.impl_);
+    auto bytes = vipsOrNothing([&] { return encodeUnchecked(preparedForEncoding(pixels->image, settings), settings); });
+    // Optimised or progressive encoding straight from the pixels would hold every coefficient while a
+    // decoded (e.g. turned) frame is still in memory; the frame goes first, then the lossless recode.
+    pixels.reset();
+    if (bytes && !bytes->empty() && settings.format == ImageFormat::jpeg)
+        bytes = recodedJPEG(*bytes, settings.progressiveJPEG);
     if (!bytes || bytes->empty())
         return {{}, EncodeError::finalizeFailed};
     return {std::move(*bytes), std::nullopt};

@@ -73,7 +73,9 @@ struct EncodeResult {
 };
 
 class Bitmap;
-EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
+// Takes the bitmap: handed the last reference to its pixels, the encoder frees a decoded frame as soon
+// as the pixels are encoded, before the JPEG recode (see recodedJPEG) needs its memory.
+EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings);
 
 // An image as decoded: pixels are read lazily and streamed through whatever is built on top, so the
 // full frame exists in memory only where an operation needs it. Copies share the same pixels, and a
@@ -88,6 +90,9 @@ public:
     // Turns the pixels upright for an EXIF orientation 1–8 and records orientation 1 in the metadata
     // (EXIF and XMP), so no viewer turns them a second time.
     std::optional<Bitmap> applyingOrientation(std::uint32_t exifOrientation) const;
+    // Scaled down to exactly width × height with shrink + Lanczos reduce; alpha is premultiplied
+    // while scaling, so transparent pixels do not bleed their colour into the edges.
+    std::optional<Bitmap> resizedTo(int width, int height) const;
     // Transparent areas laid over opaque white; the result has no alpha channel.
     std::optional<Bitmap> compositedOverWhite() const;
     // 8 bits per channel, RGB with the alpha channel kept when there is one. keepOwnRGBSpace keeps the
@@ -101,7 +106,7 @@ public:
     explicit Bitmap(std::shared_ptr<const Impl> impl);
 
 private:
-    friend EncodeResult encode(const Bitmap& bitmap, const EncodeSettings& settings);
+    friend EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings);
     std::shared_ptr<const Impl> impl_;
 };
 
@@ -130,6 +135,11 @@ private:
 // The MIME types (ImageFormat::utTypeIdentifier) that encode() can write here, found once per process
 // by a tiny trial encode of each format.
 const std::unordered_set<std::string>& writableTypes();
+
+// The PNG's pixels written again with every filter tried per row (libpng's adaptive choice), lightly
+// deflated and without metadata: a second set of rows for lossless::redeflatedPNG. None when the
+// bytes are not a PNG that decodes.
+std::optional<std::vector<std::uint8_t>> adaptivelyFilteredPNG(std::span<const std::uint8_t> png);
 
 // The encoder quality (Q, 1–100) for a lossy quality of 0–1.
 int encoderQuality(ImageFormat format, double lossyQuality);

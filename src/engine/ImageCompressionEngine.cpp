@@ -4,7 +4,9 @@
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
 #include "engine/LosslessStep.h"
+#include "engine/ScratchFiles.h"
 #include "model/CompressionItem.h"
+#include "model/ParameterRanges.h"
 
 #include <algorithm>
 #include <string_view>
@@ -20,26 +22,25 @@ constexpr std::string_view emptyOutput = "Compression produced empty output.";
 constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
 constexpr std::string_view quantizedPreviewNotDecodable = "Failed to decode compressed preview image.";
 
+// A decode or encode failure, with the message the row shows.
 struct EngineError {
-    enum class Code { couldNotRead = 1001, frameNotDecodable = 1002, unsupportedTarget = 1003,
-                      encoderUnavailable = 1004, finalizeFailed = 1005 };
-    Code code;
     std::string description;
 
-    static EngineError couldNotRead() { return {Code::couldNotRead, "Could not read image data."}; }
-    static EngineError frameNotDecodable() { return {Code::frameNotDecodable, "Failed to decode image frame."}; }
-    static EngineError unsupportedTarget() { return {Code::unsupportedTarget, "Unsupported target image format."}; }
+    static EngineError couldNotRead() { return {"Could not read image data."}; }
+    static EngineError frameNotDecodable() { return {"Failed to decode image frame."}; }
+    static EngineError unsupportedTarget() { return {"Unsupported target image format."}; }
     static EngineError encoderUnavailable(ImageFormat target)
     {
-        return {Code::encoderUnavailable, "System encoder unavailable for " + std::string(target.displayBadge()) + "."};
+        return {"System encoder unavailable for " + std::string(target.displayBadge()) + "."};
     }
     static EngineError finalizeFailed(ImageFormat target)
     {
-        return {Code::finalizeFailed, "Failed to finalize " + std::string(target.displayBadge()) + " encoding."};
+        return {"Failed to finalize " + std::string(target.displayBadge()) + " encoding."};
     }
 };
 
-// The first frame of a source, as decoded. The pixels stay lazy: they are read while encoding.
+// The first frame of a source, as decoded. The pixels stay lazy: they are read while encoding, which
+// takes the bitmap out of here.
 struct DecodedImage {
     codec::ImageSource source;
     codec::Bitmap bitmap;
@@ -50,6 +51,7 @@ struct DecodedImage {
 
 struct EncodedPayload {
     std::optional<std::vector<std::uint8_t>> data{};
+    std::optional<PixelSize> resizedTo{};
     ImageFormat targetFormat{};
     bool hasAlpha = false;
     std::int64_t originalSize = 0;
@@ -68,7 +70,7 @@ using Encoding = std::variant<std::vector<std::uint8_t>, EngineError>;
 Decoding decode(const fs::path& sourceURL)
 {
     if (FileError error = specialFileCheck(sourceURL))
-        return EngineError{EngineError::Code::couldNotRead, *error};
+        return EngineError{*error};
     const std::int64_t originalSize = fileSizeOrZero(sourceURL);
     std::optional<codec::ImageSource> source = codec::ImageSource::open(sourceURL);
     if (!source || source->imageCount() < 1)
@@ -110,7 +112,7 @@ codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOption
     settings.speed = options.encoderSpeed;
     settings.tryLosslessWebP = target == ImageFormat::webp && paletteSource;
     if (target.supportsLossyQuality())
-        settings.lossyQuality = std::clamp(options.lossyQuality, 10, 100) / 100.0;
+        settings.lossyQuality = parameterRanges::lossyQuality.clamped(options.lossyQuality) / 100.0;
     settings.tiffLZW = target == ImageFormat::tiff;
     if (target == ImageFormat::jpeg) {
         settings.convertToSRGB = options.optimizeColorForSharing;
@@ -126,17 +128,65 @@ bool canCarryOrientation(ImageFormat target)
     return target == ImageFormat::jpeg || target == ImageFormat::tiff;
 }
 
-Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const CompressionOptions& options)
+PixelSize uprightSize(const DecodedImage& decoded)
+{
+    // EXIF orientations 5–8 turn the image by a quarter.
+    const PixelSize stored{decoded.bitmap.width(), decoded.bitmap.height()};
+    return decoded.orientation >= 5 ? PixelSize{stored.height, stored.width} : stored;
+}
+
+// The upright size the image is scaled down to, if the options shrink it.
+std::optional<PixelSize> resizeTarget(const DecodedImage& decoded, const CompressionOptions& options)
+{
+    const PixelSize upright = uprightSize(decoded);
+    const PixelSize target = options.resizedDimensions(upright);
+    return target == upright ? std::nullopt : std::optional(target);
+}
+
+// Scaled after being made upright; pixels left unturned (see renderedForEncoding) get the target turned too.
+std::optional<codec::Bitmap> resizedForEncoding(const codec::Bitmap& bitmap, PixelSize upright, PixelSize target)
+{
+    if (bitmap.width() == upright.width && bitmap.height() == upright.height)
+        return bitmap.resizedTo(target.width, target.height);
+    return bitmap.resizedTo(target.height, target.width);
+}
+
+struct EncodingPlan {
+    ImageFormat target;
+    std::uint32_t orientation;
+    bool hasAlpha;
+    PixelSize upright;
+    std::optional<PixelSize> resizeTo;
+};
+
+// Upright, flattened and scaled as the target needs. Takes the frame by value, so that once this
+// returns the result holds the only reference to the decoded pixels.
+std::optional<codec::Bitmap> pixelsForEncoding(codec::Bitmap frame, const EncodingPlan& plan,
+                                               const CompressionOptions& options)
+{
+    const bool flatten = plan.target == ImageFormat::jpeg && plan.hasAlpha;
+    const bool bakeOrientation =
+        plan.orientation != 1 && (plan.resizeTo || options.stripMetadata || !canCarryOrientation(plan.target));
+    codec::Bitmap bitmap = flatten || bakeOrientation
+                               ? renderedForEncoding(frame, bakeOrientation ? plan.orientation : 1, flatten)
+                               : frame;
+    if (!plan.resizeTo)
+        return bitmap;
+    return resizedForEncoding(bitmap, plan.upright, *plan.resizeTo);
+}
+
+// Takes the decoded frame out of `decoded`: the encoder frees it as soon as its pixels are encoded.
+Encoding encodeImage(DecodedImage& decoded, ImageFormat target, const CompressionOptions& options,
+                     std::optional<PixelSize> resizeTo)
 {
     if (!target.utTypeIdentifier())
         return EngineError::unsupportedTarget();
-    const bool flatten = target == ImageFormat::jpeg && decoded.hasAlpha;
-    const bool bakeOrientation = decoded.orientation != 1 && (options.stripMetadata || !canCarryOrientation(target));
-    const codec::Bitmap bitmap = flatten || bakeOrientation
-                                     ? renderedForEncoding(decoded.bitmap, bakeOrientation ? decoded.orientation : 1, flatten)
-                                     : decoded.bitmap;
+    const EncodingPlan plan{target, decoded.orientation, decoded.hasAlpha, uprightSize(decoded), resizeTo};
+    std::optional<codec::Bitmap> pixels = pixelsForEncoding(std::move(decoded.bitmap), plan, options);
+    if (!pixels)
+        return EngineError::frameNotDecodable();
     codec::EncodeResult encoded =
-        codec::encode(bitmap, encodeSettings(target, options, decoded.source.properties().isPalette));
+        codec::encode(std::move(*pixels), encodeSettings(target, options, decoded.source.properties().isPalette));
     if (!encoded.error)
         return std::move(encoded.bytes);
     if (*encoded.error == codec::EncodeError::noEncoder)
@@ -147,27 +197,17 @@ Encoding encodeImage(const DecodedImage& decoded, ImageFormat target, const Comp
     return EngineError::finalizeFailed(target);
 }
 
-// Our temporary PNG for the quantizer; removed on every path.
-class ConversionFile {
-public:
-    ConversionFile() : path_(newTemporaryFilePath("ostrel_conv_", ".png")) {}
-    ConversionFile(const ConversionFile&) = delete;
-    ConversionFile& operator=(const ConversionFile&) = delete;
-    ~ConversionFile() { removeFileQuietly(path_); }
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const PngquantEngine& quantizer,
                                    const CompressionOptions& options, bool forPreview, std::stop_token stop)
 {
-    const ConversionFile file;
-    if (FileError error = writeFile(file.path(), systemPNG))
+    // Our PNG for the quantizer, removed on every path.
+    auto file = ScratchFile::reserve("ostrel_conv_", ".png");
+    if (auto* error = std::get_if<std::string>(&file))
+        return EncodedPayload::failed(std::move(*error));
+    const fs::path& path = std::get<ScratchFile>(file).path();
+    if (FileError error = writeNewFile(path, systemPNG))
         return EncodedPayload::failed(*error);
-    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(file.path(), options, stop);
+    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(path, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::success:
         if (quantized.bytes.size() < systemPNG.size())
@@ -194,10 +234,11 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
         return EncodedPayload::cancelled();
     if (auto* error = std::get_if<EngineError>(&decoding))
         return EncodedPayload::failed(error->description);
-    const auto& decoded = std::get<DecodedImage>(decoding);
+    auto& decoded = std::get<DecodedImage>(decoding);
 
     const ImageFormat target = options.effectiveOutputFormat(sourceURL, decoded.hasAlpha);
-    Encoding encoding = encodeImage(decoded, target, options);
+    const std::optional<PixelSize> resizeTo = resizeTarget(decoded, options);
+    Encoding encoding = encodeImage(decoded, target, options, resizeTo);
     if (stop.stop_requested())
         return EncodedPayload::cancelled();
     if (auto* error = std::get_if<EngineError>(&encoding))
@@ -215,6 +256,7 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
         payload.lossless = repacked.pass;
     }
     payload.targetFormat = target;
+    payload.resizedTo = resizeTo;
     payload.hasAlpha = decoded.hasAlpha;
     payload.originalSize = decoded.originalSize;
     return payload;
@@ -239,6 +281,7 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
                                                options, claims))
             return CompressionResult::skipped(std::string(*reason));
 
+    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
     if (payload.wasCancelled || stop.stop_requested())
         return CompressionResult::cancelled();
@@ -251,9 +294,14 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     const auto size = static_cast<std::int64_t>(payload.data->size());
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
-        return losslessInsteadOfSkip(CompressionResult::skipped(std::string(skipReason::alreadyOptimal)), sourceURL,
-                                     destination, options, claims);
-    return commitBatchOutput(destination, sourceURL, options, *payload.data, claims, payload.lossless);
+        return payload.resizedTo ? CompressionResult::skipped(std::string(skipReason::alreadyOptimal))
+                                 : losslessInsteadOfSkip(CompressionResult::skipped(std::string(skipReason::alreadyOptimal)),
+                                                         sourceURL, destination, options, claims, sourceDates);
+    CompressionResult result = withLosslessPass(
+        commitBatchOutput(destination, sourceURL, options, *payload.data, claims, sourceDates), payload.lossless);
+    if (result.kind == CompressionResult::Kind::success)
+        result.resizedTo = payload.resizedTo;
+    return result;
 }
 
 std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource>& source)
@@ -318,9 +366,10 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
                                                  savingsPercent(originalSize, compressedSize), ImageFormat::png});
 }
 
+// A resized PNG is scaled here first and reaches pngquant as our own PNG.
 bool goesToQuantizerDirectly(ImageFormat source, const CompressionOptions& options)
 {
-    return source == ImageFormat::png &&
+    return source == ImageFormat::png && options.resizeMode == ResizeMode::off &&
            (options.outputFormat == OutputFormatMode::keepOriginal || options.outputFormat == OutputFormatMode::png);
 }
 

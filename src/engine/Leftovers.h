@@ -7,9 +7,9 @@
 
 namespace ostrel {
 
-// The names of our own scratch files: a fixed prefix, the id of the process that made the file, a
-// random part and a fixed ending. A process killed mid-work leaves such files behind; the id tells a
-// later run whether their maker is gone.
+// The names of our scratch folders and staged files: a fixed prefix, the id of the process that made
+// it, a random part and a fixed ending. A process killed mid-work leaves such files behind; the id
+// tells a later run whether their maker is gone.
 struct LeftoverPattern {
     std::string_view prefix;
     std::string_view ending;

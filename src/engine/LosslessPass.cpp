@@ -3,20 +3,12 @@
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string_view>
-
-#include <jpeglib.h>
 
 namespace ostrel::lossless {
 
 namespace {
-
-// ---- PNG
 
 constexpr std::uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // libdeflate's strongest level: about zopfli's size at a fraction of its time (bench/lossless_bench.sh).
@@ -157,6 +149,31 @@ std::optional<std::vector<std::uint8_t>> deflated(std::span<const std::uint8_t> 
     return zlib;
 }
 
+// Where the image data lies: IDAT chunks first..last, all in one run as the format requires.
+struct ImageData {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+std::optional<ImageData> imageDataOf(const std::vector<Chunk>& chunks)
+{
+    const auto isData = [](const Chunk& c) { return c.type == "IDAT"; };
+    const auto first = std::find_if(chunks.begin(), chunks.end(), isData);
+    const auto end = std::find_if_not(first, chunks.end(), isData);
+    if (first == chunks.end() || std::any_of(end, chunks.end(), isData))
+        return std::nullopt;
+    return ImageData{static_cast<std::size_t>(first - chunks.begin()), static_cast<std::size_t>(end - chunks.begin())};
+}
+
+// The zlib stream split over the IDAT chunks, in one piece.
+std::vector<std::uint8_t> concatenated(const std::vector<Chunk>& chunks, ImageData data)
+{
+    std::vector<std::uint8_t> zlib;
+    for (std::size_t i = data.first; i < data.end; ++i)
+        zlib.insert(zlib.end(), chunks[i].data.begin(), chunks[i].data.end());
+    return zlib;
+}
+
 void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<const std::uint8_t> data)
 {
     appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
@@ -166,125 +183,45 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
     appendBigEndian32(out, libdeflate_crc32(0, &out[typeStart], out.size() - typeStart));
 }
 
-// ---- JPEG
-
-struct JpegErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jumpOnError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-// Warnings (a truncated or damaged stream) are counted and make the pass fail; nothing is printed.
-void countWarning(j_common_ptr info, int level)
-{
-    if (level < 0)
-        ++info->err->num_warnings;
-}
-
-bool isMarker(const jpeg_marker_struct& marker, int code, std::string_view signature)
-{
-    return marker.marker == code && marker.data_length >= signature.size()
-           && std::memcmp(marker.data, signature.data(), signature.size()) == 0;
-}
-
-bool writesMarker(const jpeg_marker_struct& marker, KeptMetadata kept)
-{
-    // The encoder writes its own JFIF and Adobe markers.
-    if (isMarker(marker, JPEG_APP0, std::string_view("JFIF\0", 5)) || isMarker(marker, JPEG_APP0 + 14, "Adobe"))
-        return false;
-    if (kept == KeptMetadata::everything)
-        return true;
-    return kept == KeptMetadata::colourProfileOnly
-           && isMarker(marker, JPEG_APP0 + 2, std::string_view("ICC_PROFILE\0", 12));
-}
-
-// Plain C state only between setjmp and longjmp. On success *output holds a malloc'ed buffer.
-bool transcodeJPEG(const unsigned char* input, unsigned long inputSize, KeptMetadata kept, unsigned char** output,
-                   unsigned long* outputSize)
-{
-    jpeg_decompress_struct source{};
-    jpeg_compress_struct destination{};
-    JpegErrors errors{};
-    source.err = destination.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jumpOnError;
-    errors.manager.emit_message = countWarning;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_compress(&destination);
-        jpeg_destroy_decompress(&source);
-        return false;
-    }
-    jpeg_create_decompress(&source);
-    jpeg_create_compress(&destination);
-    jpeg_mem_src(&source, input, inputSize);
-    if (kept != KeptMetadata::nothing) {
-        jpeg_save_markers(&source, JPEG_COM, 0xFFFF);
-        for (int app = 0; app < 16; ++app)
-            jpeg_save_markers(&source, JPEG_APP0 + app, 0xFFFF);
-    }
-    jpeg_read_header(&source, TRUE);
-    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&source);
-    // The whole input is read by now; starting the writer resets the shared warning count.
-    const bool readCleanly = errors.manager.num_warnings == 0;
-    jpeg_copy_critical_parameters(&source, &destination);
-    destination.optimize_coding = TRUE;
-    jpeg_simple_progression(&destination);
-    jpeg_mem_dest(&destination, output, outputSize);
-    jpeg_write_coefficients(&destination, coefficients);
-    for (jpeg_saved_marker_ptr marker = source.marker_list; marker; marker = marker->next)
-        if (writesMarker(*marker, kept))
-            jpeg_write_marker(&destination, marker->marker, marker->data, marker->data_length);
-    jpeg_finish_compress(&destination);
-    jpeg_finish_decompress(&source);
-    jpeg_destroy_compress(&destination);
-    jpeg_destroy_decompress(&source);
-    return readCleanly;
-}
-
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint8_t> png, KeptMetadata kept)
+std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint8_t> png, KeptMetadata kept,
+                                                       std::span<const std::uint8_t> rowsFrom)
 {
     const auto chunks = chunksOf(png);
-    if (!chunks)
+    const auto data = chunks ? imageDataOf(*chunks) : std::nullopt;
+    if (!data)
         return std::nullopt;
-    const auto firstData = std::find_if(chunks->begin(), chunks->end(), [](const Chunk& c) { return c.type == "IDAT"; });
-    const auto afterData = std::find_if(firstData, chunks->end(), [](const Chunk& c) { return c.type != "IDAT"; });
-    if (firstData == chunks->end() || std::any_of(afterData, chunks->end(), [](const Chunk& c) { return c.type == "IDAT"; }))
-        return std::nullopt;
-    std::vector<std::uint8_t> zlib;
-    for (auto chunk = firstData; chunk != afterData; ++chunk)
-        zlib.insert(zlib.end(), chunk->data.begin(), chunk->data.end());
-
+    std::optional<std::vector<Chunk>> donor;
+    if (!rowsFrom.empty()) {
+        donor = chunksOf(rowsFrom);
+        if (!donor || !std::ranges::equal(donor->front().data, chunks->front().data))
+            return std::nullopt;
+    }
+    const auto& rowChunks = donor ? *donor : *chunks;
+    const auto rowData = donor ? imageDataOf(*donor) : data;
     const auto rawSize = imageDataSize(headerOf(chunks->front()));
-    const auto raw = rawSize ? inflated(zlib, *rawSize) : std::nullopt;
+    const auto raw = rowData && rawSize ? inflated(concatenated(rowChunks, *rowData), *rawSize) : std::nullopt;
     const auto repacked = raw ? deflated(*raw) : std::nullopt;
     if (!repacked || repacked->size() > 0x7FFFFFFF)
         return std::nullopt;
 
     std::vector<std::uint8_t> out(std::begin(pngSignature), std::end(pngSignature));
     out.reserve(png.size());
-    for (auto chunk = chunks->begin(); chunk != chunks->end(); ++chunk) {
-        if (chunk == firstData)
+    for (std::size_t i = 0; i < chunks->size(); ++i) {
+        const Chunk& chunk = (*chunks)[i];
+        if (i == data->first)
             appendChunk(out, "IDAT", *repacked);
-        else if (chunk->type != "IDAT" && keepsChunk(chunk->type, kept))
-            appendChunk(out, chunk->type, chunk->data);
+        else if (chunk.type != "IDAT" && keepsChunk(chunk.type, kept))
+            appendChunk(out, chunk.type, chunk.data);
     }
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> optimizedJPEG(std::span<const std::uint8_t> jpeg, KeptMetadata kept)
+bool isPalettePNG(std::span<const std::uint8_t> png)
 {
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    const bool done = transcodeJPEG(jpeg.data(), jpeg.size(), kept, &buffer, &size);
-    const std::unique_ptr<unsigned char, decltype(&std::free)> owner(buffer, std::free);
-    if (!done || size == 0)
-        return std::nullopt;
-    return std::vector<std::uint8_t>(buffer, buffer + size);
+    constexpr std::size_t colourTypeAt = sizeof pngSignature + 8 + 9;
+    return png.size() > colourTypeAt && png[colourTypeAt] == 3;
 }
 
 } // namespace ostrel::lossless

@@ -3,6 +3,7 @@
 #include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
+#include "engine/JpegRecode.h"
 
 #include <optional>
 
@@ -14,12 +15,19 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view failedAfterSkip = " The lossless pass failed; the original was kept.";
 
-std::optional<std::vector<std::uint8_t>> repacked(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                                  lossless::KeptMetadata kept)
+// A truecolour PNG's own filters are often a poor choice (or none at all); libpng's per-row choice is
+// tried as well and the smaller kept. Palette rows are left as the quantizer filtered them.
+std::optional<std::vector<std::uint8_t>> redeflatedSourcePNG(std::span<const std::uint8_t> png,
+                                                             lossless::KeptMetadata kept)
 {
-    if (format == ImageFormat::png)
-        return lossless::redeflatedPNG(bytes, kept);
-    return lossless::optimizedJPEG(bytes, kept);
+    auto ownFilters = lossless::redeflatedPNG(png, kept);
+    if (!ownFilters || lossless::isPalettePNG(png))
+        return ownFilters;
+    const auto refiltered = codec::adaptivelyFilteredPNG(png);
+    auto adaptive = refiltered ? lossless::redeflatedPNG(png, kept, *refiltered) : std::nullopt;
+    if (adaptive && adaptive->size() < ownFilters->size())
+        return adaptive;
+    return ownFilters;
 }
 
 // Stripping would drop the EXIF orientation, and the coefficients cannot in general be turned without
@@ -33,6 +41,14 @@ bool keepsOrientation(ImageFormat format, std::span<const std::uint8_t> bytes, l
 }
 
 } // namespace
+
+std::optional<std::vector<std::uint8_t>> repackedWithoutLoss(ImageFormat format, std::span<const std::uint8_t> bytes,
+                                                             lossless::KeptMetadata kept)
+{
+    if (format == ImageFormat::png)
+        return redeflatedSourcePNG(bytes, kept);
+    return codec::recodedJPEG(bytes, true, kept);
+}
 
 lossless::KeptMetadata keptMetadata(const CompressionOptions& options)
 {
@@ -54,7 +70,8 @@ LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionO
 }
 
 CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& sourceURL, const fs::path& destination,
-                                        const CompressionOptions& options, DestinationClaims* claims)
+                                        const CompressionOptions& options, DestinationClaims* claims,
+                                        const std::optional<FileTimes>& sourceDates)
 {
     const ImageFormat format = ImageFormat::from(sourceURL);
     if (!options.losslessOptimisation || (format != ImageFormat::png && format != ImageFormat::jpeg))
@@ -63,7 +80,7 @@ CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& 
     const auto kept = keptMetadata(options);
     if (source.error || !keepsOrientation(format, source.bytes, kept))
         return skip;
-    const auto smaller = repacked(format, source.bytes, kept);
+    const auto smaller = repackedWithoutLoss(format, source.bytes, kept);
     if (!smaller) {
         skip.text += failedAfterSkip;
         skip.lossless = LosslessPass::failed;
@@ -71,7 +88,15 @@ CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& 
     }
     if (smaller->size() >= source.bytes.size())
         return skip;
-    return commitBatchOutput(destination, sourceURL, options, *smaller, claims, LosslessPass::madeTheSaving);
+    return withLosslessPass(commitBatchOutput(destination, sourceURL, options, *smaller, claims, sourceDates),
+                            LosslessPass::madeTheSaving);
+}
+
+CompressionResult withLosslessPass(CompressionResult written, LosslessPass pass)
+{
+    if (written.kind == CompressionResult::Kind::success)
+        written.lossless = pass;
+    return written;
 }
 
 } // namespace ostrel

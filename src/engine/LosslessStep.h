@@ -1,11 +1,14 @@
 #pragma once
 
 #include "EngineResults.h"
+#include "FileOps.h"
 #include "LosslessPass.h"
 #include "model/CompressionOptions.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace ostrel {
@@ -14,6 +17,11 @@ class DestinationClaims;
 
 // What a re-packed file keeps, by the metadata options.
 lossless::KeptMetadata keptMetadata(const CompressionOptions& options);
+
+// A finished PNG or JPEG file re-packed without loss, with the metadata the choice keeps (not
+// necessarily smaller). None when the pass fails.
+std::optional<std::vector<std::uint8_t>> repackedWithoutLoss(ImageFormat format, std::span<const std::uint8_t> bytes,
+                                                             lossless::KeptMetadata kept);
 
 struct LosslessBytes {
     std::vector<std::uint8_t> bytes;
@@ -28,6 +36,9 @@ LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionO
 // smaller than the source. Otherwise the skip stands, saying so when the pass failed.
 CompressionResult losslessInsteadOfSkip(CompressionResult skip, const std::filesystem::path& sourceURL,
                                         const std::filesystem::path& destination, const CompressionOptions& options,
-                                        DestinationClaims* claims);
+                                        DestinationClaims* claims, const std::optional<FileTimes>& sourceDates);
+
+// A written result marked with what the lossless pass did for its bytes.
+CompressionResult withLosslessPass(CompressionResult written, LosslessPass pass);
 
 } // namespace ostrel

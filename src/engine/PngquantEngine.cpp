@@ -5,11 +5,12 @@
 #include "ImageCodec.h"
 #include "LosslessStep.h"
 #include "ProcessRunner.h"
+#include "ScratchFiles.h"
 #include "model/CompressionItem.h"
+#include "model/ParameterRanges.h"
 #include "model/Text.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,13 +34,6 @@ constexpr std::string_view frameNotDecodable = "Failed to decode image frame.";
 
 constexpr int statusQualityTooLow = 99;
 constexpr int statusLargerThanInput = 98;
-
-constexpr LeftoverPattern quantizerOutputPattern{"ostrel_pq_", ".png"};
-// Our temporary PNGs, and the "<output>.tmp" pngquant writes before renaming it to the output.
-constexpr std::array<LeftoverPattern, 4> temporaryFilePatterns{{{"ostrel_livepreview_", ".png"},
-                                                                quantizerOutputPattern,
-                                                                {"ostrel_pq_", ".png.tmp"},
-                                                                {"ostrel_conv_", ".png"}}};
 
 // Debian's pngquant starts an OpenMP thread per CPU. With several files in flight that
 // oversubscribes the CPUs, so each child gets its share of them, unless the user chose a count.
@@ -65,19 +59,15 @@ std::vector<std::string> childEnvironment()
 // a child terminated mid-write leaves that one behind: both go, on every path.
 class TemporaryOutput {
 public:
-    TemporaryOutput() : path_(newTemporaryFilePath(quantizerOutputPattern.prefix, quantizerOutputPattern.ending)) {}
+    explicit TemporaryOutput(ScratchFile file) : file_(std::move(file)) {}
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
-    ~TemporaryOutput()
-    {
-        removeFileQuietly(path_);
-        removeFileQuietly(fs::path(path_) += ".tmp");
-    }
+    ~TemporaryOutput() { removeFileQuietly(fs::path(file_.path()) += ".tmp"); }
 
-    const fs::path& path() const { return path_; }
+    const fs::path& path() const { return file_.path(); }
 
 private:
-    fs::path path_;
+    ScratchFile file_;
 };
 
 // pngquant reads standard input for a source named "-", even after "--"; an absolute path never is.
@@ -156,7 +146,7 @@ PngquantEngine::PngquantEngine(std::vector<fs::path> candidates) : candidates_(s
 PngquantEngine& PngquantEngine::shared()
 {
     static PngquantEngine engine = [] {
-        cleanupStalePreviewFiles();
+        removeStaleScratchFolders();
         return PngquantEngine(standardCandidates());
     }();
     return engine;
@@ -169,7 +159,7 @@ std::vector<fs::path> PngquantEngine::standardCandidates()
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error)
         candidates.push_back(executable.parent_path().parent_path() / "Resources" / "pngquant");
-    candidates.insert(candidates.end(), {"/opt/homebrew/bin/pngquant", "/usr/local/bin/pngquant", "/usr/bin/pngquant"});
+    candidates.insert(candidates.end(), {"/usr/local/bin/pngquant", "/usr/bin/pngquant"});
     return candidates;
 }
 
@@ -188,10 +178,10 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
     if (options.stripMetadata)
         arguments.emplace_back("--strip");
     arguments.emplace_back("--speed");
-    arguments.push_back(std::to_string(std::clamp(options.speed, 1, 10)));
+    arguments.push_back(std::to_string(parameterRanges::speed.clamped(options.speed)));
     if (options.useQualityRange) {
-        int minimum = std::clamp(options.minQuality, 0, 100);
-        int maximum = std::max(std::min(options.maxQuality, 100), minimum);
+        const int minimum = parameterRanges::pngQuality.clamped(options.minQuality);
+        const int maximum = std::max(std::min(options.maxQuality, parameterRanges::pngQuality.maximum), minimum);
         arguments.emplace_back("--quality");
         arguments.push_back(std::to_string(minimum) + "-" + std::to_string(maximum));
     }
@@ -199,7 +189,7 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
         arguments.emplace_back("--nofs");
     arguments.emplace_back("--output");
     arguments.push_back(outputPath.string());
-    arguments.push_back(std::to_string(std::clamp(options.colors, 2, 256)));
+    arguments.push_back(std::to_string(parameterRanges::colors.clamped(options.colors)));
     arguments.emplace_back("--");
     arguments.push_back(sourcePath.string());
     return arguments;
@@ -215,11 +205,6 @@ std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& 
     return "Error code " + std::to_string(fallbackStatus);
 }
 
-void PngquantEngine::cleanupStalePreviewFiles()
-{
-    removeStaleLeftovers(temporaryDirectory(), temporaryFilePatterns);
-}
-
 QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
                                                         std::stop_token stop) const
 {
@@ -232,7 +217,10 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
     if (!executable)
         return QuantizedPNGDataOutcome::failure(std::string(binaryNotFound));
 
-    TemporaryOutput output;
+    auto reserved = ScratchFile::reserve("ostrel_pq_", ".png");
+    if (auto* error = std::get_if<std::string>(&reserved))
+        return QuantizedPNGDataOutcome::failure(std::move(*error));
+    const TemporaryOutput output(std::get<ScratchFile>(std::move(reserved)));
     auto arguments = commandLineArguments(options, output.path(), absoluteOrUnchanged(sourceURL));
     ProcessRunResult run = runProcess(*executable, arguments, stop, childEnvironment());
     if (auto* launchFailure = std::get_if<ProcessLaunchFailure>(&run))
@@ -254,10 +242,11 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         return CompressionResult::skipped(std::string(*reason));
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
+    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
     const auto insteadOfSkip = [&](std::string_view reason) {
         return losslessInsteadOfSkip(CompressionResult::skipped(std::string(reason)), sourceURL, destination, options,
-                                     claims);
+                                     claims, sourceDates);
     };
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
@@ -276,7 +265,8 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
         return insteadOfSkip(skipReason::alreadyOptimal);
-    return commitBatchOutput(destination, sourceURL, options, result.bytes, claims, result.pass);
+    return withLosslessPass(commitBatchOutput(destination, sourceURL, options, result.bytes, claims, sourceDates),
+                            result.pass);
 }
 
 } // namespace ostrel

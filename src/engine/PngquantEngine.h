@@ -34,7 +34,7 @@ struct QuantizedPNGDataOutcome {
 // Reduces PNGs to palette PNGs by running the pngquant program as a child process.
 class PngquantEngine {
 public:
-    // Uses standardCandidates(); the first use also clears leftovers of earlier runs.
+    // Uses standardCandidates(); the first use also removes the scratch folders of ended processes.
     static PngquantEngine& shared();
 
     // candidates: where to look for the executable, in order of preference.
@@ -56,9 +56,6 @@ public:
                                                          const std::filesystem::path& outputPath,
                                                          const std::filesystem::path& sourcePath);
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
-    // Removes our leftover temporary PNGs whose process has ended (see isStaleLeftover): the window
-    // and the command line share the folder, and a file of a process still running stays.
-    static void cleanupStalePreviewFiles();
 
 private:
     std::vector<std::filesystem::path> candidates_;

@@ -133,6 +133,13 @@ std::string CompressionItem::formattedSavings() const
     return "0%";
 }
 
+std::string CompressionItem::formattedResizedDimensions() const
+{
+    if (!resizedDimensions)
+        return {};
+    return std::to_string(resizedDimensions->width) + " \u00D7 " + std::to_string(resizedDimensions->height);
+}
+
 std::string CompressionItem::formatBytes(std::int64_t bytes)
 {
     if (bytes < 0)

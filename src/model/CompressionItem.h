@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompressionOptions.h"
 #include "ImageFormat.h"
 #include "ItemStatus.h"
 #include "Uuid.h"
@@ -37,6 +38,10 @@ struct CompressionItem {
     std::optional<std::filesystem::path> destinationURL;
     ItemStatus status = ItemStatus::ready();
     std::optional<std::string> errorMessage;
+    // Where the file lies below the folder it was found in by a scan; empty for a file given by itself.
+    std::filesystem::path relativeFolder;
+    // The result's size in pixels when it was scaled down.
+    std::optional<PixelSize> resizedDimensions;
     LosslessPass losslessPass = LosslessPass::notRun;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
@@ -47,6 +52,8 @@ struct CompressionItem {
     std::string formattedOriginalSize() const;
     std::string formattedCompressedSize() const;
     std::string formattedSavings() const;
+    // "2048 × 1536" for a scaled-down result; empty otherwise.
+    std::string formattedResizedDimensions() const;
 
     // The one byte-size text of the application: decimal units with the unit ("12 KB", "3.4 MB").
     static std::string formatBytes(std::int64_t bytes);

@@ -1,9 +1,11 @@
 #include "CompressionOptions.h"
+#include "ParameterRanges.h"
 
 #include "RawValueEnum.h"
 #include "Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ostrel {
 
@@ -43,6 +45,13 @@ constexpr RawValueEntry<FilenameMode::Value> filenameModeRawValues[] = {
     {FilenameMode::original, "Original filename"},
     {FilenameMode::suffix, "Add suffix"},
     {FilenameMode::prefix, "Add prefix"},
+};
+
+constexpr RawValueEntry<ResizeMode::Value> resizeModeRawValues[] = {
+    {ResizeMode::off, "Off"},
+    {ResizeMode::longEdge, "Long edge"},
+    {ResizeMode::fitInside, "Fit inside"},
+    {ResizeMode::percent, "Percent"},
 };
 
 template <class Wrapper, std::size_t N>
@@ -150,6 +159,17 @@ std::optional<FilenameMode> FilenameMode::fromRawValue(std::string_view raw)
 }
 std::string_view FilenameMode::rawValue() const { return rawValueIn<Value>(filenameModeRawValues, value_); }
 
+const std::array<ResizeMode, 4>& ResizeMode::allCases()
+{
+    static const std::array<ResizeMode, 4> cases{off, longEdge, fitInside, percent};
+    return cases;
+}
+std::optional<ResizeMode> ResizeMode::fromRawValue(std::string_view raw)
+{
+    return wrapperForRawValue<ResizeMode>(resizeModeRawValues, raw);
+}
+std::string_view ResizeMode::rawValue() const { return rawValueIn<Value>(resizeModeRawValues, value_); }
+
 void CompressionOptions::setPreset(CompressionPreset preset)
 {
     preset_ = preset;
@@ -234,8 +254,90 @@ std::string CompressionOptions::outputPreviewName(std::string_view fileName) con
     return resolvedFilename(std::filesystem::path("/") / fileName, std::nullopt, false);
 }
 
+namespace {
+
+double scaleToFit(int limit, int length)
+{
+    return static_cast<double>(limit) / length;
+}
+
+std::string dimensionError(std::string_view what)
+{
+    return "Resize: the " + std::string(what) + " must be a whole number of pixels from 1 to 65,535.";
+}
+
+} // namespace
+
+PixelSize CompressionOptions::resizedDimensions(PixelSize upright) const
+{
+    if (upright.width < 1 || upright.height < 1)
+        return upright;
+    double scale = 1.0;
+    switch (resizeMode) {
+    case ResizeMode::off:
+        return upright;
+    case ResizeMode::longEdge:
+        scale = scaleToFit(resizeLongEdge, std::max(upright.width, upright.height));
+        break;
+    case ResizeMode::fitInside:
+        if (resizeMaxWidth)
+            scale = std::min(scale, scaleToFit(*resizeMaxWidth, upright.width));
+        if (resizeMaxHeight)
+            scale = std::min(scale, scaleToFit(*resizeMaxHeight, upright.height));
+        break;
+    case ResizeMode::percent:
+        scale = resizePercent / 100.0;
+        break;
+    }
+    if (scale >= 1.0 || scale <= 0.0)
+        return upright;
+    const auto scaled = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+    return {scaled(upright.width), scaled(upright.height)};
+}
+
+bool CompressionOptions::placesUnderScannedFolders() const
+{
+    return keepFolderTree && outputMode == OutputMode::custom && folderMode == DestinationFolderMode::customFolder
+           && !trimmedWhitespace(customFolderPath).empty();
+}
+
+CompressionOptions CompressionOptions::forFileFoundIn(const std::filesystem::path& relativeFolder) const
+{
+    CompressionOptions options = *this;
+    if (placesUnderScannedFolders() && !relativeFolder.empty())
+        options.customFolderPath = (std::filesystem::path(trimmedWhitespace(customFolderPath)) / relativeFolder).string();
+    return options;
+}
+
+std::optional<std::string> CompressionOptions::resizeValidationError() const
+{
+    switch (resizeMode) {
+    case ResizeMode::off:
+        return std::nullopt;
+    case ResizeMode::longEdge:
+        if (!parameterRanges::resizeDimension.contains(resizeLongEdge))
+            return dimensionError("long edge");
+        return std::nullopt;
+    case ResizeMode::fitInside:
+        if (!resizeMaxWidth && !resizeMaxHeight)
+            return "Resize: give a largest width, a largest height or both.";
+        if (resizeMaxWidth && !parameterRanges::resizeDimension.contains(*resizeMaxWidth))
+            return dimensionError("largest width");
+        if (resizeMaxHeight && !parameterRanges::resizeDimension.contains(*resizeMaxHeight))
+            return dimensionError("largest height");
+        return std::nullopt;
+    case ResizeMode::percent:
+        if (!parameterRanges::resizePercent.contains(resizePercent))
+            return "Resize: the scale must be a whole percentage from 1 to 100.";
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CompressionOptions::validationError() const
 {
+    if (auto error = resizeValidationError())
+        return error;
     if (outputMode == OutputMode::overwrite)
         return std::nullopt;
     if (folderMode == DestinationFolderMode::customFolder) {

@@ -92,6 +92,28 @@ private:
     Value value_;
 };
 
+class ResizeMode {
+public:
+    enum Value : std::uint8_t { off, longEdge, fitInside, percent };
+
+    constexpr ResizeMode(Value value = off) : value_(value) {}
+    constexpr operator Value() const { return value_; }
+
+    static const std::array<ResizeMode, 4>& allCases();
+    static std::optional<ResizeMode> fromRawValue(std::string_view raw);
+    std::string_view rawValue() const;
+
+private:
+    Value value_;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 // Everything a batch run applies to every file. Fields colors … skipIfLarger are governed by the
 // preset; the output fields after them never are.
 class CompressionOptions {
@@ -139,6 +161,27 @@ public:
     bool keepColorProfile = true;
     EncoderSpeed encoderSpeed = EncoderSpeed::balanced;
 
+    // Resizing never enlarges. fitInside: an empty bound leaves that side free.
+    ResizeMode resizeMode = ResizeMode::off;
+    int resizeLongEdge = 2048;
+    std::optional<int> resizeMaxWidth;
+    std::optional<int> resizeMaxHeight;
+    int resizePercent = 50;
+    // Results take the original's modification and access times.
+    bool keepDates = false;
+    // With a custom output folder: a file found by scanning a folder goes to the same place below it.
+    bool keepFolderTree = false;
+    // In overwrite mode: the original goes to the Trash before the result takes its place.
+    bool trashOriginals = false;
+
+    // The size an upright image of `upright` pixels is encoded at; unchanged when nothing shrinks it.
+    PixelSize resizedDimensions(PixelSize upright) const;
+    bool placesUnderScannedFolders() const;
+    bool movesOriginalsToTrash() const { return trashOriginals && outputMode == OutputMode::overwrite; }
+    // These options for a file found in `relativeFolder` below a scanned folder: with the folder tree
+    // kept, its output goes to the same folder below the custom output folder.
+    CompressionOptions forFileFoundIn(const std::filesystem::path& relativeFolder) const;
+
     ImageFormat effectiveOutputFormat(const std::filesystem::path& sourceURL, bool hasAlpha) const;
     std::string resolvedExtension(const std::filesystem::path& sourceURL, std::optional<ImageFormat> targetFormat,
                                   bool hasAlpha) const;
@@ -154,6 +197,8 @@ public:
     friend bool operator==(const CompressionOptions&, const CompressionOptions&) = default;
 
 private:
+    std::optional<std::string> resizeValidationError() const;
+
     CompressionPreset preset_ = CompressionPreset::balanced;
 };
 

@@ -1,19 +1,30 @@
 #include "Uuid.h"
 
+#include <cerrno>
 #include <random>
+#include <span>
+#include <sys/random.h>
 
 namespace ostrel {
 
 namespace {
 
-std::mt19937_64& threadGenerator()
+// Ids name scratch files in shared folders: they come from the kernel's random source, so they are
+// neither guessable nor repeated by a forked copy of the process, as a seeded generator's would be.
+void fillRandom(std::span<std::uint8_t> bytes)
 {
-    thread_local std::mt19937_64 generator{[] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }()};
-    return generator;
+    while (!bytes.empty()) {
+        const ssize_t count = ::getrandom(bytes.data(), bytes.size(), 0);
+        if (count > 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            // A sandbox that forbids the call: the device file serves the same source.
+            std::random_device device("/dev/urandom");
+            for (std::uint8_t& byte : bytes)
+                byte = static_cast<std::uint8_t>(device());
+            return;
+        }
+    }
 }
 
 int hexDigitValue(char c)
@@ -34,12 +45,7 @@ bool isDashPosition(std::size_t index) { return index == 8 || index == 13 || ind
 Uuid Uuid::random()
 {
     Uuid uuid;
-    auto& generator = threadGenerator();
-    for (std::size_t i = 0; i < uuid.bytes_.size(); i += 8) {
-        std::uint64_t word = generator();
-        for (std::size_t j = 0; j < 8; ++j)
-            uuid.bytes_[i + j] = static_cast<std::uint8_t>(word >> (j * 8));
-    }
+    fillRandom(uuid.bytes_);
     uuid.bytes_[6] = static_cast<std::uint8_t>((uuid.bytes_[6] & 0x0F) | 0x40); // version 4
     uuid.bytes_[8] = static_cast<std::uint8_t>((uuid.bytes_[8] & 0x3F) | 0x80); // RFC 4122 variant
     return uuid;

@@ -1,5 +1,6 @@
 #include "PreviewViewModel.h"
 
+#include "model/ParameterRanges.h"
 #include "model/Text.h"
 #include "queue/CompressionOptionsModel.h"
 #include "queue/CompressionQueue.h"
@@ -13,9 +14,10 @@ namespace ostrel {
 
 namespace {
 
+// The bottom of the range a preview tries: 15 below its top, never below the preview's floor.
 int lowerQualityBound(int maximum)
 {
-    return std::max(maximum - 15, 10);
+    return std::max(maximum - 15, parameterRanges::previewPngQuality.minimum);
 }
 
 QString qString(std::string_view text)
@@ -23,13 +25,27 @@ QString qString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-template <class Enum>
-QStringList rawValuesOf()
+// The views' enumerations follow the cases of the model's, so a case converts by its number.
+static_assert(int(PreviewViewModel::Layout::SideBySide) == ViewMode::sideBySide
+              && int(PreviewViewModel::Layout::Toggle) == ViewMode::toggle);
+static_assert(int(PreviewViewModel::Backdrop::Light) == BackgroundStyle::light
+              && int(PreviewViewModel::Backdrop::Dark) == BackgroundStyle::dark);
+static_assert(int(PreviewViewModel::Format::Avif) == ImageFormat::avif && int(PreviewViewModel::Format::Bmp) == ImageFormat::bmp
+              && int(PreviewViewModel::Format::Jxl) == ImageFormat::jxl
+              && int(PreviewViewModel::Format::Unsupported) == ImageFormat::unsupported);
+
+// A picker's choices: each case with its number as "value" and its raw value as "label".
+template <class Cases>
+QVariantList choicesOf()
 {
-    QStringList values;
-    for (const Enum value : Enum::allCases())
-        values.append(qString(value.rawValue()));
-    return values;
+    QVariantList choices;
+    for (const Cases option : Cases::allCases()) {
+        choices.append(QVariantMap{
+            {QStringLiteral("value"), static_cast<int>(static_cast<typename Cases::Value>(option))},
+            {QStringLiteral("label"), qString(option.rawValue())},
+        });
+    }
+    return choices;
 }
 
 } // namespace
@@ -77,13 +93,14 @@ PreviewViewModel::~PreviewViewModel()
     cancelAll();
 }
 
-void PreviewViewModel::open(QObject* queueObject)
+void PreviewViewModel::open(QObject* queueObject, const QString& itemId)
 {
     auto* queue = qobject_cast<CompressionQueue*>(queueObject);
-    if (item_ || !queue || !queue->previewItem())
+    const auto id = Uuid::fromString(itemId.toStdString());
+    if (item_ || !queue || !id || !queue->item(*id))
         return;
     queue_ = queue;
-    item_ = queue->previewItem();
+    item_ = queue->item(*id);
     const CompressionOptions& options = queue->options()->value();
     previewColors_ = options.colors;
     previewQuality_ = options.maxQuality;
@@ -314,9 +331,9 @@ ImageFormat PreviewViewModel::activeTargetImageFormat() const
     return ImageFormat::unsupported;
 }
 
-QString PreviewViewModel::activeTargetFormat() const
+PreviewViewModel::Format PreviewViewModel::activeTargetFormat() const
 {
-    return qString(activeTargetImageFormat().rawValue());
+    return static_cast<Format>(activeTargetImageFormat().operator ImageFormat::Value());
 }
 
 QString PreviewViewModel::activeTargetBadge() const
@@ -337,59 +354,45 @@ bool PreviewViewModel::activeTargetSupportsLossyQuality() const
 PreviewViewModel::ComparisonState PreviewViewModel::comparisonState() const
 {
     if ((isLoading_ && !previewResult_) || (isLoadingOriginal_ && !errorMessage_))
-        return ComparisonState::loading;
+        return ComparisonState::Loading;
     if (errorMessage_)
-        return ComparisonState::error;
+        return ComparisonState::Error;
     if (!originalImage_.isNull() && previewResult_)
-        return ComparisonState::comparison;
-    return ComparisonState::unavailable;
+        return ComparisonState::Comparison;
+    return ComparisonState::Unavailable;
 }
 
-QString PreviewViewModel::comparisonStateName() const
+PreviewViewModel::Layout PreviewViewModel::viewMode() const
 {
-    switch (comparisonState()) {
-    case ComparisonState::loading:
-        return QStringLiteral("loading");
-    case ComparisonState::error:
-        return QStringLiteral("error");
-    case ComparisonState::comparison:
-        return QStringLiteral("comparison");
-    case ComparisonState::unavailable:
-        break;
-    }
-    return QStringLiteral("unavailable");
+    return static_cast<Layout>(viewMode_.operator ViewMode::Value());
 }
 
-QString PreviewViewModel::viewMode() const
+void PreviewViewModel::setViewMode(Layout mode)
 {
-    return qString(viewMode_.rawValue());
+    if (static_cast<std::size_t>(mode) < ViewMode::allCases().size())
+        assign(viewMode_, ViewMode(static_cast<ViewMode::Value>(mode)), &PreviewViewModel::viewModeChanged);
 }
 
-void PreviewViewModel::setViewMode(const QString& rawValue)
+QVariantList PreviewViewModel::viewModeChoices()
 {
-    if (auto mode = ViewMode::fromRawValue(rawValue.toStdString()))
-        assign(viewMode_, *mode, &PreviewViewModel::viewModeChanged);
+    return choicesOf<ViewMode>();
 }
 
-QStringList PreviewViewModel::viewModes()
+PreviewViewModel::Backdrop PreviewViewModel::backgroundStyle() const
 {
-    return rawValuesOf<ViewMode>();
+    return static_cast<Backdrop>(backgroundStyle_.operator BackgroundStyle::Value());
 }
 
-QString PreviewViewModel::backgroundStyle() const
+void PreviewViewModel::setBackgroundStyle(Backdrop style)
 {
-    return qString(backgroundStyle_.rawValue());
+    if (static_cast<std::size_t>(style) < BackgroundStyle::allCases().size())
+        assign(backgroundStyle_, BackgroundStyle(static_cast<BackgroundStyle::Value>(style)),
+               &PreviewViewModel::backgroundStyleChanged);
 }
 
-void PreviewViewModel::setBackgroundStyle(const QString& rawValue)
+QVariantList PreviewViewModel::backgroundStyleChoices()
 {
-    if (auto style = BackgroundStyle::fromRawValue(rawValue.toStdString()))
-        assign(backgroundStyle_, *style, &PreviewViewModel::backgroundStyleChanged);
-}
-
-QStringList PreviewViewModel::backgroundStyles()
-{
-    return rawValuesOf<BackgroundStyle>();
+    return choicesOf<BackgroundStyle>();
 }
 
 void PreviewViewModel::setPreviewColors(double colors)

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <chrono>
 #include <filesystem>
@@ -37,7 +38,7 @@ class PreviewViewModel : public QObject {
     Q_PROPERTY(QString compressedSizeText READ compressedSizeText NOTIFY previewResultChanged)
     Q_PROPERTY(QString savingsText READ savingsText NOTIFY previewResultChanged)
     Q_PROPERTY(bool hasSavings READ hasSavings NOTIFY previewResultChanged)
-    Q_PROPERTY(QString activeTargetFormat READ activeTargetFormat NOTIFY activeTargetFormatChanged)
+    Q_PROPERTY(ostrel::PreviewViewModel::Format activeTargetFormat READ activeTargetFormat NOTIFY activeTargetFormatChanged)
     Q_PROPERTY(QString activeTargetBadge READ activeTargetBadge NOTIFY activeTargetFormatChanged)
     Q_PROPERTY(QString activeTargetBadgeColor READ activeTargetBadgeColor NOTIFY activeTargetFormatChanged)
     Q_PROPERTY(bool activeTargetSupportsLossyQuality READ activeTargetSupportsLossyQuality NOTIFY activeTargetFormatChanged)
@@ -45,13 +46,13 @@ class PreviewViewModel : public QObject {
     Q_PROPERTY(bool isLoadingOriginal READ isLoadingOriginal NOTIFY isLoadingOriginalChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(bool isQualityThresholdError READ isQualityThresholdError NOTIFY errorMessageChanged)
-    // "loading", "error", "comparison" or "unavailable"
-    Q_PROPERTY(QString comparisonState READ comparisonStateName NOTIFY comparisonStateChanged)
+    Q_PROPERTY(ostrel::PreviewViewModel::ComparisonState comparisonState READ comparisonState NOTIFY comparisonStateChanged)
     Q_PROPERTY(double splitRatio READ splitRatio NOTIFY splitRatioChanged)
-    Q_PROPERTY(QString viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
-    Q_PROPERTY(QStringList viewModes READ viewModes CONSTANT)
-    Q_PROPERTY(QString backgroundStyle READ backgroundStyle WRITE setBackgroundStyle NOTIFY backgroundStyleChanged)
-    Q_PROPERTY(QStringList backgroundStyles READ backgroundStyles CONSTANT)
+    Q_PROPERTY(ostrel::PreviewViewModel::Layout viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    // The pickers' choices in order: maps with "value" (the enumeration) and "label" (its display text).
+    Q_PROPERTY(QVariantList viewModeChoices READ viewModeChoices CONSTANT)
+    Q_PROPERTY(ostrel::PreviewViewModel::Backdrop backgroundStyle READ backgroundStyle WRITE setBackgroundStyle NOTIFY backgroundStyleChanged)
+    Q_PROPERTY(QVariantList backgroundStyleChoices READ backgroundStyleChoices CONSTANT)
     Q_PROPERTY(double previewColors READ previewColors WRITE setPreviewColors NOTIFY previewColorsChanged)
     Q_PROPERTY(double previewQuality READ previewQuality WRITE setPreviewQuality NOTIFY previewQualityChanged)
     Q_PROPERTY(double previewLossyQuality READ previewLossyQuality WRITE setPreviewLossyQuality NOTIFY previewLossyQualityChanged)
@@ -66,11 +67,19 @@ class PreviewViewModel : public QObject {
 public:
     // What the comparison area shows, decided in this order.
     enum class ComparisonState {
-        loading,     // the first preview or the source is still on its way
-        error,       // the last preview failed
-        comparison,  // source and result side by side in the chosen mode
-        unavailable, // the preview exists but the source could not be decoded for display
+        Loading,     // the first preview or the source is still on its way
+        Error,       // the last preview failed
+        Comparison,  // source and result side by side in the chosen mode
+        Unavailable, // the preview exists but the source could not be decoded for display
     };
+    Q_ENUM(ComparisonState)
+    // ViewMode, BackgroundStyle and ImageFormat as the views compare them, case for case.
+    enum class Layout { Split, SideBySide, Toggle };
+    Q_ENUM(Layout)
+    enum class Backdrop { Checker, Light, Dark };
+    Q_ENUM(Backdrop)
+    enum class Format { Png, Jpeg, Heic, Avif, Tiff, Webp, Bmp, Jxl, Unsupported };
+    Q_ENUM(Format)
 
     static constexpr std::chrono::milliseconds debounceDelay{160};
     static constexpr std::chrono::milliseconds appliedFeedbackDuration{1500};
@@ -80,12 +89,12 @@ public:
     // Cancels whatever still runs; its results are dropped.
     ~PreviewViewModel() override;
 
-    // Takes the queue's preview item and options: the preview parameters start from the options'
-    // colors, maxQuality, useQualityRange and lossyQuality; the source starts loading and the first
-    // preview starts at once. Later parameter changes recompute by themselves. Only the first call
-    // does anything, and none without a preview item. Takes a plain QObject because QML's compiled
-    // bindings of Qt 6.4 hand a queue held in a `var` over as null to a typed parameter.
-    Q_INVOKABLE void open(QObject* queue);
+    // Takes the queue's row with id `itemId` and the queue's options: the preview parameters start
+    // from the options' colors, maxQuality, useQualityRange and lossyQuality; the source starts
+    // loading and the first preview starts at once. Later parameter changes recompute by themselves.
+    // Only the first call does anything, and none without such a row. Takes a plain QObject because
+    // QML's compiled bindings of Qt 6.4 hand a queue held in a `var` over as null to a typed parameter.
+    Q_INVOKABLE void open(QObject* queue, const QString& itemId);
 
     void loadOriginal(const std::filesystem::path& fileURL);
     // A new preview with the preview parameters over `baseOptions`; debounced unless `immediate`.
@@ -117,7 +126,7 @@ public:
     QString savingsText() const;
     bool hasSavings() const;
     ImageFormat activeTargetImageFormat() const;
-    QString activeTargetFormat() const;
+    Format activeTargetFormat() const;
     QString activeTargetBadge() const;
     QString activeTargetBadgeColor() const;
     bool activeTargetSupportsLossyQuality() const;
@@ -126,14 +135,13 @@ public:
     QString errorMessage() const { return errorMessage_.value_or(QString()); }
     bool isQualityThresholdError() const { return isQualityThresholdError_; }
     ComparisonState comparisonState() const;
-    QString comparisonStateName() const;
     double splitRatio() const { return splitRatio_; }
-    QString viewMode() const;
-    void setViewMode(const QString& rawValue);
-    static QStringList viewModes();
-    QString backgroundStyle() const;
-    void setBackgroundStyle(const QString& rawValue);
-    static QStringList backgroundStyles();
+    Layout viewMode() const;
+    void setViewMode(Layout mode);
+    static QVariantList viewModeChoices();
+    Backdrop backgroundStyle() const;
+    void setBackgroundStyle(Backdrop style);
+    static QVariantList backgroundStyleChoices();
     double previewColors() const { return previewColors_; }
     void setPreviewColors(double colors);
     double previewQuality() const { return previewQuality_; }

@@ -22,6 +22,7 @@ void applyToItem(CompressionItem& item, const CompressionResult& result)
     case CompressionResult::Kind::success:
         item.compressedSize = result.compressedSize;
         item.destinationURL = result.destinationURL;
+        item.resizedDimensions = result.resizedTo;
         item.status = ItemStatus::completed();
         item.errorMessage.reset();
         break;
@@ -93,7 +94,7 @@ void BatchRun::start(const CompressionOptions& options)
         run.indexCache.emplace(item.id, row);
         queuedSources.push_back(item.url);
         if (item.status.is(ItemStatus::Kind::ready) && !cancelledFilesInFlight_.contains(item.id))
-            run.pending.push_back({item.id, item.url});
+            run.pending.push_back({item.id, item.url, item.relativeFolder});
     }
     if (run.pending.empty())
         return;
@@ -120,8 +121,12 @@ void BatchRun::startFile(const PendingFile& file)
     ++run.inFlight;
     ++workersBusy_;
 
+    // Only a file found by a scan may go below the output folder, so only such a file gets its own copy.
+    auto options = file.relativeFolder.empty()
+                       ? run.options
+                       : std::make_shared<const CompressionOptions>(run.options->forFileFoundIn(file.relativeFolder));
     QPointer<BatchRun> receiver(this);
-    workers_.start([receiver, compressor = compressor_, runID = run.id, file, options = run.options,
+    workers_.start([receiver, compressor = compressor_, runID = run.id, file, options = std::move(options),
                     stop = run.stop.get_token(), claims = run.claims](std::stop_token) {
         CompressionResult result = compressor(file.url, *options, stop, *claims);
         ImageCompressionEngine::releaseThreadResources();

@@ -70,6 +70,7 @@ private:
     struct PendingFile {
         Uuid id;
         std::filesystem::path url;
+        std::filesystem::path relativeFolder;
     };
     struct Run {
         Uuid id;

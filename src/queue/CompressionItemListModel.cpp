@@ -12,16 +12,17 @@ namespace ostrel {
 
 namespace {
 
-QString statusKindName(ItemStatus::Kind kind)
+CompressionItemListModel::Status statusOf(ItemStatus::Kind kind)
 {
+    using Status = CompressionItemListModel::Status;
     switch (kind) {
-    case ItemStatus::Kind::ready: return QStringLiteral("ready");
-    case ItemStatus::Kind::processing: return QStringLiteral("processing");
-    case ItemStatus::Kind::completed: return QStringLiteral("completed");
-    case ItemStatus::Kind::skipped: return QStringLiteral("skipped");
-    case ItemStatus::Kind::failed: return QStringLiteral("failed");
+    case ItemStatus::Kind::ready: return Status::Ready;
+    case ItemStatus::Kind::processing: return Status::Processing;
+    case ItemStatus::Kind::completed: return Status::Completed;
+    case ItemStatus::Kind::skipped: return Status::Skipped;
+    case ItemStatus::Kind::failed: return Status::Failed;
     }
-    return {};
+    return Status::Ready;
 }
 
 } // namespace
@@ -52,12 +53,13 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case SavingsTextRole: return toQString(item.formattedSavings());
     case SavingsPercentageRole: return item.savingsPercentage();
     case StatusLabelRole: return toQString(item.status.label());
-    case StatusKindRole: return statusKindName(item.status.kind());
+    case StatusKindRole: return static_cast<int>(statusOf(item.status.kind()));
     case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
     case ResultNoteRole: return toQString(losslessPassNote(item.losslessPass));
     case ResultNoteDescriptionRole: return toQString(losslessPassDescription(item.losslessPass));
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
+    case ResizedDimensionsTextRole: return toQString(item.formattedResizedDimensions());
     default: return {};
     }
 }
@@ -83,6 +85,7 @@ QHash<int, QByteArray> CompressionItemListModel::roleNames() const
         {ResultNoteDescriptionRole, "resultNoteDescription"},
         {DestinationPathRole, "destinationPath"},
         {SelectedRole, "selected"},
+        {ResizedDimensionsTextRole, "resizedDimensionsText"},
     };
 }
 

@@ -20,6 +20,10 @@ class CompressionItemListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
+    // A row's status as the views compare it (statusKind).
+    enum class Status { Ready, Processing, Completed, Skipped, Failed };
+    Q_ENUM(Status)
+
     enum Role {
         IdRole = Qt::UserRole + 1,
         FileNameRole,
@@ -39,6 +43,7 @@ public:
         ResultNoteDescriptionRole,
         DestinationPathRole,
         SelectedRole,
+        ResizedDimensionsTextRole,
     };
 
     explicit CompressionItemListModel(QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "CompressionOptionsModel.h"
 
 #include "QtText.h"
+#include "model/ParameterRanges.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,21 @@ const QString defaultSampleFileName = QStringLiteral("photo.jpg");
 std::string toStdString(const QString& text)
 {
     return text.toStdString();
+}
+
+QVariant optionalNumber(std::optional<int> value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+// Empty text, null and undefined leave the bound empty; anything else must read as a whole number.
+std::optional<int> numberOrEmpty(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -106,11 +122,11 @@ QString CompressionOptionsModel::presetDescription() const
 
 void CompressionOptionsModel::setColors(int value)
 {
-    editParameter(&CompressionOptions::colors, value);
+    editParameter(&CompressionOptions::colors, parameterRanges::colors.clamped(value));
 }
 void CompressionOptionsModel::setSpeed(int value)
 {
-    editParameter(&CompressionOptions::speed, value);
+    editParameter(&CompressionOptions::speed, parameterRanges::speed.clamped(value));
 }
 void CompressionOptionsModel::setUseQualityRange(bool value)
 {
@@ -122,7 +138,7 @@ void CompressionOptionsModel::setDithering(bool value)
 }
 void CompressionOptionsModel::setLossyQuality(int value)
 {
-    editParameter(&CompressionOptions::lossyQuality, value);
+    editParameter(&CompressionOptions::lossyQuality, parameterRanges::lossyQuality.clamped(value));
 }
 void CompressionOptionsModel::setProgressiveJPEG(bool value)
 {
@@ -143,12 +159,14 @@ void CompressionOptionsModel::setSkipIfLarger(bool value)
 
 void CompressionOptionsModel::setMinQuality(int value)
 {
+    value = parameterRanges::pngQuality.clamped(value);
     if (options_.minQuality != value)
         modify([&](CompressionOptions& edited) { edited.editMinQuality(value); });
 }
 
 void CompressionOptionsModel::setMaxQuality(int value)
 {
+    value = parameterRanges::pngQuality.clamped(value);
     if (options_.maxQuality != value)
         modify([&](CompressionOptions& edited) { edited.editMaxQuality(value); });
 }
@@ -249,6 +267,47 @@ QStringList CompressionOptionsModel::encoderSpeedChoices()
     return rawValuesOf(EncoderSpeed::allCases());
 }
 
+void CompressionOptionsModel::setResizeMode(ResizeChoice choice)
+{
+    assignField(&CompressionOptions::resizeMode, ResizeMode(static_cast<ResizeMode::Value>(choice)));
+}
+void CompressionOptionsModel::setResizeLongEdge(int pixels)
+{
+    assignField(&CompressionOptions::resizeLongEdge, pixels);
+}
+QVariant CompressionOptionsModel::resizeMaxWidth() const
+{
+    return optionalNumber(options_.resizeMaxWidth);
+}
+void CompressionOptionsModel::setResizeMaxWidth(const QVariant& pixels)
+{
+    assignField(&CompressionOptions::resizeMaxWidth, numberOrEmpty(pixels));
+}
+QVariant CompressionOptionsModel::resizeMaxHeight() const
+{
+    return optionalNumber(options_.resizeMaxHeight);
+}
+void CompressionOptionsModel::setResizeMaxHeight(const QVariant& pixels)
+{
+    assignField(&CompressionOptions::resizeMaxHeight, numberOrEmpty(pixels));
+}
+void CompressionOptionsModel::setResizePercent(int percent)
+{
+    assignField(&CompressionOptions::resizePercent, percent);
+}
+void CompressionOptionsModel::setKeepDates(bool value)
+{
+    assignField(&CompressionOptions::keepDates, value);
+}
+void CompressionOptionsModel::setKeepFolderTree(bool value)
+{
+    assignField(&CompressionOptions::keepFolderTree, value);
+}
+void CompressionOptionsModel::setTrashOriginals(bool value)
+{
+    assignField(&CompressionOptions::trashOriginals, value);
+}
+
 QStringList CompressionOptionsModel::presetChoices()
 {
     return rawValuesOf(CompressionPreset::allCases());
@@ -268,6 +327,11 @@ QStringList CompressionOptionsModel::folderModeChoices()
 QStringList CompressionOptionsModel::filenameModeChoices()
 {
     return rawValuesOf(FilenameMode::allCases());
+}
+
+QStringList CompressionOptionsModel::resizeModeChoices()
+{
+    return rawValuesOf(ResizeMode::allCases());
 }
 
 QString CompressionOptionsModel::outputPreviewName() const

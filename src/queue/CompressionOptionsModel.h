@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
@@ -42,6 +43,15 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(bool keepColorProfile READ keepColorProfile WRITE setKeepColorProfile NOTIFY valueChanged)
     Q_PROPERTY(QString encoderSpeed READ encoderSpeed WRITE setEncoderSpeed NOTIFY valueChanged)
     Q_PROPERTY(QStringList encoderSpeedChoices READ encoderSpeedChoices CONSTANT)
+    Q_PROPERTY(ResizeChoice resizeMode READ resizeMode WRITE setResizeMode NOTIFY valueChanged)
+    Q_PROPERTY(int resizeLongEdge READ resizeLongEdge WRITE setResizeLongEdge NOTIFY valueChanged)
+    // undefined for an empty bound (that side is free), else a number.
+    Q_PROPERTY(QVariant resizeMaxWidth READ resizeMaxWidth WRITE setResizeMaxWidth NOTIFY valueChanged)
+    Q_PROPERTY(QVariant resizeMaxHeight READ resizeMaxHeight WRITE setResizeMaxHeight NOTIFY valueChanged)
+    Q_PROPERTY(int resizePercent READ resizePercent WRITE setResizePercent NOTIFY valueChanged)
+    Q_PROPERTY(bool keepDates READ keepDates WRITE setKeepDates NOTIFY valueChanged)
+    Q_PROPERTY(bool keepFolderTree READ keepFolderTree WRITE setKeepFolderTree NOTIFY valueChanged)
+    Q_PROPERTY(bool trashOriginals READ trashOriginals WRITE setTrashOriginals NOTIFY valueChanged)
 
     // Picker choices, as raw values in display order.
     Q_PROPERTY(QStringList presetChoices READ presetChoices CONSTANT)
@@ -49,6 +59,8 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(QStringList outputModeChoices READ outputModeChoices CONSTANT)
     Q_PROPERTY(QStringList folderModeChoices READ folderModeChoices CONSTANT)
     Q_PROPERTY(QStringList filenameModeChoices READ filenameModeChoices CONSTANT)
+    // The labels of the resize choices, in the order of ResizeChoice.
+    Q_PROPERTY(QStringList resizeModeChoices READ resizeModeChoices CONSTANT)
 
     // The naming example: the file the example is shown for (the queue's first row, or "photo.jpg"),
     // its output name and extension under the current options.
@@ -60,6 +72,14 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY isLockedChanged)
 
 public:
+    enum class ResizeChoice {
+        Off = ResizeMode::off,
+        LongEdge = ResizeMode::longEdge,
+        FitInside = ResizeMode::fitInside,
+        Percent = ResizeMode::percent,
+    };
+    Q_ENUM(ResizeChoice)
+
     // `availableFormats`: the output formats this machine can write (see OutputFormatMode).
     explicit CompressionOptionsModel(std::vector<OutputFormatMode> availableFormats, QObject* parent = nullptr);
 
@@ -122,6 +142,22 @@ public:
     void setKeepColorProfile(bool value);
     QString encoderSpeed() const;
     void setEncoderSpeed(const QString& rawValue);
+    ResizeChoice resizeMode() const { return static_cast<ResizeChoice>(options_.resizeMode.operator ResizeMode::Value()); }
+    void setResizeMode(ResizeChoice choice);
+    int resizeLongEdge() const { return options_.resizeLongEdge; }
+    void setResizeLongEdge(int pixels);
+    QVariant resizeMaxWidth() const;
+    void setResizeMaxWidth(const QVariant& pixels);
+    QVariant resizeMaxHeight() const;
+    void setResizeMaxHeight(const QVariant& pixels);
+    int resizePercent() const { return options_.resizePercent; }
+    void setResizePercent(int percent);
+    bool keepDates() const { return options_.keepDates; }
+    void setKeepDates(bool value);
+    bool keepFolderTree() const { return options_.keepFolderTree; }
+    void setKeepFolderTree(bool value);
+    bool trashOriginals() const { return options_.trashOriginals; }
+    void setTrashOriginals(bool value);
 
     static QStringList presetChoices();
     QStringList availableOutputFormats() const;
@@ -129,6 +165,7 @@ public:
     static QStringList encoderSpeedChoices();
     static QStringList folderModeChoices();
     static QStringList filenameModeChoices();
+    static QStringList resizeModeChoices();
 
     QString outputPreviewName() const;
     QString resolvedExtension() const;

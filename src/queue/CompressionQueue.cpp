@@ -14,7 +14,6 @@ CompressionQueue::CompressionQueue(QObject* parent)
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::itemCountChanged);
     connect(&model_, &CompressionItemListModel::statisticsChanged, this, &CompressionQueue::statisticsChanged);
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::updateSampleFileName);
-    connect(&model_, &QAbstractItemModel::dataChanged, this, &CompressionQueue::followRowChanges);
     connect(&run_, &BatchRun::isProcessingChanged, this, [this] {
         options_.setLocked(run_.isProcessing());
         Q_EMIT isProcessingChanged();
@@ -34,83 +33,11 @@ void CompressionQueue::setIsScanning(bool scanning)
     Q_EMIT isScanningChanged();
 }
 
-void CompressionQueue::setSelectedItemIDs(std::unordered_set<Uuid> ids)
+std::optional<CompressionItem> CompressionQueue::item(const Uuid& id) const
 {
-    if (selectedItemIDs_ == ids)
-        return;
-    selectedItemIDs_ = std::move(ids);
-    model_.setSelection(selectedItemIDs_);
-    Q_EMIT selectedItemIDsChanged();
-}
-
-QStringList CompressionQueue::selectedIds() const
-{
-    QStringList ids;
-    ids.reserve(static_cast<qsizetype>(selectedItemIDs_.size()));
-    for (const Uuid& id : selectedItemIDs_)
-        ids.append(QString::fromStdString(id.toString()));
-    return ids;
-}
-
-namespace {
-
-std::unordered_set<Uuid> parseIds(const QStringList& texts)
-{
-    std::unordered_set<Uuid> ids;
-    for (const QString& text : texts) {
-        if (auto id = Uuid::fromString(text.toStdString()))
-            ids.insert(*id);
-    }
-    return ids;
-}
-
-} // namespace
-
-void CompressionQueue::setSelectedIds(const QStringList& ids)
-{
-    setSelectedItemIDs(parseIds(ids));
-}
-
-std::optional<CompressionItem> CompressionQueue::previewItem() const
-{
-    if (!previewItemID_)
-        return std::nullopt;
-    if (auto row = model_.findRow(*previewItemID_))
+    if (auto row = model_.findRow(id))
         return items()[*row];
     return std::nullopt;
-}
-
-void CompressionQueue::setPreviewItemID(std::optional<Uuid> id)
-{
-    if (id && !model_.findRow(*id))
-        return;
-    if (previewItemID_ == id)
-        return;
-    previewItemID_ = id;
-    Q_EMIT previewItemChanged();
-}
-
-QString CompressionQueue::previewItemId() const
-{
-    return previewItemID_ ? QString::fromStdString(previewItemID_->toString()) : QString();
-}
-
-void CompressionQueue::previewItemWithId(const QString& id)
-{
-    if (const auto parsed = Uuid::fromString(id.toStdString()))
-        setPreviewItemID(*parsed);
-}
-
-void CompressionQueue::followRowChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    if (!previewItemID_)
-        return;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        if (items()[static_cast<std::size_t>(row)].id == *previewItemID_) {
-            Q_EMIT previewItemChanged();
-            return;
-        }
-    }
 }
 
 void CompressionQueue::updateSampleFileName()
@@ -133,16 +60,6 @@ void CompressionQueue::removeItems(const std::unordered_set<Uuid>& ids)
     if (isProcessing())
         return;
     model_.remove(ids);
-    std::unordered_set<Uuid> selection = selectedItemIDs_;
-    std::erase_if(selection, [&](const Uuid& id) { return ids.contains(id); });
-    setSelectedItemIDs(std::move(selection));
-    if (previewItemID_ && ids.contains(*previewItemID_))
-        clearPreviewItem();
-}
-
-void CompressionQueue::removeItemsWithIds(const QStringList& ids)
-{
-    removeItems(parseIds(ids));
 }
 
 void CompressionQueue::clearAll()
@@ -150,8 +67,6 @@ void CompressionQueue::clearAll()
     if (isProcessing())
         return;
     model_.clear();
-    setSelectedItemIDs({});
-    clearPreviewItem();
     run_.resetProgress();
 }
 
@@ -178,13 +93,6 @@ void CompressionQueue::resetAllStatuses()
         item.errorMessage.reset();
     });
     run_.resetProgress();
-}
-
-void CompressionQueue::previewSelectedItem()
-{
-    if (selectedItemIDs_.empty())
-        return;
-    setPreviewItemID(*selectedItemIDs_.begin());
 }
 
 void CompressionQueue::startCompression(bool forceRecompressAll)

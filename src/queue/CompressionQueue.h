@@ -24,9 +24,9 @@
 
 namespace ostrel {
 
-// The one observable model of the main window and of ostrel-compress: the rows, the options of the
-// next run, intake of files and folders, selection, the preview item, list operations, statistics,
-// and the batch run (BatchRun) over the rows. Lives on the GUI thread; every published field changes
+// The one observable model of the queue, for the main window and for ostrel-compress: the rows, the
+// options of the next run, intake of files and folders, list operations, statistics, and the batch
+// run (BatchRun) over the rows. Lives on the GUI thread; every published field changes
 // only there. Folder scans (FolderScanner) run in the background and report back through queued calls.
 class CompressionQueue : public QObject {
     Q_OBJECT
@@ -36,9 +36,6 @@ class CompressionQueue : public QObject {
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
-    Q_PROPERTY(QStringList selectedIds READ selectedIds WRITE setSelectedIds NOTIFY selectedItemIDsChanged)
-    Q_PROPERTY(bool hasPreviewItem READ hasPreviewItem NOTIFY previewItemChanged)
-    Q_PROPERTY(QString previewItemId READ previewItemId NOTIFY previewItemChanged)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY statisticsChanged)
     Q_PROPERTY(int skippedCount READ skippedCount NOTIFY statisticsChanged)
     Q_PROPERTY(int failedCount READ failedCount NOTIFY statisticsChanged)
@@ -68,20 +65,8 @@ public:
     bool isScanning() const { return isScanning_; }
     double progress() const { return run_.progress(); }
 
-    const std::unordered_set<Uuid>& selectedItemIDs() const { return selectedItemIDs_; }
-    void setSelectedItemIDs(std::unordered_set<Uuid> ids);
-    QStringList selectedIds() const;
-    void setSelectedIds(const QStringList& ids);
-
-    // The row the preview shows, held by id and read from the live row, so a result that arrives
-    // while it is shown is seen. previewItemChanged also follows changes of that row.
-    std::optional<CompressionItem> previewItem() const;
-    // An id without a row is ignored.
-    void setPreviewItemID(std::optional<Uuid> id);
-    bool hasPreviewItem() const { return previewItemID_.has_value(); }
-    QString previewItemId() const;
-    Q_INVOKABLE void previewItemWithId(const QString& id);
-    Q_INVOKABLE void clearPreviewItem() { setPreviewItemID(std::nullopt); }
+    // The row with this id as it is now.
+    std::optional<CompressionItem> item(const Uuid& id) const;
 
     // Statistics, kept current per row change.
     int completedCount() const { return model_.statistics().completedCount; }
@@ -99,19 +84,12 @@ public:
     Q_INVOKABLE void addURLs(const QList<QUrl>& urls);
     // False, doing nothing, when no URL is a local file; otherwise queues the local files.
     Q_INVOKABLE bool handleDrop(const QList<QUrl>& urls);
-    // Asks the window to show a file or folder chooser (openPanelRequested); its choice comes back
-    // through addURLs.
-    Q_INVOKABLE void presentOpenPanel(bool selectFolders);
-    // Name filters of the file chooser: the glob patterns of the openable image types.
-    static QStringList openPanelNameFilters();
 
     // List operations; each does nothing while a run is active.
     void removeItems(const std::unordered_set<Uuid>& ids);
-    Q_INVOKABLE void removeItemsWithIds(const QStringList& ids);
     Q_INVOKABLE void clearAll();
     Q_INVOKABLE void clearCompleted();
     Q_INVOKABLE void resetAllStatuses();
-    Q_INVOKABLE void previewSelectedItem();
 
     // The batch run.
     Q_INVOKABLE void startCompression(bool forceRecompressAll);
@@ -130,10 +108,7 @@ Q_SIGNALS:
     void isProcessingChanged();
     void isScanningChanged();
     void progressChanged();
-    void selectedItemIDsChanged();
-    void previewItemChanged();
     void statisticsChanged();
-    void openPanelRequested(bool selectFolders, const QString& message, const QStringList& nameFilters);
     // A problem the user has to deal with, such as a folder without images; the window shows it.
     void alertRaised(const QString& message);
     // A run ended that was not cancelled.
@@ -144,7 +119,6 @@ Q_SIGNALS:
 private:
     void mergeScannedRows(ScannedRows scanned);
     void appendNewRows(ScannedRows scanned);
-    void followRowChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void updateSampleFileName();
     void setIsScanning(bool scanning);
     void prepareRowsForRun(bool forceRecompressAll);
@@ -153,8 +127,6 @@ private:
     CompressionOptionsModel options_;
     bool isScanning_ = false;
     int activeScanCount_ = 0;
-    std::unordered_set<Uuid> selectedItemIDs_;
-    std::optional<Uuid> previewItemID_;
     // After the rows it works on; its destruction waits for the files in flight.
     BatchRun run_;
 

@@ -40,10 +40,20 @@ bool isPackage(const fs::path& folder)
     return std::find(packageExtensions.begin(), packageExtensions.end(), extension) != packageExtensions.end();
 }
 
+// The folder of a file found below root, relative to root ("" directly inside it).
+fs::path folderBelow(const fs::path& root, const fs::path& file)
+{
+    fs::path normalRoot = root.lexically_normal();
+    if (!normalRoot.has_filename())
+        normalRoot = normalRoot.parent_path();
+    fs::path relative = file.parent_path().lexically_normal().lexically_relative(normalRoot);
+    return relative == "." ? fs::path() : relative;
+}
+
 // Depth-first, entries in the order the file system yields them. Hidden entries and package contents
 // are skipped; symbolic links are neither accepted nor followed, so link cycles cannot trap the walk.
 // A folder that cannot be read, or stops being readable, is passed over without ending the walk.
-void collectFromFolder(const fs::path& root, std::vector<fs::path>& accepted, const std::stop_token& stop)
+void collectFromFolder(const fs::path& root, std::vector<FoundImage>& accepted, const std::stop_token& stop)
 {
     constexpr auto options = fs::directory_options::skip_permission_denied;
     std::error_code error;
@@ -77,7 +87,7 @@ void collectFromFolder(const fs::path& root, std::vector<fs::path>& accepted, co
             else
                 folders.push_back(std::move(contents));
         } else if (!error && entry.is_regular_file(error) && hasSupportedExtension(entry.path())) {
-            accepted.push_back(entry.path());
+            accepted.push_back({entry.path(), folderBelow(root, entry.path())});
         }
         error.clear();
     }
@@ -87,7 +97,15 @@ void collectFromFolder(const fs::path& root, std::vector<fs::path>& accepted, co
 
 std::vector<fs::path> FolderScanner::collectSupportedImageURLs(const std::vector<fs::path>& urls, std::stop_token stop)
 {
-    std::vector<fs::path> accepted;
+    std::vector<fs::path> paths;
+    for (FoundImage& image : collectSupportedImages(urls, stop))
+        paths.push_back(std::move(image.url));
+    return paths;
+}
+
+std::vector<FoundImage> FolderScanner::collectSupportedImages(const std::vector<fs::path>& urls, std::stop_token stop)
+{
+    std::vector<FoundImage> accepted;
     for (const fs::path& url : urls) {
         if (stop.stop_requested())
             break;
@@ -98,7 +116,7 @@ std::vector<fs::path> FolderScanner::collectSupportedImageURLs(const std::vector
         if (fs::is_directory(status))
             collectFromFolder(url, accepted, stop);
         else if (hasSupportedExtension(url))
-            accepted.push_back(url);
+            accepted.push_back({url, {}});
     }
     return accepted;
 }
@@ -108,11 +126,11 @@ ScannedRows FolderScanner::scanForRows(const std::vector<fs::path>& urls, std::s
     // Rows are built here, file sizes included, so that the GUI thread only has to merge them.
     ScannedRows rows;
     std::unordered_set<std::string> seen;
-    for (fs::path& url : collectSupportedImageURLs(urls, stop)) {
-        std::string path = standardizedPath(url).string();
+    for (FoundImage& image : collectSupportedImages(urls, stop)) {
+        std::string path = standardizedPath(image.url).string();
         if (!seen.insert(path).second)
             continue;
-        rows.items.emplace_back(std::move(url));
+        rows.items.emplace_back(std::move(image.url)).relativeFolder = std::move(image.relativeFolder);
         rows.paths.push_back(std::move(path));
     }
     return rows;

@@ -16,6 +16,11 @@ struct ScannedRows {
     std::vector<std::string> paths;
 };
 
+struct FoundImage {
+    std::filesystem::path url;
+    std::filesystem::path relativeFolder;
+};
+
 // Finds the supported image files at and below chosen paths. Plain C++, safe on any thread.
 class FolderScanner {
 public:
@@ -24,6 +29,10 @@ public:
     // neither accepted nor followed; unreadable folders are passed over.
     static std::vector<std::filesystem::path> collectSupportedImageURLs(const std::vector<std::filesystem::path>& urls,
                                                                         std::stop_token stop = {});
+    // The same files, each with the folder it lies in relative to the given folder it was found
+    // below (empty for a file given by itself or lying directly in that folder).
+    static std::vector<FoundImage> collectSupportedImages(const std::vector<std::filesystem::path>& urls,
+                                                          std::stop_token stop = {});
     // Rows for those files, file sizes included, so that the GUI thread only has to merge them.
     static ScannedRows scanForRows(const std::vector<std::filesystem::path>& urls, std::stop_token stop = {});
 };

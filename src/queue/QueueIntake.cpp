@@ -5,7 +5,6 @@
 #include "model/Text.h"
 
 #include <QMetaObject>
-#include <QMimeDatabase>
 #include <QPointer>
 
 #include <algorithm>
@@ -22,9 +21,6 @@ namespace {
 
 const QString noSupportedFilesMessage =
     QStringLiteral("No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.");
-const QString selectImagesMessage =
-    QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue");
-const QString selectFoldersMessage = QStringLiteral("Select folders to scan recursively for supported image files");
 
 std::vector<fs::path> localFiles(const QList<QUrl>& urls)
 {
@@ -105,34 +101,6 @@ void CompressionQueue::appendNewRows(ScannedRows scanned)
     }
     newItems.erase(newItems.begin() + static_cast<std::ptrdiff_t>(kept), newItems.end());
     model_.append(std::move(newItems));
-}
-
-void CompressionQueue::presentOpenPanel(bool selectFolders)
-{
-    if (selectFolders)
-        Q_EMIT openPanelRequested(true, selectFoldersMessage, {});
-    else
-        Q_EMIT openPanelRequested(false, selectImagesMessage, openPanelNameFilters());
-}
-
-QStringList CompressionQueue::openPanelNameFilters()
-{
-    // One filter holding every pattern, limited to extensions the intake accepts (the system's
-    // types also list *.jpe or *.dib, which the scan would drop again).
-    QMimeDatabase database;
-    QStringList patterns;
-    for (const std::string& name : ImageFormat::openPanelContentTypes()) {
-        const QMimeType type = database.mimeTypeForName(QString::fromStdString(name));
-        if (!type.isValid())
-            continue;
-        for (const QString& pattern : type.globPatterns()) {
-            const bool accepted = pattern.startsWith(QStringLiteral("*."))
-                && ImageFormat::supportedInputExtensions().contains(pattern.mid(2).toLower().toStdString());
-            if (accepted && !patterns.contains(pattern))
-                patterns.append(pattern);
-        }
-    }
-    return {patterns.join(QLatin1Char(' '))};
 }
 
 } // namespace ostrel

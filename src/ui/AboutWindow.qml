@@ -77,7 +77,7 @@ AppWindow {
                 text: "Ostrel Compressor"
                 color: Theme.primary
                 font.family: Theme.fonts.rounded
-                font.pixelSize: 21
+                font.pixelSize: Theme.fonts.displayTitle
                 font.bold: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -88,7 +88,7 @@ AppWindow {
                 text: "Version " + window.manager.version
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 13
+                font.pixelSize: Theme.fonts.largeBody
                 font.weight: Font.Medium
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -111,7 +111,7 @@ AppWindow {
                     text: modelData.text
                     tint: modelData.tint
                     font.family: Theme.fonts.rounded
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.fonts.footnote
                     font.weight: Font.DemiBold
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -124,7 +124,7 @@ AppWindow {
             Layout.leftMargin: 22
             Layout.rightMargin: 22
             implicitHeight: panel.implicitHeight + 2 * 14
-            radius: 12
+            radius: Theme.metrics.panelRadius
             color: Theme.withAlpha(Theme.secondary, 0.08)
 
             ColumnLayout {
@@ -225,7 +225,7 @@ AppWindow {
                     text: link.text
                     color: Theme.accent
                     font.family: Theme.fonts.system
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fonts.body
                     font.weight: Font.Medium
                     font.underline: link.hovered || link.visualFocus
                     textFormat: Text.PlainText
@@ -249,14 +249,14 @@ AppWindow {
                 objectName: "visitWebsiteButton"
                 text: "Visit Website"
                 symbol: "globe"
-                fontSize: 12
+                fontSize: Theme.fonts.body
                 onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
             }
             SymbolButton {
                 id: supportButton
                 objectName: "supportButton"
                 text: "Support"
-                fontSize: 12
+                fontSize: Theme.fonts.body
                 spacing: 4
                 contentItem: Row {
                     spacing: 4
@@ -281,7 +281,7 @@ AppWindow {
             ProminentButton {
                 objectName: "closeButton"
                 text: "Close"
-                fontSize: 12
+                fontSize: Theme.fonts.body
                 leftPadding: 16
                 rightPadding: 16
                 onClicked: window.manager.close()

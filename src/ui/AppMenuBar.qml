@@ -9,13 +9,14 @@ MenuBar {
     objectName: "appMenuBar"
 
     required property CompressionQueue queue
+    required property WindowModel windowModel
     required property Appearance appearance
     required property DesktopServices desktopServices
     required property AboutWindowManager aboutWindow
     // Set by the application once it has made the update manager; its checkForUpdates(bool) is called.
     property var updateManager: null
 
-    readonly property bool previewOpen: queue.hasPreviewItem
+    readonly property bool previewOpen: windowModel.hasPreviewItem
     readonly property bool queueEditable: queue.itemCount > 0 && !queue.isProcessing && !previewOpen
 
     function checkForUpdates() {
@@ -65,15 +66,15 @@ MenuBar {
                 required property var modelData
                 // Handed over when the entry is added: a delegate does not reach the menu bar's ids.
                 property Appearance appearance
-                readonly property bool chosen: appearance !== null && appearance.theme === modelData.name
+                readonly property bool chosen: appearance !== null && appearance.theme === modelData.value
                 function choose() {
-                    appearance.theme = modelData.name
+                    appearance.theme = modelData.value
                 }
 
                 symbol: modelData.iconName
                 action: Action {
-                    objectName: "themeChoice" + choiceItem.modelData.name
-                    text: choiceItem.modelData.name
+                    objectName: "themeChoice" + choiceItem.modelData.label
+                    text: choiceItem.modelData.label
                     checkable: true
                     checked: choiceItem.chosen
                     onTriggered: choiceItem.choose()
@@ -91,7 +92,7 @@ MenuBar {
                 objectName: "systemDefaultAction"
                 text: "System Default"
                 shortcut: "Ctrl+Alt+0"
-                onTriggered: root.appearance.theme = "System"
+                onTriggered: root.appearance.theme = Appearance.System
             }
         }
         CommandMenuItem {
@@ -99,7 +100,7 @@ MenuBar {
                 objectName: "lightModeAction"
                 text: "Light Mode"
                 shortcut: "Ctrl+Alt+1"
-                onTriggered: root.appearance.theme = "Light"
+                onTriggered: root.appearance.theme = Appearance.Light
             }
         }
         CommandMenuItem {
@@ -107,7 +108,7 @@ MenuBar {
                 objectName: "darkModeAction"
                 text: "Dark Mode"
                 shortcut: "Ctrl+Alt+2"
-                onTriggered: root.appearance.theme = "Dark"
+                onTriggered: root.appearance.theme = Appearance.Dark
             }
         }
     }
@@ -122,7 +123,7 @@ MenuBar {
                 text: "Add Images..."
                 shortcut: "Ctrl+O"
                 enabled: !root.previewOpen
-                onTriggered: root.queue.presentOpenPanel(false)
+                onTriggered: root.windowModel.presentOpenPanel(false)
             }
         }
         CommandMenuItem {
@@ -131,7 +132,7 @@ MenuBar {
                 text: "Add Folder..."
                 shortcut: "Ctrl+Shift+O"
                 enabled: !root.previewOpen
-                onTriggered: root.queue.presentOpenPanel(true)
+                onTriggered: root.windowModel.presentOpenPanel(true)
             }
         }
         MenuSeparator {}
@@ -140,8 +141,8 @@ MenuBar {
                 objectName: "previewSelectedAction"
                 text: "Preview Selected"
                 shortcut: "Ctrl+Y"
-                enabled: root.queue.selectedIds.length > 0 && !root.previewOpen
-                onTriggered: root.queue.previewSelectedItem()
+                enabled: root.windowModel.selectedIds.length > 0 && !root.previewOpen
+                onTriggered: root.windowModel.previewSelectedItem()
             }
         }
         CommandMenuItem {

@@ -61,6 +61,19 @@ void Appearance::setTheme(AppTheme theme)
     refresh();
 }
 
+static_assert(int(Appearance::Choice::Light) == AppTheme::light && int(Appearance::Choice::Dark) == AppTheme::dark);
+
+Appearance::Choice Appearance::choice() const
+{
+    return static_cast<Choice>(theme_.operator AppTheme::Value());
+}
+
+void Appearance::setChoice(Choice choice)
+{
+    if (static_cast<std::size_t>(choice) < AppTheme::allCases().size())
+        setTheme(AppTheme(static_cast<AppTheme::Value>(choice)));
+}
+
 QString Appearance::themeRawValue() const
 {
     return toQString(theme_.rawValue());
@@ -82,7 +95,8 @@ QVariantList Appearance::themeChoices()
     QVariantList choices;
     for (AppTheme theme : AppTheme::allCases()) {
         choices.append(QVariantMap{
-            {QStringLiteral("name"), toQString(theme.rawValue())},
+            {QStringLiteral("value"), static_cast<int>(theme.operator AppTheme::Value())},
+            {QStringLiteral("label"), toQString(theme.rawValue())},
             {QStringLiteral("iconName"), toQString(theme.iconName())},
         });
     }

@@ -20,14 +20,19 @@ class Appearance : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
-    Q_PROPERTY(QString theme READ themeRawValue WRITE setThemeRawValue NOTIFY themeChanged)
+    Q_PROPERTY(ostrel::Appearance::Choice theme READ choice WRITE setChoice NOTIFY themeChanged)
     Q_PROPERTY(QString themeIconName READ themeIconName NOTIFY themeChanged)
     Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
     Q_PROPERTY(bool systemPrefersDark READ systemPrefersDark NOTIFY systemPrefersDarkChanged)
-    // The appearance choices in menu order: maps with "name" (raw value, also the label) and "iconName".
+    // The appearance choices in menu order: maps with "value" (a Choice), "label" (the raw value) and
+    // "iconName".
     Q_PROPERTY(QVariantList themeChoices READ themeChoices CONSTANT)
 
 public:
+    // AppTheme as the views compare it, case for case.
+    enum class Choice { System, Light, Dark };
+    Q_ENUM(Choice)
+
     // Starts with the stored choice. The desktop's preference is asked of the portal on `bus`
     // (normally QDBusConnection::sessionBus()) without waiting; until it answers there is none.
     explicit Appearance(QDBusConnection bus, QObject* parent = nullptr);
@@ -35,6 +40,8 @@ public:
     AppTheme theme() const { return theme_; }
     // Every assignment, also of the current value, is stored.
     void setTheme(AppTheme theme);
+    Choice choice() const;
+    void setChoice(Choice choice);
     QString themeRawValue() const;
     // Text that names no theme is ignored.
     void setThemeRawValue(const QString& rawValue);

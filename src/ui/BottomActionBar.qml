@@ -12,13 +12,6 @@ Material {
     required property CompressionQueue queue
     required property MainWindowViewModel viewModel
 
-    component Caption: Text {
-        color: Theme.secondary
-        font.family: Theme.fonts.system
-        font.pixelSize: 9
-        font.bold: true
-    }
-
     implicitHeight: bar.implicitHeight + 24
 
     RowLayout {
@@ -35,25 +28,25 @@ Material {
 
             Column {
                 spacing: 2
-                Caption { text: "TOTAL SAVED" }
+                SummaryCaption { text: "TOTAL SAVED" }
                 RowLayout {
                     spacing: 6
                     Text {
                         objectName: "totalSavedText"
                         Layout.alignment: Qt.AlignBaseline
                         text: root.viewModel.savedText
-                        color: Theme.green
+                        color: Theme.greenText
                         font.family: Theme.fonts.rounded
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fonts.headline
                         font.bold: true
                     }
                     Text {
                         objectName: "totalSavedShareText"
                         Layout.alignment: Qt.AlignBaseline
                         text: root.viewModel.savedShareText
-                        color: Theme.green
+                        color: Theme.greenText
                         font.family: Theme.fonts.system
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fonts.body
                         font.weight: Font.DemiBold
                     }
                 }
@@ -64,13 +57,13 @@ Material {
             }
             Column {
                 spacing: 2
-                Caption { text: "ORIGINAL → NEW" }
+                SummaryCaption { text: "ORIGINAL → NEW" }
                 Text {
                     objectName: "originalToNewText"
                     text: root.viewModel.originalToNewText
                     color: Theme.secondary
                     font.family: Theme.fonts.monospaced
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fonts.body
                 }
             }
             Accessible.role: Accessible.StaticText
@@ -93,7 +86,7 @@ Material {
                 text: root.viewModel.hintText
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 12
+                font.pixelSize: Theme.fonts.body
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -121,7 +114,7 @@ Material {
                 text: root.viewModel.progressText
                 color: Theme.primary
                 font.family: Theme.fonts.monospaced
-                font.pixelSize: 12
+                font.pixelSize: Theme.fonts.body
                 font.bold: true
             }
         }

@@ -10,6 +10,7 @@ Item {
     objectName: "dropZone"
 
     required property CompressionQueue queue
+    required property WindowModel windowModel
     // True while a drag with files hovers over the window's queue area.
     required property bool isDropTargeted
     // "powered by …": what really does the work in this build.
@@ -71,7 +72,7 @@ Item {
                 text: "Drop Images or Folders Here"
                 color: Theme.primary
                 font.family: Theme.fonts.rounded
-                font.pixelSize: 20
+                font.pixelSize: Theme.fonts.largeTitle
                 font.weight: Font.DemiBold
             }
             Text {
@@ -80,7 +81,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 13
+                font.pixelSize: Theme.fonts.largeBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize + 6
             }
@@ -100,7 +101,7 @@ Item {
                 rightPadding: 14
                 topPadding: 8
                 bottomPadding: 8
-                onClicked: root.queue.presentOpenPanel(false)
+                onClicked: root.windowModel.presentOpenPanel(false)
             }
             SymbolButton {
                 objectName: "dropZoneAddFolderButton"
@@ -111,7 +112,7 @@ Item {
                 rightPadding: 12
                 topPadding: 8
                 bottomPadding: 8
-                onClicked: root.queue.presentOpenPanel(true)
+                onClicked: root.windowModel.presentOpenPanel(true)
             }
         }
 
@@ -131,7 +132,7 @@ Item {
                 text: "Scanning for image files..."
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 12
+                font.pixelSize: Theme.fonts.body
             }
         }
     }

@@ -7,16 +7,16 @@
 
 namespace ostrel {
 
-QString FileRowText::statusBadgeText(const QString& statusKind, const QString& statusText)
+QString FileRowText::statusBadgeText(CompressionItemListModel::Status status, const QString& statusText)
 {
-    if (statusKind == QLatin1String("processing"))
-        return QStringLiteral("Compressing...");
-    if (statusKind == QLatin1String("completed"))
-        return QStringLiteral("Done");
-    if (statusKind == QLatin1String("skipped"))
-        return skipLabel(statusText);
-    if (statusKind == QLatin1String("failed"))
-        return QStringLiteral("Failed");
+    using Status = CompressionItemListModel::Status;
+    switch (status) {
+    case Status::Ready: return QStringLiteral("Ready");
+    case Status::Processing: return QStringLiteral("Compressing...");
+    case Status::Completed: return QStringLiteral("Done");
+    case Status::Skipped: return skipLabel(statusText);
+    case Status::Failed: return QStringLiteral("Failed");
+    }
     return QStringLiteral("Ready");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "queue/CompressionItemListModel.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,9 +18,9 @@ class FileRowText : public QObject {
 public:
     using QObject::QObject;
 
-    // "Ready", "Compressing...", "Done", the skip label or "Failed", for a row's statusKind and its
-    // skip reason or error message.
-    Q_INVOKABLE static QString statusBadgeText(const QString& statusKind, const QString& statusText);
+    // "Ready", "Compressing...", "Done", the skip label or "Failed", for a row's status and its skip
+    // reason or error message.
+    Q_INVOKABLE static QString statusBadgeText(ostrel::CompressionItemListModel::Status status, const QString& statusText);
     // A skip reason as a short label: "Skipped • Optimal", "Skipped • Quality limit",
     // "Skipped • Exists" or "Skipped".
     Q_INVOKABLE static QString skipLabel(const QString& reason);

@@ -1,5 +1,6 @@
 #include "FileTableViewModel.h"
 
+#include "WindowModel.h"
 #include "queue/CompressionQueue.h"
 
 #include <algorithm>
@@ -20,24 +21,29 @@ QString countedTitle(std::size_t count, const QString& single, const QString& be
 
 } // namespace
 
-void FileTableViewModel::setQueue(CompressionQueue* queue)
+void FileTableViewModel::setWindowModel(WindowModel* windowModel)
 {
-    if (queue_ == queue)
+    if (windowModel_ == windowModel)
         return;
-    if (queue_)
-        disconnect(queue_->itemModel(), nullptr, this, nullptr);
-    queue_ = queue;
+    if (windowModel_)
+        disconnect(queue()->itemModel(), nullptr, this, nullptr);
+    windowModel_ = windowModel;
     current_.reset();
     anchor_.reset();
-    if (queue_) {
+    if (windowModel_) {
         // The current row's number moves when rows before it come or go.
-        QAbstractItemModel* rows = queue_->itemModel();
+        QAbstractItemModel* rows = queue()->itemModel();
         connect(rows, &QAbstractItemModel::rowsInserted, this, &FileTableViewModel::currentRowChanged);
         connect(rows, &QAbstractItemModel::rowsRemoved, this, &FileTableViewModel::currentRowChanged);
         connect(rows, &QAbstractItemModel::modelReset, this, &FileTableViewModel::currentRowChanged);
     }
-    Q_EMIT queueChanged();
+    Q_EMIT windowModelChanged();
     Q_EMIT currentRowChanged();
+}
+
+CompressionQueue* FileTableViewModel::queue() const
+{
+    return windowModel_ ? &windowModel_->queue() : nullptr;
 }
 
 int FileTableViewModel::currentRow() const
@@ -47,22 +53,22 @@ int FileTableViewModel::currentRow() const
 
 std::optional<Uuid> FileTableViewModel::idAt(int row) const
 {
-    if (!queue_ || row < 0 || row >= queue_->itemCount())
+    if (!windowModel_ || row < 0 || row >= queue()->itemCount())
         return std::nullopt;
-    return queue_->items()[static_cast<std::size_t>(row)].id;
+    return queue()->items()[static_cast<std::size_t>(row)].id;
 }
 
 std::optional<int> FileTableViewModel::rowOf(const std::optional<Uuid>& id) const
 {
-    if (!queue_ || !id)
+    if (!windowModel_ || !id)
         return std::nullopt;
-    const auto row = queue_->itemModel()->findRow(*id);
+    const auto row = queue()->itemModel()->findRow(*id);
     return row ? std::optional<int>(static_cast<int>(*row)) : std::nullopt;
 }
 
 void FileTableViewModel::select(std::unordered_set<Uuid> ids)
 {
-    queue_->setSelectedItemIDs(std::move(ids));
+    windowModel_->setSelectedItemIDs(std::move(ids));
 }
 
 void FileTableViewModel::setCurrent(const std::optional<Uuid>& id)
@@ -75,7 +81,7 @@ void FileTableViewModel::setCurrent(const std::optional<Uuid>& id)
 
 void FileTableViewModel::selectRange(int from, int to, bool addToSelection)
 {
-    std::unordered_set<Uuid> ids = addToSelection ? queue_->selectedItemIDs() : std::unordered_set<Uuid>{};
+    std::unordered_set<Uuid> ids = addToSelection ? windowModel_->selectedItemIDs() : std::unordered_set<Uuid>{};
     for (int row = std::min(from, to); row <= std::max(from, to); ++row)
         ids.insert(*idAt(row));
     select(std::move(ids));
@@ -90,7 +96,7 @@ void FileTableViewModel::clickRow(int row, int modifiers)
     if (modifiers & Qt::ShiftModifier) {
         selectRange(rowOf(anchor_).value_or(row), row, control);
     } else if (control) {
-        auto ids = queue_->selectedItemIDs();
+        auto ids = windowModel_->selectedItemIDs();
         if (!ids.erase(*id))
             ids.insert(*id);
         select(std::move(ids));
@@ -104,21 +110,21 @@ void FileTableViewModel::clickRow(int row, int modifiers)
 
 void FileTableViewModel::selectAll()
 {
-    if (!queue_)
+    if (!windowModel_)
         return;
     std::unordered_set<Uuid> ids;
-    for (const CompressionItem& item : queue_->items())
+    for (const CompressionItem& item : queue()->items())
         ids.insert(item.id);
     select(std::move(ids));
 }
 
 void FileTableViewModel::moveCurrentRow(int delta, bool extendSelection)
 {
-    if (!queue_ || queue_->itemCount() == 0)
+    if (!windowModel_ || queue()->itemCount() == 0)
         return;
     const auto current = rowOf(current_);
-    const int target = current ? std::clamp(*current + delta, 0, queue_->itemCount() - 1)
-                               : (delta >= 0 ? 0 : queue_->itemCount() - 1);
+    const int target = current ? std::clamp(*current + delta, 0, queue()->itemCount() - 1)
+                               : (delta >= 0 ? 0 : queue()->itemCount() - 1);
     const auto id = idAt(target);
     if (extendSelection) {
         const int anchor = rowOf(anchor_).value_or(current.value_or(target));
@@ -135,28 +141,30 @@ void FileTableViewModel::moveCurrentRow(int delta, bool extendSelection)
 void FileTableViewModel::previewRow(int row)
 {
     if (const auto id = idAt(row))
-        queue_->previewItemWithId(QString::fromStdString(id->toString()));
+        windowModel_->setPreviewItemID(*id);
 }
 
 void FileTableViewModel::removeRow(int row)
 {
     if (const auto id = idAt(row))
-        queue_->removeItems({*id});
+        queue()->removeItems({*id});
 }
 
 void FileTableViewModel::deleteSelection()
 {
-    if (!queue_ || queue_->isProcessing() || queue_->selectedItemIDs().empty())
+    if (!windowModel_ || queue()->isProcessing() || windowModel_->selectedItemIDs().empty())
         return;
-    queue_->removeItems(queue_->selectedItemIDs());
+    // A copy: the removal changes the selection it would otherwise read from.
+    const std::unordered_set<Uuid> selection = windowModel_->selectedItemIDs();
+    queue()->removeItems(selection);
 }
 
 QString FileTableViewModel::revealPathOf(const Uuid& id) const
 {
-    const auto row = queue_->itemModel()->findRow(id);
+    const auto row = queue()->itemModel()->findRow(id);
     if (!row)
         return {};
-    const CompressionItem& item = queue_->items()[*row];
+    const CompressionItem& item = queue()->items()[*row];
     return pathText(item.destinationURL.value_or(item.url));
 }
 
@@ -169,7 +177,7 @@ QString FileTableViewModel::revealPath(int row) const
 std::vector<Uuid> FileTableViewModel::itemsInQueueOrder(const std::unordered_set<Uuid>& ids) const
 {
     std::vector<Uuid> ordered;
-    for (const CompressionItem& item : queue_->items()) {
+    for (const CompressionItem& item : queue()->items()) {
         if (ids.contains(item.id))
             ordered.push_back(item.id);
     }
@@ -180,9 +188,9 @@ void FileTableViewModel::prepareContextMenu(int clickedRow)
 {
     contextIds_.clear();
     contextTargets_.clear();
-    if (queue_) {
+    if (windowModel_) {
         const auto clicked = idAt(clickedRow);
-        const auto& selection = queue_->selectedItemIDs();
+        const auto& selection = windowModel_->selectedItemIDs();
         if (clicked && !selection.contains(*clicked))
             contextIds_ = {*clicked};
         else
@@ -206,14 +214,14 @@ QString FileTableViewModel::contextRemoveTitle() const
 
 void FileTableViewModel::previewContextTarget()
 {
-    if (queue_ && !contextTargets_.empty())
-        queue_->previewItemWithId(QString::fromStdString(contextTargets_.front().toString()));
+    if (windowModel_ && !contextTargets_.empty())
+        windowModel_->setPreviewItemID(contextTargets_.front());
 }
 
 QStringList FileTableViewModel::contextRevealPaths() const
 {
     QStringList paths;
-    if (!queue_)
+    if (!windowModel_)
         return paths;
     for (const Uuid& id : contextTargets_) {
         if (QString path = revealPathOf(id); !path.isEmpty())
@@ -224,16 +232,16 @@ QStringList FileTableViewModel::contextRevealPaths() const
 
 QString FileTableViewModel::contextCopyPath() const
 {
-    if (!queue_ || contextTargets_.size() != 1)
+    if (!windowModel_ || contextTargets_.size() != 1)
         return {};
-    const auto row = queue_->itemModel()->findRow(contextTargets_.front());
-    return row ? pathText(queue_->items()[*row].url) : QString();
+    const auto row = queue()->itemModel()->findRow(contextTargets_.front());
+    return row ? pathText(queue()->items()[*row].url) : QString();
 }
 
 void FileTableViewModel::removeContextTargets()
 {
-    if (queue_)
-        queue_->removeItems(contextIds_);
+    if (windowModel_)
+        queue()->removeItems(contextIds_);
 }
 
 } // namespace ostrel

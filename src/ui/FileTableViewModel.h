@@ -18,14 +18,16 @@
 namespace ostrel {
 
 class CompressionQueue;
+class WindowModel;
 
-// The file table's behaviour over the queue: selection by click, Ctrl+click, Shift+click, Ctrl+A and
-// the arrow keys; the context menu's targets and wording; Delete, double-click and the row buttons;
+// The file table's behaviour over the queue and the window's selection: selection by click,
+// Ctrl+click, Shift+click, Ctrl+A and the arrow keys; the context menu's targets and wording; Delete,
+// double-click and the row buttons.
 class FileTableViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("queue/CompressionQueue.h")
-    Q_PROPERTY(ostrel::CompressionQueue* queue READ queue WRITE setQueue NOTIFY queueChanged)
+    Q_MOC_INCLUDE("ui/WindowModel.h")
+    Q_PROPERTY(ostrel::WindowModel* windowModel READ windowModel WRITE setWindowModel NOTIFY windowModelChanged)
     Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
     Q_PROPERTY(int contextTargetCount READ contextTargetCount NOTIFY contextMenuChanged)
     Q_PROPERTY(QString contextRevealTitle READ contextRevealTitle NOTIFY contextMenuChanged)
@@ -35,8 +37,8 @@ class FileTableViewModel : public QObject {
 public:
     using QObject::QObject;
 
-    CompressionQueue* queue() const { return queue_; }
-    void setQueue(CompressionQueue* queue);
+    WindowModel* windowModel() const { return windowModel_; }
+    void setWindowModel(WindowModel* windowModel);
 
     // The row the keyboard moves from; -1 before the first click.
     int currentRow() const;
@@ -72,11 +74,12 @@ public:
     Q_INVOKABLE void removeContextTargets();
 
 Q_SIGNALS:
-    void queueChanged();
+    void windowModelChanged();
     void currentRowChanged();
     void contextMenuChanged();
 
 private:
+    CompressionQueue* queue() const;
     std::optional<Uuid> idAt(int row) const;
     std::optional<int> rowOf(const std::optional<Uuid>& id) const;
     void select(std::unordered_set<Uuid> ids);
@@ -85,7 +88,7 @@ private:
     std::vector<Uuid> itemsInQueueOrder(const std::unordered_set<Uuid>& ids) const;
     QString revealPathOf(const Uuid& id) const;
 
-    QPointer<CompressionQueue> queue_;
+    QPointer<WindowModel> windowModel_;
     // Ids, not rows: rows move when others are removed.
     std::optional<Uuid> current_;
     std::optional<Uuid> anchor_;

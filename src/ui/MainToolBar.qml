@@ -26,11 +26,6 @@ ToolBar {
         }
     }
 
-    component ToolDivider: Divider {
-        vertical: true
-        Layout.preferredHeight: 20
-    }
-
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 12
@@ -48,7 +43,7 @@ ToolBar {
             leftPadding: 10
             rightPadding: 10
             font.family: Theme.fonts.system
-            font.pixelSize: 12
+            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             ToolTip.visible: hovered
             ToolTip.text: "Support development at " + root.supportUrl
@@ -61,7 +56,7 @@ ToolBar {
                 GradientSymbol {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "heart.fill"
-                    pixelSize: 14
+                    pixelSize: Theme.fonts.headline
                     diagonal: true
                     steps: 6
                     startColor: Qt.rgba(1.0, 0.32, 0.46, 1)
@@ -109,11 +104,11 @@ ToolBar {
                     model: root.appearance.themeChoices
                     delegate: SymbolMenuItem {
                         required property var modelData
-                        text: modelData.name
+                        text: modelData.label
                         symbol: modelData.iconName
                         checkable: true
-                        checked: root.appearance.theme === modelData.name
-                        onTriggered: root.appearance.theme = modelData.name
+                        checked: root.appearance.theme === modelData.value
+                        onTriggered: root.appearance.theme = modelData.value
                     }
                     onObjectAdded: (index, object) => appearanceMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => appearanceMenu.removeItem(object)
@@ -127,7 +122,7 @@ ToolBar {
             text: "Add Files"
             symbol: "plus"
             helpText: "Add images to list (" + ShortcutText.native("Ctrl+O") + ")"
-            onClicked: root.queue.presentOpenPanel(false)
+            onClicked: root.windowModel.presentOpenPanel(false)
         }
         SymbolButton {
             objectName: "addFolderButton"
@@ -135,7 +130,7 @@ ToolBar {
             text: "Add Folder"
             symbol: "folder.badge.plus"
             helpText: "Add all supported images from folder (" + ShortcutText.native("Ctrl+Shift+O") + ")"
-            onClicked: root.queue.presentOpenPanel(true)
+            onClicked: root.windowModel.presentOpenPanel(true)
         }
         ToolDivider {}
         SymbolButton {

@@ -34,6 +34,7 @@ AppWindow {
 
     menuBar: AppMenuBar {
         queue: window.queue
+        windowModel: window.windowModel
         appearance: window.appearance
         desktopServices: window.desktopServices
         aboutWindow: AboutWindowManager
@@ -111,6 +112,7 @@ AppWindow {
         id: dropZone
         DropZoneView {
             queue: window.queue
+            windowModel: window.windowModel
             isDropTargeted: window.windowModel.isDropTargeted
             poweredByText: "powered by libvips " + ComponentVersions.libvips + " & pngquant"
                            + (ComponentVersions.pngquant.length > 0 ? " " + ComponentVersions.pngquant : "")
@@ -120,6 +122,7 @@ AppWindow {
         id: fileTable
         FileTableView {
             queue: window.queue
+            windowModel: window.windowModel
             isDropTargeted: window.windowModel.isDropTargeted
             onRevealRequested: paths => window.desktopServices.revealInFileManager(paths)
             onCopyPathRequested: path => window.desktopServices.copyToClipboard(path)
@@ -132,19 +135,21 @@ AppWindow {
     }
     OpenPanel {
         queue: window.queue
+        windowModel: window.windowModel
     }
 
     // A new preview sheet, with a new model, for every item previewed; closing it clears the item.
     // The sheet follows the item's id alone, so changes of that row (its status during a run) leave
     // the open sheet as it is.
     Instantiator {
-        property string itemId: window.queue.previewItemId
+        property string itemId: window.windowModel.previewItemId
 
         model: itemId.length > 0 ? [itemId] : []
         // qmllint disable unqualified
         delegate: PreviewSheet {
             queue: window.queue
-            onClosed: window.queue.clearPreviewItem()
+            itemId: window.windowModel.previewItemId
+            onClosed: window.windowModel.clearPreviewItem()
         }
         // qmllint enable unqualified
         onObjectAdded: (index, sheet) => {

@@ -22,7 +22,7 @@ Dialog {
     }
 
     background: Rectangle {
-        radius: 12
+        radius: Theme.metrics.panelRadius
         color: Theme.controlBackground
         border.color: Theme.separator
 
@@ -42,7 +42,7 @@ Dialog {
         bottomPadding: 0
         color: Theme.primary
         font.family: Theme.fonts.system
-        font.pixelSize: 14
+        font.pixelSize: Theme.fonts.headline
         font.weight: Font.Bold
     }
 
@@ -52,7 +52,7 @@ Dialog {
         text: notice.windowModel.alertMessage
         color: Theme.primary
         font.family: Theme.fonts.system
-        font.pixelSize: 13
+        font.pixelSize: Theme.fonts.largeBody
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }

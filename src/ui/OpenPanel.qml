@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Dialogs
 import Ostrel
 
-// Answers the queue's request for a chooser: files of the openable types, or folders to scan. The
+// Answers the window's request for a chooser: files of the openable types, or folders to scan. The
 // Qt Quick dialogs are used everywhere so that they look alike on every desktop and work headless.
 Item {
     id: root
 
     required property CompressionQueue queue
+    required property WindowModel windowModel
 
     // qmllint disable type property
     // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
@@ -28,7 +29,7 @@ Item {
     // qmllint enable type property
 
     Connections {
-        target: root.queue
+        target: root.windowModel
 
         function onOpenPanelRequested(selectFolders, message, nameFilters) {
             if (selectFolders) {

@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         flat: true
         padding: 0
-        fontSize: 12
+        fontSize: Theme.fonts.body
         enabled: root.available
         opacity: root.available ? 1 : 0.35
         focusPolicy: Qt.NoFocus

@@ -6,7 +6,8 @@ import Ostrel
 Row {
     id: root
 
-    required property string statusKind
+    // A CompressionItemListModel status.
+    required property int statusKind
     // The skip reason or the error message.
     required property string statusText
     // What the lossless pass did, when the row should say so; its full sentence for the help text.
@@ -15,24 +16,39 @@ Row {
 
     readonly property string label: FileRowText.statusBadgeText(statusKind, statusText)
                                     + (resultNote.length > 0 ? " \u2022 " + resultNote : "")
-    readonly property color tint: ({ processing: Theme.blue, completed: Theme.green, skipped: Theme.orange,
-                                     failed: Theme.red })[statusKind] ?? Theme.secondary
-    readonly property string symbol: ({ completed: "checkmark.circle.fill", skipped: "info.circle.fill",
-                                        failed: "exclamationmark.circle.fill" })[statusKind] ?? ""
+    readonly property string colorName: {
+        switch (statusKind) {
+        case CompressionItemListModel.Processing: return "blue"
+        case CompressionItemListModel.Completed: return "green"
+        case CompressionItemListModel.Skipped: return "orange"
+        case CompressionItemListModel.Failed: return "red"
+        default: return "secondary"
+        }
+    }
+    readonly property string symbol: {
+        switch (statusKind) {
+        case CompressionItemListModel.Completed: return "checkmark.circle.fill"
+        case CompressionItemListModel.Skipped: return "info.circle.fill"
+        case CompressionItemListModel.Failed: return "exclamationmark.circle.fill"
+        default: return ""
+        }
+    }
+    readonly property bool explains: statusKind === CompressionItemListModel.Skipped
+                                     || statusKind === CompressionItemListModel.Failed
 
-    spacing: statusKind === "processing" ? 6 : 5
+    spacing: statusKind === CompressionItemListModel.Processing ? 6 : 5
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.statusKind === "ready"
+        visible: root.statusKind === CompressionItemListModel.Ready
         width: 6
         height: 6
-        radius: 3
+        radius: Theme.metrics.tinyRadius
         color: Theme.blue
     }
     BusyIndicator {
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.statusKind === "processing"
+        visible: root.statusKind === CompressionItemListModel.Processing
         running: visible
         implicitWidth: 12
         implicitHeight: 12
@@ -43,23 +59,22 @@ Row {
         visible: root.symbol.length > 0
         symbol: root.symbol
         size: 12
-        color: root.tint
+        color: Theme.named(root.colorName)
     }
     Text {
         objectName: "statusBadgeText"
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
-        color: root.tint
+        color: Theme.namedText(root.colorName)
         font.family: Theme.fonts.system
-        font.pixelSize: 11
-        font.weight: root.statusKind === "completed" ? Font.Medium : Font.Normal
+        font.pixelSize: Theme.fonts.caption
+        font.weight: root.statusKind === CompressionItemListModel.Completed ? Font.Medium : Font.Normal
         elide: Text.ElideRight
         maximumLineCount: 1
         textFormat: Text.PlainText
     }
 
     HelpTip {
-        text: root.statusKind === "skipped" || root.statusKind === "failed"
-              ? root.statusText : root.resultNoteDescription
+        text: root.explains ? root.statusText : root.resultNoteDescription
     }
 }

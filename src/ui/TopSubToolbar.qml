@@ -14,20 +14,6 @@ Rectangle {
     // The raw value of the current preset.
     required property string presetName
 
-    component Bullet: Text {
-        text: "•"
-        color: Theme.tertiary
-        font.family: Theme.fonts.system
-        font.pixelSize: 12
-        Accessible.ignored: true
-    }
-    component CountText: Text {
-        font.family: Theme.fonts.system
-        font.pixelSize: 12
-        textFormat: Text.PlainText
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-    }
 
     color: Theme.windowBackground
     implicitHeight: strip.implicitHeight + 16
@@ -47,7 +33,7 @@ Rectangle {
                 size: 12
                 color: Theme.secondary
             }
-            CountText {
+            StripText {
                 objectName: "imageCountText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.imageCountText
@@ -56,31 +42,31 @@ Rectangle {
             }
         }
 
-        Bullet { visible: compressedText.visible }
-        CountText {
+        StripBullet { visible: compressedText.visible }
+        StripText {
             id: compressedText
             objectName: "compressedCountText"
             visible: text.length > 0
             text: root.viewModel.compressedCountText
-            color: Theme.green
+            color: Theme.greenText
         }
-        Bullet { visible: skippedText.visible }
-        CountText {
+        StripBullet { visible: skippedText.visible }
+        StripText {
             id: skippedText
             objectName: "skippedCountText"
             visible: text.length > 0
             text: root.viewModel.skippedCountText
-            color: Theme.orange
+            color: Theme.orangeText
         }
-        Bullet { visible: failedText.visible }
-        CountText {
+        StripBullet { visible: failedText.visible }
+        StripText {
             id: failedText
             objectName: "failedCountText"
             visible: text.length > 0
             text: root.viewModel.failedCountText
-            color: Theme.red
+            color: Theme.redText
         }
-        Bullet { visible: root.queue.isScanning }
+        StripBullet { visible: root.queue.isScanning }
         Row {
             objectName: "scanningIndicator"
             visible: root.queue.isScanning
@@ -92,11 +78,11 @@ Rectangle {
                 padding: 0
                 running: root.queue.isScanning
             }
-            CountText {
+            StripText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Scanning..."
                 color: Theme.secondary
-                font.pixelSize: 11
+                font.pixelSize: Theme.fonts.caption
             }
         }
 
@@ -111,7 +97,7 @@ Rectangle {
             flat: true
             padding: 2
             text: "Reset Status"
-            fontSize: 11
+            fontSize: Theme.fonts.caption
             fontWeight: Font.Medium
             textColor: Theme.secondary
             helpText: "Reset all item statuses back to Ready"
@@ -135,14 +121,14 @@ Rectangle {
                     text: "Preset:"
                     color: Theme.secondary
                     font.family: Theme.fonts.system
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fonts.caption
                 }
                 Text {
                     objectName: "presetChipName"
                     text: root.presetName
                     color: Theme.primary
                     font.family: Theme.fonts.system
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fonts.caption
                     font.weight: Font.Medium
                     textFormat: Text.PlainText
                 }

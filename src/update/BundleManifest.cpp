@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace ostrel {
@@ -12,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto header = "OSTREL-MANIFEST 1";
+constexpr auto header = "OSTREL-MANIFEST 2";
+constexpr auto productField = "product";
+constexpr auto versionField = "version";
 
 bool isListableText(const QByteArray& text)
 {
@@ -53,6 +56,31 @@ bool isWellFormed(const BundleManifest::Entry& entry)
     }
 }
 
+bool isProductId(const QByteArray& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    });
+}
+
+// Digits and dots, as the release documents name versions.
+bool isVersion(const QByteArray& text)
+{
+    const QList<QByteArray> numbers = text.split('.');
+    return std::all_of(numbers.begin(), numbers.end(), [](const QByteArray& number) {
+        return !number.isEmpty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+// The value of the header line "<name>\t<value>", or nothing when the line is not that.
+std::optional<QByteArray> headerValue(const QByteArray& line, const char* name)
+{
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() != 2 || fields[0] != name)
+        return std::nullopt;
+    return fields[1];
+}
+
 std::optional<QByteArray> sha256Hex(const fs::path& file)
 {
     QFile input(QString::fromStdString(file.string()));
@@ -82,14 +110,25 @@ std::optional<BundleManifest::Entry> entryOnDisk(const fs::directory_entry& item
 
 } // namespace
 
-BundleManifest::BundleManifest(QList<Entry> entries)
-    : entries_(std::move(entries))
+BundleManifest::BundleManifest(Identity identity, QList<Entry> entries)
+    : identity_(std::move(identity))
+    , entries_(std::move(entries))
 {
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
 }
 
-std::optional<BundleManifest> BundleManifest::scan(const QString& bundle, QString* error)
+bool BundleManifest::isValid(const Identity& identity)
 {
+    return isProductId(identity.product) && isVersion(identity.version);
+}
+
+std::optional<BundleManifest> BundleManifest::scan(const QString& bundle, Identity identity, QString* error)
+{
+    if (!isValid(identity)) {
+        *error = QStringLiteral("\"%1\" version \"%2\" is not a product id and a version of digits and dots.")
+                     .arg(QString::fromUtf8(identity.product), QString::fromUtf8(identity.version));
+        return std::nullopt;
+    }
     const fs::path root(bundle.toStdString());
     QList<Entry> entries;
     std::error_code walkError;
@@ -110,13 +149,17 @@ std::optional<BundleManifest> BundleManifest::scan(const QString& bundle, QStrin
         *error = QString::fromStdString(walkError.message());
         return std::nullopt;
     }
-    return BundleManifest(std::move(entries));
+    return BundleManifest(std::move(identity), std::move(entries));
 }
 
 std::optional<BundleManifest> BundleManifest::parse(const QByteArray& text)
 {
     QList<QByteArray> lines = text.split('\n');
-    if (lines.isEmpty() || lines.takeFirst() != header || lines.isEmpty() || !lines.takeLast().isEmpty())
+    if (lines.size() < 4 || lines.takeFirst() != header || !lines.takeLast().isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> product = headerValue(lines.takeFirst(), productField);
+    const std::optional<QByteArray> version = headerValue(lines.takeFirst(), versionField);
+    if (!product || !version || !isValid({*product, *version}))
         return std::nullopt;
     QList<Entry> entries;
     for (const QByteArray& line : lines) {
@@ -129,12 +172,13 @@ std::optional<BundleManifest> BundleManifest::parse(const QByteArray& text)
             return std::nullopt;
         entries.append(entry);
     }
-    return BundleManifest(std::move(entries));
+    return BundleManifest({*product, *version}, std::move(entries));
 }
 
 QByteArray BundleManifest::text() const
 {
-    QByteArray text = QByteArray(header) + '\n';
+    QByteArray text = QByteArray(header) + '\n' + productField + '\t' + identity_.product + '\n' + versionField + '\t'
+        + identity_.version + '\n';
     for (const Entry& entry : entries_)
         text += QByteArray(1, entry.kind) + '\t' + entry.detail + '\t' + entry.path + '\n';
     return text;

@@ -1,12 +1,15 @@
 #include "BundleSignature.h"
 
 #include "BundleManifest.h"
+#include "UpdateChecker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include <sodium.h>
+
+#include <filesystem>
 
 namespace ostrel::BundleSignature {
 
@@ -38,6 +41,19 @@ std::optional<QString> writeFile(const QString& path, const QByteArray& content)
     return std::nullopt;
 }
 
+// A link could make the manifest say something other than what the bundle holds, and it is not
+// listed itself: only plain files (or nothing, which reads as unsigned) are taken.
+std::optional<QString> nonPlainSigningFile(const QDir& root)
+{
+    for (const char* path : {BundleManifest::manifestPath, BundleManifest::signaturePath}) {
+        std::error_code error;
+        const auto type = std::filesystem::symlink_status(root.filePath(QString::fromLatin1(path)).toStdString(), error).type();
+        if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found)
+            return QStringLiteral("\"%1\" in the new version is not a plain file.").arg(QString::fromLatin1(path));
+    }
+    return std::nullopt;
+}
+
 bool signatureVerifies(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey)
 {
     return signature.size() == crypto_sign_BYTES && publicKey.size() == crypto_sign_PUBLICKEYBYTES
@@ -45,6 +61,23 @@ bool signatureVerifies(const QByteArray& message, const QByteArray& signature, c
                                        reinterpret_cast<const unsigned char*>(message.constData()),
                                        static_cast<unsigned long long>(message.size()),
                                        reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
+}
+
+bool isSameVersion(const QString& a, const QString& b)
+{
+    return !UpdateChecker::isVersionNewer(a, b) && !UpdateChecker::isVersionNewer(b, a);
+}
+
+std::optional<QString> identityRefusal(const BundleManifest::Identity& identity, const ReleaseExpectation& expected)
+{
+    const QString version = QString::fromUtf8(identity.version);
+    if (identity.product != expected.product)
+        return QStringLiteral("the download is another product (\"%1\"), not Ostrel Compressor.").arg(QString::fromUtf8(identity.product));
+    if (!UpdateChecker::isVersionNewer(version, expected.runningVersion))
+        return QStringLiteral("the download is version %1, which is not newer than this version (%2).").arg(version, expected.runningVersion);
+    if (!isSameVersion(version, expected.advertisedVersion))
+        return QStringLiteral("the download is version %1, not the advertised version %2.").arg(version, expected.advertisedVersion);
+    return std::nullopt;
 }
 
 } // namespace
@@ -69,13 +102,13 @@ std::optional<KeyPair> keyPairFromSeed(const QByteArray& seed)
     return pair;
 }
 
-std::optional<QString> signBundle(const QString& bundle, const QByteArray& secretKey)
+std::optional<QString> signBundle(const QString& bundle, const QByteArray& secretKey, const BundleManifest::Identity& identity)
 {
     initialiseSodium();
     if (secretKey.size() != crypto_sign_SECRETKEYBYTES)
         return QStringLiteral("The signing key is not an Ed25519 secret key.");
     QString error;
-    const std::optional<BundleManifest> manifest = BundleManifest::scan(bundle, &error);
+    const std::optional<BundleManifest> manifest = BundleManifest::scan(bundle, identity, &error);
     if (!manifest)
         return error;
     const QByteArray text = manifest->text();
@@ -90,12 +123,14 @@ std::optional<QString> signBundle(const QString& bundle, const QByteArray& secre
     return writeFile(root.filePath(QString::fromLatin1(BundleManifest::signaturePath)), signature);
 }
 
-std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& publicKey)
+std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& publicKey, BundleManifest::Identity* signedIdentity)
 {
     initialiseSodium();
     if (publicKey.size() != crypto_sign_PUBLICKEYBYTES)
         return QStringLiteral("this build has no key to verify updates with.");
     const QDir root(bundle);
+    if (std::optional<QString> refusal = nonPlainSigningFile(root))
+        return refusal;
     const std::optional<QByteArray> text = readSmallFile(root.filePath(QString::fromLatin1(BundleManifest::manifestPath)), largestManifest);
     const std::optional<QByteArray> signature = readSmallFile(root.filePath(QString::fromLatin1(BundleManifest::signaturePath)), crypto_sign_BYTES);
     if (!text || !signature)
@@ -106,12 +141,22 @@ std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& pub
     if (!signedManifest)
         return QStringLiteral("the new version's manifest cannot be read.");
     QString error;
-    const std::optional<BundleManifest> onDisk = BundleManifest::scan(bundle, &error);
+    const std::optional<BundleManifest> onDisk = BundleManifest::scan(bundle, signedManifest->identity(), &error);
     if (!onDisk)
         return QStringLiteral("the new version cannot be checked: %1").arg(error);
     if (const std::optional<QByteArray> path = signedManifest->firstDifference(*onDisk))
         return QStringLiteral("\"%1\" in the new version does not match its signature.").arg(QString::fromUtf8(*path));
+    if (signedIdentity)
+        *signedIdentity = signedManifest->identity();
     return std::nullopt;
+}
+
+std::optional<QString> verifyRelease(const QString& bundle, const QByteArray& publicKey, const ReleaseExpectation& expected)
+{
+    BundleManifest::Identity identity;
+    if (std::optional<QString> refusal = verifyBundle(bundle, publicKey, &identity))
+        return refusal;
+    return identityRefusal(identity, expected);
 }
 
 } // namespace ostrel::BundleSignature

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BundleManifest.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,11 +26,25 @@ struct KeyPair {
 KeyPair generateKeyPair();
 std::optional<KeyPair> keyPairFromSeed(const QByteArray& seed);
 
-// Writes Contents/MANIFEST and Contents/MANIFEST.sig into the bundle; returns why it could not.
-std::optional<QString> signBundle(const QString& bundle, const QByteArray& secretKey);
+// Writes Contents/MANIFEST (naming the bundle `identity`) and Contents/MANIFEST.sig into the bundle;
+// returns why it could not.
+std::optional<QString> signBundle(const QString& bundle, const QByteArray& secretKey, const BundleManifest::Identity& identity);
 
-// Nothing when the bundle is exactly what the key's owner signed; otherwise why it is refused.
-std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& publicKey);
+// Nothing when the bundle is exactly what the key's owner signed, with the signed identity in
+// `signedIdentity` when given; otherwise why it is refused.
+std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& publicKey,
+                                    BundleManifest::Identity* signedIdentity = nullptr);
+
+// What an installation accepts besides a valid signature: this product, a version strictly newer than
+// the running one and the very version the release document advertised.
+struct ReleaseExpectation {
+    QByteArray product;
+    QString runningVersion;
+    QString advertisedVersion;
+};
+
+// verifyBundle() and the expectation; nothing when the bundle may be installed, otherwise why not.
+std::optional<QString> verifyRelease(const QString& bundle, const QByteArray& publicKey, const ReleaseExpectation& expected);
 
 } // namespace BundleSignature
 

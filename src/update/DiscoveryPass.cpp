@@ -1,6 +1,8 @@
 #include "DiscoveryPass.h"
 
 #include "UpdateChecker.h"
+#include "UpdateTransport.h"
+#include "model/CompressionItem.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -45,6 +47,16 @@ QString transportErrorText(const QNetworkReply* reply, bool timedOut)
     return reply->errorString();
 }
 
+// A release document is a page of text; a server sending far more is not to be read to the end.
+void capDocument(QNetworkReply* reply, qint64 limit)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
+        if (received > limit || total > limit)
+            abortReply(reply, QStringLiteral("The update document is larger than %1.")
+                                  .arg(QString::fromStdString(CompressionItem::formatBytes(limit))));
+    });
+}
+
 } // namespace
 
 DiscoveryPass::DiscoveryPass(UpdateConfiguration configuration, QObject* parent)
@@ -73,7 +85,9 @@ void DiscoveryPass::fetch(qsizetype index)
         finish();
         return;
     }
-    QNetworkReply* reply = network_->get(documentRequest(candidates_.at(index), configuration_));
+    QNetworkReply* reply = getFromUpdateServers(*network_, documentRequest(candidates_.at(index), configuration_),
+                                                configuration_.serverBaseURLs);
+    capDocument(reply, configuration_.limits.documentBytes);
     auto* totalTimer = new QTimer(reply);
     totalTimer->setSingleShot(true);
     auto timedOut = std::make_shared<bool>(false);
@@ -90,6 +104,12 @@ void DiscoveryPass::fetch(qsizetype index)
 
 void DiscoveryPass::handleReply(QNetworkReply* reply, qsizetype index, bool timedOut)
 {
+    // Refused by us (too large, or redirected away): whatever status it came with, it is no answer.
+    if (wasAbortedForAReason(reply)) {
+        outcome_.lastTransportError = errorText(reply);
+        fetch(index + 1);
+        return;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool httpAnswered = status.isValid();
     const bool statusAccepted = httpAnswered && status.toInt() >= 200 && status.toInt() <= 299;
@@ -112,7 +132,8 @@ void DiscoveryPass::handleReply(QNetworkReply* reply, qsizetype index, bool time
     const QUrl base = candidates_.at(index).adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment);
     outcome_.anyCandidateAnswered = true;
     outcome_.update = UpdateChecker::extractNewerVersion(*text, configuration_.currentVersion, base,
-                                                         configuration_.baseDownloadFolderURL());
+                                                         configuration_.baseDownloadFolderURL(),
+                                                         configuration_.serverBaseURLs);
     finish();
 }
 

@@ -1,5 +1,7 @@
 #include "PackageDownload.h"
 
+#include "UpdateTransport.h"
+#include "model/CompressionItem.h"
 #include "model/Uuid.h"
 
 #include <QDir>
@@ -24,6 +26,14 @@ QString packageFileName(const QUrl& url)
     return plain.match(suffix).hasMatch() ? name + u'.' + suffix : name;
 }
 
+// Qt ends a transfer that stays idle past its transfer timeout as cancelled.
+QString transferErrorText(const QNetworkReply* reply)
+{
+    if (!wasAbortedForAReason(reply) && reply->error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("The download stalled.");
+    return errorText(reply);
+}
+
 } // namespace
 
 bool isHttpStatusError(int networkError)
@@ -32,9 +42,12 @@ bool isHttpStatusError(int networkError)
         || (networkError >= QNetworkReply::InternalServerError && networkError <= QNetworkReply::UnknownServerError);
 }
 
-PackageDownload::PackageDownload(QUrl url, QObject* parent)
+PackageDownload::PackageDownload(QUrl url, const UpdateConfiguration& configuration, QObject* parent)
     : QObject(parent)
     , url_(std::move(url))
+    , servers_(configuration.serverBaseURLs)
+    , limit_(configuration.limits.downloadBytes)
+    , stallTimeout_(configuration.downloadStallTimeout)
     , network_(new QNetworkAccessManager(this))
     , file_(QDir(QDir::tempPath()).filePath(packageFileName(url_)))
 {
@@ -54,12 +67,16 @@ PackageDownload::~PackageDownload()
 
 void PackageDownload::start()
 {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString error = file_.errorString();
+    const auto failLater = [this](const QString& error) {
         QMetaObject::invokeMethod(this, [this, error] { Q_EMIT finished({}, error); }, Qt::QueuedConnection);
-        return;
-    }
-    reply_ = network_->get(QNetworkRequest(url_));
+    };
+    if (!isOnUpdateServers(url_, servers_))
+        return failLater(QStringLiteral("The download link is not on the update servers."));
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return failLater(file_.errorString());
+    QNetworkRequest request(url_);
+    request.setTransferTimeout(static_cast<int>(stallTimeout_.count()));
+    reply_ = getFromUpdateServers(*network_, request, servers_);
     connect(reply_, &QNetworkReply::readyRead, this, &PackageDownload::writeAvailable);
     connect(reply_, &QNetworkReply::finished, this, &PackageDownload::complete);
 }
@@ -68,6 +85,10 @@ void PackageDownload::start()
 // would say nothing about a short download).
 void PackageDownload::writeAvailable()
 {
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 expected = announced.isValid() ? announced.toLongLong() : -1;
+    if (expected > limit_ || received_ + reply_->bytesAvailable() > limit_)
+        return refuseOversize();
     const QByteArray chunk = reply_->readAll();
     if (chunk.isEmpty())
         return;
@@ -76,10 +97,13 @@ void PackageDownload::writeAvailable()
         return;
     }
     received_ += chunk.size();
-    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
-    const qint64 expected = announced.isValid() ? announced.toLongLong() : -1;
     const double progress = expected > 0 ? std::min(1.0, static_cast<double>(received_) / static_cast<double>(expected)) : 0.0;
     Q_EMIT progressed(progress, expected > 0 ? expected : -1, received_);
+}
+
+void PackageDownload::refuseOversize()
+{
+    abortReply(reply_, QStringLiteral("The download is larger than %1.").arg(QString::fromStdString(CompressionItem::formatBytes(limit_))));
 }
 
 void PackageDownload::complete()
@@ -90,9 +114,10 @@ void PackageDownload::complete()
     QNetworkReply* reply = std::exchange(reply_, nullptr);
     reply->deleteLater();
     const bool writeFailed = file_.error() != QFileDevice::NoError;
-    const bool transferFailed = reply->error() != QNetworkReply::NoError && !isHttpStatusError(reply->error());
+    const bool transferFailed = reply->error() != QNetworkReply::NoError
+        && (!isHttpStatusError(reply->error()) || wasAbortedForAReason(reply));
     if (writeFailed || transferFailed) {
-        const QString error = writeFailed ? file_.errorString() : reply->errorString();
+        const QString error = writeFailed ? file_.errorString() : transferErrorText(reply);
         file_.close();
         file_.remove();
         Q_EMIT finished({}, error);

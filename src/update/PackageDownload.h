@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UpdateConfiguration.h"
+
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -11,14 +13,15 @@ class QNetworkReply;
 namespace ostrel {
 
 // Downloads a release package into the temporary folder as "ostrel_update_<UUID>.<extension of the
-// link>". The HTTP status is not judged here: whatever body arrives is the package, and the installer
-// refuses what is not one. Destroying the download cancels it without a word and removes the partial
-// file.
+// link>", readable by this user only. The HTTP status is not judged here: whatever body arrives is the
+// package, and the installer refuses what is not one. The link and every redirect must stay on the
+// update servers; a package larger than the limit, or a transfer that stalls, fails and leaves no file.
+// Destroying the download cancels it without a word and removes the partial file.
 class PackageDownload : public QObject {
     Q_OBJECT
 
 public:
-    explicit PackageDownload(QUrl url, QObject* parent = nullptr);
+    PackageDownload(QUrl url, const UpdateConfiguration& configuration, QObject* parent = nullptr);
     ~PackageDownload() override;
 
     void start();
@@ -31,9 +34,13 @@ Q_SIGNALS:
 
 private:
     void writeAvailable();
+    void refuseOversize();
     void complete();
 
     QUrl url_;
+    QList<QUrl> servers_;
+    qint64 limit_;
+    std::chrono::milliseconds stallTimeout_;
     QNetworkAccessManager* network_;
     QNetworkReply* reply_ = nullptr;
     QFile file_;

@@ -1,5 +1,7 @@
 #include "UpdateChecker.h"
 
+#include "UpdateTransport.h"
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -73,19 +75,19 @@ QString percentEncodedPath(const QString& link)
     return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(decoded), pathCharactersKept));
 }
 
-// Only a web link is taken: a scraped "file:" or other link must not turn a download or "open in the
-// browser" into opening something on this machine.
-QUrl webLinkOrNothing(const QUrl& url)
+// Only a link to the update servers is taken: a scraped "file:" link must not turn a download or "open
+// in the browser" into opening something on this machine, nor a plain-http or foreign one fetch what
+// nobody vouches for.
+QUrl serverLinkOrNothing(const QUrl& url, const QList<QUrl>& servers)
 {
-    const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) ? url : QUrl();
+    return isOnUpdateServers(url, servers) ? url : QUrl();
 }
 
-QUrl linkURL(const QString& link, const QUrl& base)
+QUrl linkURL(const QString& link, const QUrl& base, const QList<QUrl>& servers)
 {
     if (isAbsoluteWebLink(link))
-        return webLinkOrNothing(QUrl(link, QUrl::StrictMode));
-    return webLinkOrNothing(resolveAgainst(base, percentEncodedPath(link)));
+        return serverLinkOrNothing(QUrl(link, QUrl::StrictMode), servers);
+    return serverLinkOrNothing(resolveAgainst(base, percentEncodedPath(link)), servers);
 }
 
 struct Best {
@@ -95,7 +97,8 @@ struct Best {
 };
 
 // Phase 1: release files named with their version; a ".zip" wins over a ".dmg" of the same version.
-void scanReleaseLinks(const QString& text, const QString& currentVersion, const QUrl& base, Best& best)
+void scanReleaseLinks(const QString& text, const QString& currentVersion, const QUrl& base, const QList<QUrl>& servers,
+                      Best& best)
 {
     const QList<QRegularExpressionMatch> matches = allMatches(releaseFileAfterDelimiterPattern, text)
         + allMatches(hrefToReleaseFilePattern, text);
@@ -113,7 +116,7 @@ void scanReleaseLinks(const QString& text, const QString& currentVersion, const 
             if (!isVersionNewer(version, best.version) && !(isZip && !best.isZip))
                 continue;
         }
-        best = {version, isZip, linkURL(link, base)};
+        best = {version, isZip, linkURL(link, base, servers)};
     }
 }
 
@@ -150,10 +153,11 @@ QList<std::int64_t> versionNumbers(const QString& version)
 } // namespace
 
 std::optional<UpdateInfo> extractNewerVersion(const QString& text, const QString& currentVersion,
-                                              const QUrl& baseURL, const QUrl& fallbackURL)
+                                              const QUrl& baseURL, const QUrl& fallbackURL,
+                                              const QList<QUrl>& serverBaseURLs)
 {
     Best best;
-    scanReleaseLinks(text, currentVersion, baseURL, best);
+    scanReleaseLinks(text, currentVersion, baseURL, serverBaseURLs, best);
     if (best.version.isEmpty())
         scanVersions(text, currentVersion, best);
     if (best.version.isEmpty())

@@ -3,6 +3,7 @@
 #include "UpdateBuildSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace ostrel {
 namespace {
 
 constexpr auto fallbackInstallTarget = "/opt/Ostrel Compressor.app";
+constexpr auto installToolName = "ostrel-install-update";
 
 QList<QUrl> serverBaseURLsFromBuild()
 {
@@ -30,6 +32,12 @@ QUrl withPath(const QUrl& base, const QString& suffix)
 
 } // namespace
 
+UpdateLimits UpdateLimits::fromBuild()
+{
+    return {OSTREL_UPDATE_MAX_DOWNLOAD_BYTES, OSTREL_UPDATE_MAX_DOCUMENT_BYTES, OSTREL_UPDATE_MAX_UNPACKED_BYTES,
+            OSTREL_UPDATE_MAX_UNPACKED_ENTRIES};
+}
+
 UpdateConfiguration UpdateConfiguration::fromBuild()
 {
     UpdateConfiguration configuration;
@@ -37,6 +45,7 @@ UpdateConfiguration UpdateConfiguration::fromBuild()
     configuration.currentVersion = QStringLiteral(OSTREL_VERSION);
     configuration.publicKey = bytesFromHex(QByteArrayLiteral(OSTREL_UPDATE_PUBLIC_KEY), 32);
     configuration.installTarget = installTargetForExecutable(QCoreApplication::applicationFilePath());
+    configuration.installTool = installToolForExecutable(QCoreApplication::applicationFilePath());
     configuration.processId = QCoreApplication::applicationPid();
     return configuration;
 }
@@ -54,6 +63,11 @@ QList<QUrl> UpdateConfiguration::candidateURLs() const
 QUrl UpdateConfiguration::baseDownloadFolderURL() const
 {
     return serverBaseURLs.isEmpty() ? QUrl() : withPath(serverBaseURLs.constFirst(), QStringLiteral("/downloads/"));
+}
+
+QString installToolForExecutable(const QString& executablePath)
+{
+    return QFileInfo(executablePath).absoluteDir().filePath(QString::fromLatin1(installToolName));
 }
 
 QString installTargetForExecutable(const QString& executablePath)

@@ -9,6 +9,16 @@
 
 namespace ostrel {
 
+// The most a server can make the updater take in; the build settings give them (OSTREL_UPDATE_MAX_…).
+struct UpdateLimits {
+    qint64 downloadBytes = 0;
+    qint64 documentBytes = 0;
+    qint64 unpackedBytes = 0;
+    qint64 unpackedEntries = 0;
+
+    static UpdateLimits fromBuild();
+};
+
 // Everything an update check and an installation depend on. fromBuild() gives the running
 // application's; tests point the same code at a local server and a throwaway key.
 struct UpdateConfiguration {
@@ -22,9 +32,16 @@ struct UpdateConfiguration {
     QString installTarget;
     // The process the hand-off waits for before it replaces the bundle: this one.
     qint64 processId = 0;
+    // Our command that checks the new bundle again where only its caller can write and swaps it in
+    // (ostrel-install-update beside the running executable, inside the installed bundle). The hand-off
+    // runs it, through pkexec when the target belongs to an administrator.
+    QString installTool;
+    UpdateLimits limits = UpdateLimits::fromBuild();
     // A request that stays idle this long, or runs this long in all, is given up.
     std::chrono::milliseconds requestIdleTimeout{8000};
     std::chrono::milliseconds requestTotalTimeout{12000};
+    // A package download that receives nothing for this long has stalled.
+    std::chrono::milliseconds downloadStallTimeout{30000};
     // A visible check shows "checking" at least this long, so that the window does not flicker.
     std::chrono::milliseconds minimumCheckingTime{500};
 
@@ -35,6 +52,9 @@ struct UpdateConfiguration {
     // Base for relative links and the last-resort download link: the primary host's download folder.
     QUrl baseDownloadFolderURL() const;
 };
+
+// The verifying install command of an installation: the one beside the running executable.
+QString installToolForExecutable(const QString& executablePath);
 
 // The bundle to replace: the folder "….app" holding the running executable at Contents/bin/, or the
 // fixed install location when the application does not run from a bundle.

@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -59,44 +60,70 @@ QString handOffScriptText()
 
 std::optional<QString> writeHandOffScript(const QString& path)
 {
-    QSaveFile script(path);
-    if (!script.open(QIODevice::WriteOnly) || script.write(handOffScriptText().toUtf8()) < 0
-        || !script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
-        || !script.commit())
+    QFile script(path);
+    const QByteArray text = handOffScriptText().toUtf8();
+    if (!script.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        || script.write(text) != text.size() || !script.flush())
         return script.errorString();
     return std::nullopt;
+}
+
+// A new folder only this user can enter; an existing name is an error, never reused.
+bool makePrivateFolder(const QString& path)
+{
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
+}
+
+QString folderFailure(const QString& path)
+{
+    return failedMessage(QStringLiteral("The folder \"%1\" could not be created.").arg(path));
 }
 
 struct Failure {
     QString message;
 };
 
-// Everything up to the start of the hand-off; the caller cleans up after a failure.
-std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QString& workFolder, const QString& uuid)
+std::optional<Failure> unpack(const QString& packagePath, const QString& folder, const UpdateLimits& limits)
 {
-    if (!QDir().mkpath(workFolder))
-        return Failure{failedMessage(QStringLiteral("The folder \"%1\" could not be created.").arg(workFolder))};
+    if (!makePrivateFolder(folder))
+        return Failure{folderFailure(folder)};
     // Disk images cannot be opened here; they end like a package without the application.
-    if (packageKind(request.packagePath) != PackageKind::zip || unpackZip(request.packagePath, workFolder))
+    if (packageKind(packagePath) != PackageKind::zip)
         return Failure{notFoundMessage};
-    const std::optional<QString> bundle = firstApplicationBundle(workFolder);
+    const std::optional<UnpackFailure> failure = unpackZip(packagePath, folder, limits.unpackedBytes, limits.unpackedEntries);
+    if (failure)
+        return Failure{failure->overLimit ? failedMessage(failure->message) : notFoundMessage};
+    return std::nullopt;
+}
+
+// Everything up to the start of the hand-off; the caller cleans up after a failure.
+std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QString& workFolder)
+{
+    const UpdateConfiguration& configuration = request.configuration;
+    const QString unpacked = QDir(workFolder).filePath(QStringLiteral("package"));
+    if (std::optional<Failure> failure = unpack(request.packagePath, unpacked, configuration.limits))
+        return failure;
+    const std::optional<QString> bundle = firstApplicationBundle(unpacked);
     if (!bundle)
         return Failure{notFoundMessage};
-    if (std::optional<QString> refusal = BundleSignature::verifyBundle(*bundle, request.publicKey))
+    const BundleSignature::ReleaseExpectation expected{BundleManifest::productId, configuration.currentVersion,
+                                                       request.advertisedVersion};
+    if (std::optional<QString> refusal = BundleSignature::verifyRelease(*bundle, configuration.publicKey, expected))
         return Failure{failedMessage(*refusal)};
     // Checked only now that the bundle is known to be the publisher's; the hand-off starts it.
     if (!QFileInfo(*bundle + QStringLiteral("/Contents/bin/launch")).isExecutable())
         return Failure{notFoundMessage};
+    if (!QFileInfo(configuration.installTool).isExecutable())
+        return Failure{failedMessage(QStringLiteral("this installation has no \"%1\" to install the new version with.")
+                                         .arg(configuration.installTool))};
 
-    const QString scriptPath = QDir(QDir::tempPath()).filePath(QStringLiteral("ostrel_handoff_") + uuid + QStringLiteral(".sh"));
+    const QString scriptPath = QDir(workFolder).filePath(QStringLiteral("handoff.sh"));
     if (std::optional<QString> error = writeHandOffScript(scriptPath))
         return Failure{failedMessage(*error)};
-    const QStringList arguments{scriptPath, QString::number(request.processId), *bundle, request.targetPath,
-                                workFolder, request.packagePath};
-    if (!QProcess::startDetached(QStringLiteral("/bin/bash"), arguments)) {
-        QFile::remove(scriptPath);
+    const QStringList arguments{scriptPath, QString::number(configuration.processId), *bundle, configuration.installTarget,
+                                workFolder, request.packagePath, configuration.installTool, request.advertisedVersion};
+    if (!QProcess::startDetached(QStringLiteral("/bin/bash"), arguments))
         return Failure{failedMessage(QStringLiteral("The hand-off to the new version could not be started."))};
-    }
     return std::nullopt;
 }
 
@@ -106,7 +133,12 @@ std::optional<QString> installAndHandOff(const InstallRequest& request)
 {
     const QString uuid = QString::fromStdString(Uuid::random().toString());
     const QString workFolder = QDir(QDir::tempPath()).filePath(QStringLiteral("ostrel_update_") + uuid);
-    const std::optional<Failure> failure = prepareAndHandOff(request, workFolder, uuid);
+    // A name that exists already is not ours to use, nor to remove.
+    if (!makePrivateFolder(workFolder)) {
+        QFile::remove(request.packagePath);
+        return folderFailure(workFolder);
+    }
+    const std::optional<Failure> failure = prepareAndHandOff(request, workFolder);
     if (!failure)
         return std::nullopt;
     QDir(workFolder).removeRecursively();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "UpdateConfiguration.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,17 +9,19 @@
 namespace ostrel {
 
 struct InstallRequest {
-    QString packagePath;   // the downloaded package; removed on failure, or by the hand-off
-    QString targetPath;    // the installed bundle to replace
-    qint64 processId = 0;  // the process the hand-off waits for
-    QByteArray publicKey;  // the publisher's Ed25519 key
+    QString packagePath;        // the downloaded package; removed on failure, or by the hand-off
+    QString advertisedVersion;  // the version the release document offered
+    // The target to replace, the process the hand-off waits for, the publisher's key, the running
+    // version, the install command and the limits.
+    UpdateConfiguration configuration;
 };
 
-// Unpacks the package into a work folder, finds the new bundle, verifies its signature and every file,
-// and starts the hand-off script that replaces the target once the process has exited. Nothing from
-// the package is opened or run before it is verified. Blocking: run it off the GUI thread.
-// Returns the failure text to show, or nothing once the hand-off has started (the application should
-// quit then).
+// Unpacks the package into a fresh private work folder, finds the new bundle, verifies its signature,
+// every file and what it says it is (this product, newer than the running version, the advertised
+// version), and starts the hand-off script that has the install command replace the target once the
+// process has exited. Nothing from the package is opened or run before it is verified. Blocking: run
+// it off the GUI thread. Returns the failure text to show, or nothing once the hand-off has started
+// (the application should end then).
 std::optional<QString> installAndHandOff(const InstallRequest& request);
 
 } // namespace ostrel

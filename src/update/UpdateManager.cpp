@@ -33,16 +33,16 @@ UpdateManager::UpdateManager(UpdateConfiguration configuration, DesktopHooks hoo
 
 UpdateManager::~UpdateManager() = default;
 
-QString UpdateManager::stateName() const
+UpdateManager::Stage UpdateManager::stage() const
 {
     switch (state_.kind) {
-    case UpdateState::Kind::idle: return QStringLiteral("idle");
-    case UpdateState::Kind::checking: return QStringLiteral("checking");
-    case UpdateState::Kind::upToDate: return QStringLiteral("upToDate");
-    case UpdateState::Kind::available: return QStringLiteral("available");
-    case UpdateState::Kind::downloading: return QStringLiteral("downloading");
-    case UpdateState::Kind::installing: return QStringLiteral("installing");
-    case UpdateState::Kind::failed: return QStringLiteral("failed");
+    case UpdateState::Kind::idle: return Stage::Idle;
+    case UpdateState::Kind::checking: return Stage::Checking;
+    case UpdateState::Kind::upToDate: return Stage::UpToDate;
+    case UpdateState::Kind::available: return Stage::Available;
+    case UpdateState::Kind::downloading: return Stage::Downloading;
+    case UpdateState::Kind::installing: return Stage::Installing;
+    case UpdateState::Kind::failed: return Stage::Failed;
     }
     Q_UNREACHABLE();
 }
@@ -112,11 +112,12 @@ void UpdateManager::skipVersion(const QString& version)
     dismiss();
 }
 
-void UpdateManager::startAutoUpdate(const QString&, const QUrl& downloadURL)
+void UpdateManager::startAutoUpdate(const QString& version, const QUrl& downloadURL)
 {
     cancelDownload();
+    downloadingVersion_ = version;
     setState(UpdateState::downloading(0, QStringLiteral("..."), QStringLiteral("0 B")));
-    download_ = new PackageDownload(downloadURL, this);
+    download_ = new PackageDownload(downloadURL, configuration_, this);
     connect(download_, &PackageDownload::progressed, this, &UpdateManager::reportProgress);
     connect(download_, &PackageDownload::finished, this, &UpdateManager::downloadFinished);
     download_->start();
@@ -144,7 +145,7 @@ void UpdateManager::downloadFinished(const QString& packagePath, const QString& 
 
 void UpdateManager::install(const QString& packagePath)
 {
-    const InstallRequest request{packagePath, configuration_.installTarget, configuration_.processId, configuration_.publicKey};
+    const InstallRequest request{packagePath, downloadingVersion_, configuration_};
     QPointer<UpdateManager> manager(this);
     QThread* worker = QThread::create([request, manager] {
         const std::optional<QString> failure = installAndHandOff(request);

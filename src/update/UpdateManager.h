@@ -21,8 +21,8 @@ struct DiscoveryOutcome;
 // progress and hands the installation over. Lives on the GUI thread; made once by the application.
 class UpdateManager : public QObject {
     Q_OBJECT
-    // "idle", "checking", "upToDate", "available", "downloading", "installing" or "failed".
-    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    // Which card the update window shows.
+    Q_PROPERTY(ostrel::UpdateManager::Stage stage READ stage NOTIFY stateChanged)
     Q_PROPERTY(bool showModal READ showModal NOTIFY showModalChanged)
     Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
     Q_PROPERTY(QString availableVersion READ availableVersion NOTIFY stateChanged)
@@ -33,8 +33,12 @@ class UpdateManager : public QObject {
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
 
 public:
+    // The kind of the current state, as the views compare it.
+    enum class Stage { Idle, Checking, UpToDate, Available, Downloading, Installing, Failed };
+    Q_ENUM(Stage)
+
     // What the manager needs from the desktop: opening a link in the browser (the desktop services'
-    // openUrl) and quitting the application once the hand-off runs (QCoreApplication::quit).
+    // openUrl) and ending the application once the hand-off runs, which waits for that.
     struct DesktopHooks {
         std::function<void(const QUrl&)> openUrl;
         std::function<void()> quitApplication;
@@ -57,7 +61,7 @@ public:
 
     const UpdateState& state() const { return state_; }
     bool isChecking() const { return isChecking_; }
-    QString stateName() const;
+    Stage stage() const;
     bool showModal() const { return showModal_; }
     QString currentVersion() const { return configuration_.currentVersion; }
     QString availableVersion() const { return state_.update.version; }
@@ -87,6 +91,8 @@ private:
     DesktopHooks hooks_;
     bool isChecking_ = false;
     QPointer<PackageDownload> download_;
+    // The version the release document advertised for the download: the package must be exactly it.
+    QString downloadingVersion_;
     bool showModal_ = false;
     UpdateState state_;
 };

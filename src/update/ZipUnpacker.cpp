@@ -1,5 +1,7 @@
 #include "ZipUnpacker.h"
 
+#include "model/CompressionItem.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -54,7 +56,18 @@ void normaliseMode(archive_entry* entry)
     archive_entry_set_perm(entry, executable ? 0755 : 0644);
 }
 
-std::optional<QString> copyData(archive* in, archive* out)
+struct Budget {
+    qint64 bytesLeft;
+    qint64 entriesLeft;
+};
+
+UnpackFailure overLimit(const QString& limit)
+{
+    return {QStringLiteral("The archive unpacks to more than %1.").arg(limit), true};
+}
+
+// Counted as the data arrives, not from the sizes the archive announces.
+std::optional<UnpackFailure> copyData(archive* in, archive* out, qint64 maximumBytes, Budget& budget)
 {
     const void* block = nullptr;
     size_t size = 0;
@@ -64,9 +77,12 @@ std::optional<QString> copyData(archive* in, archive* out)
         if (status == ARCHIVE_EOF)
             return std::nullopt;
         if (status != ARCHIVE_OK)
-            return archiveError(in);
+            return UnpackFailure{archiveError(in)};
+        budget.bytesLeft -= static_cast<qint64>(size);
+        if (budget.bytesLeft < 0)
+            return overLimit(QString::fromStdString(CompressionItem::formatBytes(maximumBytes)));
         if (archive_write_data_block(out, block, size, offset) != ARCHIVE_OK)
-            return archiveError(out);
+            return UnpackFailure{archiveError(out)};
     }
 }
 
@@ -90,40 +106,46 @@ std::optional<QString> linkLeavingFolder(const fs::path& folder)
     return std::nullopt;
 }
 
-std::optional<QString> unpackEntries(archive* in, archive* out, const fs::path& folder)
+std::optional<UnpackFailure> unpackEntries(archive* in, archive* out, const fs::path& folder, qint64 maximumBytes,
+                                           qint64 maximumEntries)
 {
+    Budget budget{maximumBytes, maximumEntries};
     archive_entry* entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(in, &entry);
         if (status == ARCHIVE_EOF)
             return std::nullopt;
         if (status != ARCHIVE_OK)
-            return archiveError(in);
+            return UnpackFailure{archiveError(in)};
+        if (--budget.entriesLeft < 0)
+            return overLimit(QStringLiteral("%1 entries").arg(maximumEntries));
         const char* pathname = archive_entry_pathname(entry);
         const fs::path name(pathname ? pathname : "");
         if (std::optional<QString> refusal = refusalOf(entry, name))
-            return refusal;
+            return UnpackFailure{*refusal};
         archive_entry_set_pathname(entry, (folder / name.lexically_normal()).c_str());
         normaliseMode(entry);
         if (archive_write_header(out, entry) != ARCHIVE_OK)
-            return archiveError(out);
-        if (archive_entry_size(entry) > 0) {
-            if (std::optional<QString> failure = copyData(in, out))
+            return UnpackFailure{archiveError(out)};
+        // Data is read whatever size the entry announces: a zip may announce none and hold plenty.
+        if (archive_entry_filetype(entry) == AE_IFREG) {
+            if (std::optional<UnpackFailure> failure = copyData(in, out, maximumBytes, budget))
                 return failure;
         }
         if (archive_write_finish_entry(out) != ARCHIVE_OK)
-            return archiveError(out);
+            return UnpackFailure{archiveError(out)};
     }
 }
 
 } // namespace
 
-std::optional<QString> unpackZip(const QString& archivePath, const QString& folder)
+std::optional<UnpackFailure> unpackZip(const QString& archivePath, const QString& folder, qint64 maximumBytes,
+                                       qint64 maximumEntries)
 {
     ArchivePointer in(archive_read_new(), archive_read_free);
     archive_read_support_format_zip(in.get());
     if (archive_read_open_filename(in.get(), archivePath.toLocal8Bit().constData(), 64 * 1024) != ARCHIVE_OK)
-        return archiveError(in.get());
+        return UnpackFailure{archiveError(in.get())};
 
     ArchivePointer out(archive_write_disk_new(), archive_write_free);
     // The secure flags are a second line behind the checks above: never write through a link, never
@@ -134,12 +156,14 @@ std::optional<QString> unpackZip(const QString& archivePath, const QString& fold
     std::error_code error;
     const fs::path root = fs::canonical(fs::path(folder.toStdString()), error);
     if (error)
-        return QString::fromStdString(error.message());
-    if (std::optional<QString> failure = unpackEntries(in.get(), out.get(), root))
+        return UnpackFailure{QString::fromStdString(error.message())};
+    if (std::optional<UnpackFailure> failure = unpackEntries(in.get(), out.get(), root, maximumBytes, maximumEntries))
         return failure;
     if (archive_write_close(out.get()) != ARCHIVE_OK)
-        return archiveError(out.get());
-    return linkLeavingFolder(root);
+        return UnpackFailure{archiveError(out.get())};
+    if (std::optional<QString> refusal = linkLeavingFolder(root))
+        return UnpackFailure{*refusal};
+    return std::nullopt;
 }
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -10,7 +11,15 @@ namespace ostrel {
 // files, folders and symbolic links; refuses an absolute path, a ".." component, a hard link, and a
 // symbolic link that leads outside the folder. Modes are normalised (folders and executables 0755,
 // other files 0644), so what lands on disk does not depend on the archive's or the user's masks.
-// Returns why it refused or failed; nothing when everything was unpacked.
-std::optional<QString> unpackZip(const QString& archivePath, const QString& folder);
+// An archive that unpacks past `maximumBytes` of file content or `maximumEntries` entries is refused as
+// soon as it does, with `overLimit` set. Returns why it refused or failed; nothing when everything was
+// unpacked.
+struct UnpackFailure {
+    QString message;
+    bool overLimit = false;
+};
+
+std::optional<UnpackFailure> unpackZip(const QString& archivePath, const QString& folder, qint64 maximumBytes,
+                                       qint64 maximumEntries);
 
 } // namespace ostrel

@@ -2,14 +2,18 @@
 #include "app/SingleInstance.h"
 #include "queue/CompressionQueue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QDataStream>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -64,36 +68,168 @@ TEST_F(OpenFilesTest, Delegate_FilesBeforeTheWindow_QueuedInOrderOnceAttached)
     ASSERT_TRUE(QTest::qWaitFor([&] { return queue.itemCount() == 4; }));
 }
 
-// The running instance is this test process; the second launch is the real application, started
-// with paths relative to its own working folder.
-TEST_F(OpenFilesTest, SecondLaunch_HandsItsPathsToTheRunningInstanceAndEnds)
-{
+// The running instance is this test process; later launches are the real application.
+class HandOffTest : public OpenFilesTest {
+protected:
+    void SetUp() override
+    {
+        OpenFilesTest::SetUp();
+        ASSERT_TRUE(runtime.isValid());
+        ASSERT_EQ(instance.start({}), SingleInstance::Role::primary);
+    }
+
+    QString socketPath() const { return runtime.filePath(QStringLiteral("ostrel-compressor.socket")); }
+
+    // Starts the application with these arguments in the test's folder and waits for it to end,
+    // running the event loop meanwhile: the launch waits for our answer.
+    void launch(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(OSTREL_APP_EXECUTABLE), arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000))
+            << "the launch did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    // The path a launch in the test's folder makes of a relative one: it works in the real folder.
+    QString launchPath(const QString& name) const
+    {
+        return QDir(QFileInfo(folder.path()).canonicalFilePath()).filePath(name);
+    }
+
+    // Every path received so far, in order.
+    QStringList received() const
+    {
+        QStringList paths;
+        for (const QList<QVariant>& signal : spy)
+            paths += signal.at(0).toStringList();
+        return paths;
+    }
+
     QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    SingleInstance instance(runtime.filePath(QStringLiteral("ostrel-compressor.socket")));
-    ASSERT_EQ(instance.start({}), SingleInstance::Role::primary);
+    SingleInstance instance{socketPath()};
+    QSignalSpy spy{&instance, &SingleInstance::pathsReceived};
+};
+
+TEST_F(HandOffTest, SecondLaunch_HandsItsPathsToTheRunningInstanceAndEnds)
+{
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::pathsReceived, &delegate, &AppDelegate::openFiles);
     delegate.attachQueue(&queue);
-
     for (const char* name : {"second.png", "first.png", "third.png"})
         makeImage(QString::fromLatin1(name));
-    QProcess launch;
-    launch.setWorkingDirectory(folder.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    launch.setProcessEnvironment(environment);
-    launch.start(QStringLiteral(OSTREL_APP_EXECUTABLE),
-                 {QStringLiteral("second.png"), QStringLiteral("first.png"), QStringLiteral("third.png")});
 
-    // The launch waits for our answer, so the event loop must run meanwhile.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return launch.state() == QProcess::NotRunning; }, 60000))
-        << "the second launch did not end";
-    EXPECT_EQ(launch.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
+    // Paths relative to the launch's own working folder.
+    launch({QStringLiteral("second.png"), QStringLiteral("first.png"), QStringLiteral("third.png")});
+
     ASSERT_TRUE(QTest::qWaitFor([&] { return queue.itemCount() == 3; }));
     EXPECT_EQ(queuedNames(queue), (std::vector<std::string>{"second.png", "first.png", "third.png"}));
+}
+
+TEST_F(HandOffTest, SecondLaunch_MorePathsThanOneMessageHolds_HandsOverEveryPathInOrder)
+{
+    QStringList arguments;
+    QStringList expected;
+    for (int i = 0; i < 5000; ++i) {
+        arguments.append(QStringLiteral("photo-%1.png").arg(i));
+        expected.append(launchPath(arguments.back()));
+    }
+
+    launch(arguments);
+
+    EXPECT_GT(spy.count(), 1);
+    EXPECT_EQ(received(), expected);
+}
+
+QByteArray frameClaiming(quint32 payloadSize, const QByteArray& payload)
+{
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian(payloadSize, header.data());
+    return header + payload;
+}
+
+QByteArray frameOf(const QByteArray& payload)
+{
+    return frameClaiming(static_cast<quint32>(payload.size()), payload);
+}
+
+QByteArray pathsPayload(int count)
+{
+    QByteArray payload;
+    for (int i = 0; i < count; ++i)
+        payload += "/tmp/p" + QByteArray::number(i) + '\0';
+    return payload;
+}
+
+QByteArray earlierVersionMessage(const QStringList& paths)
+{
+    QByteArray message;
+    QDataStream stream(&message, QIODevice::WriteOnly);
+    stream << paths;
+    return message;
+}
+
+// Whatever a peer sends that is not a whole, well-formed message is dropped with its connection; the
+// running instance stays up and a later launch still hands over.
+TEST_F(HandOffTest, MalformedOrOversizeMessage_DroppedWithItsConnection)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"text", "hello, this is not a hand-off\n"},
+        {"list as an earlier version sent it", earlierVersionMessage({QStringLiteral("/tmp/a.png")})},
+        {"size beyond the limit", frameClaiming(1024 * 1024 + 1, "/tmp/a.png")},
+        {"oversize, sent in full", frameOf(QByteArray(2 * 1024 * 1024, 'a') + '\0')},
+        {"path without its end", frameOf("/tmp/a.png")},
+        {"empty path", frameOf(QByteArray("/tmp/a.png\0\0", 12))},
+        {"too many paths", frameOf(pathsPayload(4097))},
+        {"good message, then garbage", frameOf(QByteArray("/tmp/a.png\0", 11)) + "garbage!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        spy.clear();
+        QLocalSocket peer;
+        peer.connectToServer(socketPath());
+        ASSERT_TRUE(peer.waitForConnected(10000));
+        peer.write(c.bytes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 60000))
+            << "the connection was kept";
+        const bool wellFormedStart = c.bytes.startsWith(frameOf(QByteArray("/tmp/a.png\0", 11)));
+        EXPECT_EQ(received(), wellFormedStart ? QStringList{QStringLiteral("/tmp/a.png")} : QStringList());
+    }
+
+    spy.clear();
+    launch({QStringLiteral("later.png")});
+    EXPECT_EQ(received(), QStringList{launchPath(QStringLiteral("later.png"))});
+}
+
+// A message is taken only when it is whole; meanwhile other launches hand over as usual.
+TEST_F(HandOffTest, MessageArrivingSlowly_TakenWhenWholeWhileOtherLaunchesHandOver)
+{
+    const QByteArray message = frameOf(pathsPayload(3));
+    QLocalSocket slowPeer;
+    slowPeer.connectToServer(socketPath());
+    ASSERT_TRUE(slowPeer.waitForConnected(10000));
+    for (const QByteArray& part : {message.left(2), message.mid(2, 5)}) {
+        slowPeer.write(part);
+        ASSERT_TRUE(slowPeer.waitForBytesWritten(10000));
+    }
+
+    launch({QStringLiteral("meanwhile.png")});
+    EXPECT_EQ(received(), QStringList{launchPath(QStringLiteral("meanwhile.png"))});
+
+    slowPeer.write(message.mid(7));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slowPeer.bytesAvailable() > 0; }, 60000)) << "no answer";
+    EXPECT_EQ(slowPeer.readAll(), QByteArray(1, '\1'));
+    EXPECT_EQ(received(), (QStringList{launchPath(QStringLiteral("meanwhile.png")), QStringLiteral("/tmp/p0"),
+                                       QStringLiteral("/tmp/p1"), QStringLiteral("/tmp/p2")}));
 }
 
 // A running instance that is stuck keeps its socket: the new launch must not take it over.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <set>
 #include <sys/socket.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -108,7 +109,7 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         const char* expectedText;
     };
     const Row rows[] = {
-        {{"--quality", "101", file}, "--quality takes a whole number from 0 to 100"},
+        {{"--quality", "101", file}, "--quality takes a whole number from 10 to 100"},
         {{"--colors", "1", file}, "--colors takes a whole number from 2 to 256"},
         {{"--png-quality", "80", file}, "--png-quality takes MIN-MAX"},
         {{"--format", "gif", file}, "--format takes one of: keep, jpeg, png, heic, avif"},
@@ -119,6 +120,16 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         {{}, "no files or folders given"},
         {{"--out", QString::fromStdString((root() / "missing").string()), file},
          "The selected custom output folder does not exist or is not a folder."},
+        {{"--long-edge", "0", file}, "Resize: the long edge must be a whole number of pixels from 1 to 65,535."},
+        {{"--long-edge=-5", file}, "Resize: the long edge must be a whole number of pixels from 1 to 65,535."},
+        {{"--max-width", "800", "--max-height", "65536", file},
+         "Resize: the largest height must be a whole number of pixels from 1 to 65,535."},
+        {{"--scale", "101", file}, "Resize: the scale must be a whole percentage from 1 to 100."},
+        {{"--scale", "0", file}, "Resize: the scale must be a whole percentage from 1 to 100."},
+        {{"--scale", "half", file}, "--scale takes a whole number"},
+        {{"--long-edge", "100", "--scale", "50", file}, "contradict"},
+        {{"--keep-folders", file}, "--keep-folders needs --out"},
+        {{"--trash-originals", file}, "--trash-originals needs --overwrite-originals"},
         {{"--name", "original", "--no-overwrite", file},
          "Saving to the original folder with the original filename requires 'Overwrite existing files' or a "
          "suffix/prefix."},
@@ -196,6 +207,27 @@ TEST_F(CliTest, JpegTheQualityPathWouldSkip_LosslessPassWritesItAndTheJsonSaysSo
     EXPECT_EQ(written[0]["status"].toString(), "completed");
     EXPECT_EQ(written[0]["lossless"].toString(), "only");
     EXPECT_LT(written[0]["compressedSize"].toInteger(), written[0]["originalSize"].toInteger());
+}
+
+TEST_F(CliTest, FileOnlyImageMagickReads_FailsWhileABmpCompresses)
+{
+    const VImage image = ostrel::test::photoLike(32, 24);
+    image.magicksave((input() / "scan.pcx").c_str(), VImage::option()->set("format", "pcx"));
+    fs::rename(input() / "scan.pcx", input() / "scan.jpg");
+    image.magicksave((input() / "icon.bmp").c_str(), VImage::option()->set("format", "bmp"));
+
+    const CliRun run = runCli({"--json", QString::fromStdString(input().string())});
+
+    EXPECT_EQ(run.exitStatus, 1) << run.err.toStdString();
+    std::map<std::string, QJsonObject> byName;
+    for (const QJsonObject& object : jsonObjects(run.out))
+        if (object.contains("file"))
+            byName[fs::path(object["file"].toString().toStdString()).filename().string()] = object;
+    EXPECT_EQ(byName["scan.jpg"]["status"].toString(), "failed");
+    EXPECT_EQ(byName["scan.jpg"]["error"].toString(), "Could not read image data.");
+    EXPECT_EQ(byName["icon.bmp"]["status"].toString(), "completed") << run.out.toStdString();
+    EXPECT_FALSE(fs::exists(input() / "scan-min.jpg"));
+    EXPECT_TRUE(temporaryFolderIsEmpty());
 }
 
 TEST_F(CliTest, SecondRunWithoutOverwrite_SkipsAndExitsWith0)
@@ -315,6 +347,75 @@ TEST_F(CliTest, Collisions_NoFileOfARunIsWrittenOverByAnotherOfTheSameRun)
         EXPECT_EQ(completed, 1) << run.out.toStdString();
         EXPECT_EQ(skipped, 1) << run.out.toStdString();
     }
+}
+
+TEST_F(CliTest, KeepFolders_TwoLevelTreeWithOneNameOnBothLevels_KeepsBothBelowTheOutputFolder)
+{
+    const fs::path tree = root() / "tree";
+    const fs::path out = root() / "out";
+    fs::create_directories(tree / "2024" / "trip");
+    fs::create_directories(out);
+    writeImage(tree / "IMG_1.jpg", 64);
+    writeImage(tree / "2024" / "IMG_1.jpg", 80);
+    writeImage(tree / "2024" / "trip" / "IMG_1.jpg", 96);
+    writeImage(input() / "IMG_1.jpg", 112); // given by itself: straight into the output folder
+
+    const CliRun run = runCli({"--json", "--no-skip-if-larger", "--keep-folders", "--out", arg(out), arg(tree),
+                               arg(input() / "IMG_1.jpg")});
+
+    EXPECT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    EXPECT_EQ(widthOf(out / "2024" / "IMG_1-min.jpg"), 80);
+    EXPECT_EQ(widthOf(out / "2024" / "trip" / "IMG_1-min.jpg"), 96);
+    // The top-level file of the tree and the single file claim the same name: one of them is written,
+    // whole, and the other skipped by the run's collision rule.
+    const int topWidth = widthOf(out / "IMG_1-min.jpg");
+    EXPECT_TRUE(topWidth == 64 || topWidth == 112) << topWidth;
+    EXPECT_TRUE(run.out.contains("Another file of the batch writes to the same destination.")) << run.out.toStdString();
+}
+
+TEST_F(CliTest, KeepFolders_FolderThatCannotBeCreated_FailsThatFileOnly)
+{
+    const fs::path tree = root() / "tree";
+    const fs::path out = root() / "out";
+    fs::create_directories(tree / "sub");
+    fs::create_directories(out);
+    writeImage(tree / "a.jpg");
+    writeImage(tree / "sub" / "b.jpg");
+    std::ofstream(out / "sub") << "a file where the folder would go";
+
+    const CliRun run = runCli({"--json", "--no-skip-if-larger", "--keep-folders", "--out", arg(out), arg(tree)});
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(fs::exists(out / "a-min.jpg"));
+    int failed = 0;
+    for (const QJsonObject& object : jsonObjects(run.out)) {
+        if (object["status"] != "failed")
+            continue;
+        ++failed;
+        EXPECT_TRUE(object["file"].toString().endsWith("sub/b.jpg"));
+        EXPECT_TRUE(object["error"].toString().startsWith("Could not create folder")) << object["error"].toString().toStdString();
+    }
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(CliTest, ResizeAndKeepDates_ReportTheNewSizeAndKeepTheDates)
+{
+    writeImage(input() / "wide.jpg", 400, 300);
+    const timespec past[2] = {{1'600'000'000, 0}, {1'500'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (input() / "wide.jpg").c_str(), past, 0), 0);
+
+    const CliRun run = runCli({"--json", "--no-skip-if-larger", "--long-edge", "100", "--keep-dates", arg(input())});
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err.toStdString();
+    const fs::path result = input() / "wide-min.jpg";
+    struct stat info {};
+    ASSERT_EQ(::stat(result.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, 1'500'000'000);
+    EXPECT_EQ(info.st_atim.tv_sec, 1'600'000'000);
+    EXPECT_EQ(widthOf(result), 100);
+    const QJsonObject line = jsonObjects(run.out).front();
+    EXPECT_EQ(line["width"].toInt(), 100);
+    EXPECT_EQ(line["height"].toInt(), 75);
 }
 
 // A socket file at the path, left in place when the descriptor closes.

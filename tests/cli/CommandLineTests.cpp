@@ -87,7 +87,8 @@ TEST(CommandLineTest, UsageErrors_NameTheProblem)
         std::string error;
     };
     const std::vector<Case> cases{
-        {{"--quality", "-1", "a.jpg"}, "--quality takes a whole number from 0 to 100 (not \"-1\")"},
+        {{"--quality", "-1", "a.jpg"}, "--quality takes a whole number from 10 to 100 (not \"-1\")"},
+        {{"--quality", "5", "a.jpg"}, "--quality takes a whole number from 10 to 100 (not \"5\")"},
         {{"--speed", "fast", "a.jpg"}, "--speed takes a whole number from 1 to 10 (not \"fast\")"},
         {{"--png-quality", "90-30", "a.jpg"}, "--png-quality: MIN must not be above MAX"},
         {{"--png-quality", "30-90", "--no-png-quality", "a.jpg"},

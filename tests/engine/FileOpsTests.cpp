@@ -3,7 +3,6 @@
 #include "support/Files.h"
 #include "support/ScratchFolderTest.h"
 
-#include <regex>
 #include <sys/stat.h>
 
 namespace ostrel {
@@ -117,17 +116,6 @@ TEST_F(FileOpsTest, ReadFile_ReturnsBytes_OrTellsAMissingFileFromOtherErrors)
     ReadResult folderRead = readFile(folder());
     EXPECT_FALSE(folderRead.fileMissing);
     EXPECT_TRUE(folderRead.error.has_value());
-}
-
-TEST_F(FileOpsTest, NewTemporaryFilePath_LivesInTmpdirWithPrefixProcessIdUpperCaseUuidAndExtension)
-{
-    fs::path path = newTemporaryFilePath("ostrel_pq_", ".png");
-
-    EXPECT_EQ(path.parent_path(), tmp());
-    EXPECT_TRUE(std::regex_match(path.filename().string(),
-                                 std::regex("ostrel_pq_" + std::to_string(::getpid()) + "_[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\.png")))
-        << path;
-    EXPECT_NE(newTemporaryFilePath("ostrel_pq_", ".png"), path);
 }
 
 TEST_F(FileOpsTest, TemporaryDirectory_WithoutTmpdir_IsSlashTmp)

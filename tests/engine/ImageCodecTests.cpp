@@ -3,6 +3,7 @@
 #include "support/ScratchFolder.h"
 
 #include "engine/ImageCodec.h"
+#include "engine/JpegRecode.h"
 #include "engine/ProcessRunner.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 namespace ostrel::test {
@@ -143,6 +145,39 @@ TEST_F(ImageCodecTest, Encode_ProgressiveJPEG_ReadsBackAsInterlaced)
     }
 }
 
+std::vector<std::uint8_t> blobBytes(VipsBlob* blob)
+{
+    size_t length = 0;
+    const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
+    std::vector<std::uint8_t> bytes(data, data + length);
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
+
+TEST_F(ImageCodecTest, RecodedJPEG_HasTheDirectEncodersPixelsAndKeepsTheMarkers)
+{
+    const VImage tagged =
+        withXmpOrientation(photoLike(200, 120), 1).icc_import(VImage::option()->set("input_profile", "srgb"))
+            .icc_export(VImage::option()->set("output_profile", "/usr/share/color/icc/colord/AdobeRGB1998.icc"));
+    for (bool progressive : {true, false}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const auto direct = blobBytes(tagged.jpegsave_buffer(
+            VImage::option()->set("Q", 78)->set("interlace", progressive)->set("optimize_coding", true)));
+        const auto plain = blobBytes(tagged.jpegsave_buffer(VImage::option()->set("Q", 78)));
+
+        const std::optional<std::vector<std::uint8_t>> recoded = codec::recodedJPEG(plain, progressive);
+
+        ASSERT_TRUE(recoded);
+        const VImage fromRecode = loadBytes(*recoded);
+        EXPECT_EQ((fromRecode - loadBytes(direct)).abs().max(), 0.0) << "a lossless recode";
+        EXPECT_EQ(fromRecode.get_typeof("interlaced") != 0, progressive);
+        EXPECT_LE(recoded->size(), plain.size()) << "optimised tables";
+        EXPECT_NE(fromRecode.get_typeof(VIPS_META_ICC_NAME), 0u);
+        EXPECT_NE(xmpText(fromRecode).find(R"(tiff:Orientation="1")"), std::string::npos);
+    }
+    EXPECT_FALSE(codec::recodedJPEG(std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0x00}, true));
+}
+
 TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
 {
     VImage tagged = withXmpOrientation(photoLike(32, 32), 1).copy();
@@ -231,6 +266,28 @@ TEST_F(ImageCodecTest, Open_DataThatIsNotAnImageWeRead_GivesNothing)
     }
     EXPECT_FALSE(codec::ImageSource::open(scratch / "missing.jpg").has_value());
     EXPECT_FALSE(codec::ImageSource::open(scratch.path()).has_value());
+}
+
+std::uint64_t bytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+// Telling that no loader of ours reads a file takes its first bytes, not the whole file in memory.
+TEST_F(ImageCodecTest, Open_FileNoLoaderReads_RefusedAfterReadingItsFirstBytes)
+{
+    const std::size_t size = 32 * 1024 * 1024;
+    writeBytes(scratch / "notes.jpg", std::vector<std::uint8_t>(size, 'x'));
+
+    const std::uint64_t before = bytesReadByThisProcess();
+    EXPECT_FALSE(codec::ImageSource::open(scratch / "notes.jpg").has_value());
+    EXPECT_LT(bytesReadByThisProcess() - before, size / 64);
 }
 
 // Rewrites the frame size in a JPEG's start-of-frame header; JPEG has no checksum to fix.

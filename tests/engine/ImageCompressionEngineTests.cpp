@@ -4,6 +4,7 @@
 
 #include "engine/ImageCodec.h"
 #include "engine/ImageCompressionEngine.h"
+#include "engine/JpegRecode.h"
 #include "engine/PngquantEngine.h"
 
 #include <gtest/gtest.h>
@@ -223,15 +224,18 @@ TEST_F(ImageCompressionEngineTest, Compress_LossyQuality_ReachesTheEncoderClampe
 
         const ImageFormat format = *c.output.targetImageFormat();
         const int q = codec::encoderQuality(format, c.reaching);
+        // JPEG is encoded as plain baseline and then recoded progressive (see recodedJPEG).
         VipsBlob* direct = format == ImageFormat::jpeg
-                               ? decoded.jpegsave_buffer(VImage::option()->set("Q", q)->set("interlace", true)->set(
-                                     "optimize_coding", true)->set("strip", true))
+                               ? decoded.jpegsave_buffer(VImage::option()->set("Q", q)->set("strip", true))
                                : decoded.heifsave_buffer(VImage::option()->set("Q", q)->set(
                                      "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)->set("strip", true));
         size_t length = 0;
         const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(direct, &length));
-        EXPECT_EQ(readBytes(result.destinationURL), std::vector<std::uint8_t>(data, data + length));
+        std::vector<std::uint8_t> expected(data, data + length);
         vips_area_unref(VIPS_AREA(direct));
+        if (format == ImageFormat::jpeg)
+            expected = codec::recodedJPEG(expected, true).value_or(std::vector<std::uint8_t>());
+        EXPECT_EQ(readBytes(result.destinationURL), expected);
     }
 }
 
@@ -506,6 +510,44 @@ TEST_F(ImageCompressionEngineTest, Compress_FileWhoseExtensionLies_IsReadByItsCo
     ASSERT_EQ(result.kind, Kind::success) << result.text;
     EXPECT_EQ(result.destinationURL, scratch / "photo-min.jpg");
     EXPECT_TRUE(std::string(written(result).get_string(VIPS_META_LOADER)).starts_with("jpegload"));
+}
+
+// ImageMagick reads BMP for us and nothing else: what only it would decode fails as unreadable, from
+// a file and from bytes alike, while a BMP, also one named like a JPEG, compresses.
+TEST_F(ImageCompressionEngineTest, Compress_FormatsOnlyImageMagickReads_FailWhileBmpCompresses)
+{
+    const struct {
+        const char* format;
+        const char* name;
+        bool readable;
+    } cases[] = {
+        {"pcx", "pcx.jpg", false}, {"psd", "psd.jpg", false}, {"sgi", "sgi.jpg", false},
+        {"xpm", "xpm.jpg", false}, {"bmp", "bmp.jpg", true},  {"bmp", "photo.bmp", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Written under the format's own extension, so ImageMagick cannot take the name for the format.
+        const fs::path written = scratch / (std::string("fixture.") + c.format);
+        photoLike(16, 16).magicksave(written.c_str(), VImage::option()->set("format", c.format));
+        const fs::path source = scratch / c.name;
+        fs::rename(written, source);
+        const std::vector<std::uint8_t> bytes = readBytes(source);
+
+        EXPECT_EQ(engine.displayImage(source).has_value(), c.readable);
+        EXPECT_EQ(engine.displayImage(bytes).has_value(), c.readable);
+        const CompressionResult result = engine.compress(source, options);
+        if (c.readable) {
+            EXPECT_EQ(result.kind, Kind::success) << result.text;
+            fs::remove(result.destinationURL);
+        } else {
+            EXPECT_EQ(result, CompressionResult::failure(couldNotRead));
+            EXPECT_EQ(engine.generatePreview(source, options).message, couldNotRead);
+        }
+        EXPECT_EQ(readBytes(source), bytes);
+        EXPECT_EQ(scratch.fileNames(), std::vector<std::string>{c.name});
+        EXPECT_TRUE(scratch.temporaryFileNames().empty());
+        fs::remove(source);
+    }
 }
 
 TEST_F(ImageCompressionEngineTest, Compress_DestinationFolder_CreatedWhenMissingFailureWhenImpossible)

@@ -4,6 +4,7 @@
 
 #include "engine/ImageCodec.h"
 #include "engine/ImageCompressionEngine.h"
+#include "engine/JpegRecode.h"
 #include "engine/LosslessPass.h"
 #include "engine/PngquantEngine.h"
 
@@ -130,6 +131,22 @@ TEST_F(LosslessPassTest, RedeflatedPNG_EveryPixelKindStaysIdentical)
     }
 }
 
+TEST_F(LosslessPassTest, RedeflatedPNG_RowsOfAnotherFiltering_SameImageAndOnlyWithTheSameHeader)
+{
+    const auto unfiltered = encoded(photoLike(160, 120), ".png[filter=none,compression=1]");
+    const auto adaptive = codec::adaptivelyFilteredPNG(unfiltered);
+    ASSERT_TRUE(adaptive);
+
+    const auto ownRows = lossless::redeflatedPNG(unfiltered, KeptMetadata::everything);
+    const auto adaptiveRows = lossless::redeflatedPNG(unfiltered, KeptMetadata::everything, *adaptive);
+    ASSERT_TRUE(ownRows && adaptiveRows);
+    EXPECT_LT(adaptiveRows->size(), ownRows->size());
+    expectSamePixels(unfiltered, *adaptiveRows);
+
+    const auto palette = encoded(photoLike(160, 120), ".png[palette]");
+    EXPECT_FALSE(lossless::redeflatedPNG(unfiltered, KeptMetadata::everything, palette)) << "another header";
+}
+
 TEST_F(LosslessPassTest, RedeflatedPNG_ChunksFollowTheMetadataChoice)
 {
     const auto original = withTextChunk(encoded(withProfileAndExif(photoLike(40, 30)), ".png"));
@@ -159,23 +176,13 @@ TEST_F(LosslessPassTest, RedeflatedPNG_DamagedStreamsAreRefused)
         EXPECT_FALSE(lossless::redeflatedPNG(bytes, KeptMetadata::everything));
 }
 
-TEST_F(LosslessPassTest, OptimizedJPEG_SmallerProgressiveAndPixelIdentical)
-{
-    const auto original = encoded(photoLike(320, 240), ".jpg[Q=85,optimize_coding=false]");
-    const auto repacked = lossless::optimizedJPEG(original, KeptMetadata::everything);
-    ASSERT_TRUE(repacked);
-    EXPECT_LT(repacked->size(), original.size());
-    EXPECT_TRUE(hasJpegMarker(*repacked, 0xC2)) << "no progressive frame";
-    expectSamePixels(original, *repacked);
-}
-
-TEST_F(LosslessPassTest, OptimizedJPEG_MarkersFollowTheMetadataChoice)
+TEST_F(LosslessPassTest, RecodedJPEG_MarkersFollowTheMetadataChoice)
 {
     const auto original = encoded(withProfileAndExif(photoLike(64, 48)), ".jpg[Q=80]");
     struct Case { KeptMetadata kept; bool profile; bool exif; };
     for (const Case c : {Case{KeptMetadata::everything, true, true}, Case{KeptMetadata::colourProfileOnly, true, false},
                          Case{KeptMetadata::nothing, false, false}}) {
-        const auto repacked = lossless::optimizedJPEG(original, c.kept);
+        const auto repacked = codec::recodedJPEG(original, true, c.kept);
         ASSERT_TRUE(repacked);
         const VImage image = loadBytes(*repacked);
         EXPECT_EQ(image.get_typeof(VIPS_META_ICC_NAME) != 0, c.profile);
@@ -184,13 +191,13 @@ TEST_F(LosslessPassTest, OptimizedJPEG_MarkersFollowTheMetadataChoice)
     }
 }
 
-TEST_F(LosslessPassTest, OptimizedJPEG_DamagedStreamsAreRefused)
+TEST_F(LosslessPassTest, RecodedJPEG_DamagedStreamsAreRefused)
 {
     const auto good = encoded(photoLike(120, 90), ".jpg");
     const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() * 2 / 3));
     const std::vector<std::uint8_t> notJpeg{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
-    EXPECT_FALSE(lossless::optimizedJPEG(truncated, KeptMetadata::nothing));
-    EXPECT_FALSE(lossless::optimizedJPEG(notJpeg, KeptMetadata::nothing));
+    EXPECT_FALSE(codec::recodedJPEG(truncated, true, KeptMetadata::nothing));
+    EXPECT_FALSE(codec::recodedJPEG(notJpeg, true, KeptMetadata::nothing));
 }
 
 // The engine: a file the lossy path has nothing smaller for is written by the lossless pass.

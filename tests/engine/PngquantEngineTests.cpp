@@ -6,7 +6,7 @@
 
 #include <csignal>
 #include <sched.h>
-#include <sys/wait.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -153,7 +153,7 @@ TEST(PngquantCandidates, BundleResourcesFirstThenInstallFolders)
 
     EXPECT_EQ(PngquantEngine::standardCandidates(),
               (std::vector<fs::path>{executable.parent_path().parent_path() / "Resources" / "pngquant",
-                                     "/opt/homebrew/bin/pngquant", "/usr/local/bin/pngquant", "/usr/bin/pngquant"}));
+                                     "/usr/local/bin/pngquant", "/usr/bin/pngquant"}));
 }
 
 // --- quantizing with the real pngquant ---
@@ -278,6 +278,40 @@ TEST_F(PngquantEngineTest, Quantize_CancelledWhileRunning_EndsChildAndRemovesIts
     auto pid = readBytes(pidFile);
     ASSERT_FALSE(pid.empty());
     EXPECT_NE(::kill(std::stoi(std::string(pid.begin(), pid.end())), 0), 0) << "the child is still there";
+    expectTemporaryFolderEmpty();
+}
+
+// The PNG converted for the quantizer and the quantizer's output share one private folder of this
+// process in the temporary folder, which goes with them.
+TEST_F(PngquantEngineTest, Compress_ScratchFilesLiveInAPrivateFolderOfThisProcess)
+{
+    const fs::path record = folder() / "record";
+    const PngquantEngine fake = fakeEngine("d=$(dirname \"$out\")\n"
+                                           "stat -c '%a' \"$d\" > '" + record.string() + "'\n"
+                                           "printf '%s\\n' \"$d\" \"$(dirname \"$src\")\" \"$(basename \"$src\")\" "
+                                           "\"$(basename \"$out\")\" >> '" + record.string() + "'\n"
+                                           "cp \"$src\" \"$out\"");
+    CompressionOptions options;
+    options.outputFormat = OutputFormatMode::png;
+
+    const CompressionResult result = ImageCompressionEngine(fake).compress(copyOfFixture("smooth.png", "photo.tif"), options);
+
+    ASSERT_EQ(result.kind, CompressionResult::Kind::success) << result.text;
+    const std::vector<std::uint8_t> recorded = readBytes(record);
+    std::istringstream lines(std::string(recorded.begin(), recorded.end()));
+    std::string mode, outputFolder, sourceFolder, sourceName, outputName;
+    std::getline(lines, mode);
+    std::getline(lines, outputFolder);
+    std::getline(lines, sourceFolder);
+    std::getline(lines, sourceName);
+    std::getline(lines, outputName);
+    EXPECT_EQ(mode, "700");
+    EXPECT_EQ(sourceFolder, outputFolder);
+    EXPECT_EQ(fs::path(outputFolder).parent_path(), tmp());
+    EXPECT_TRUE(fs::path(outputFolder).filename().string().starts_with("ostrel_scratch_" + std::to_string(::getpid()) + "_"))
+        << outputFolder;
+    EXPECT_TRUE(sourceName.starts_with("ostrel_conv_")) << sourceName;
+    EXPECT_TRUE(outputName.starts_with("ostrel_pq_")) << outputName;
     expectTemporaryFolderEmpty();
 }
 
@@ -562,52 +596,6 @@ TEST_F(PngquantEngineTest, Compress_FrameBeyondThePixelLimit_RefusedBeforeAnyChi
             EXPECT_EQ(result.text, "Failed to decode image frame.");
         }
     }
-}
-
-// The id of a process that has ended.
-pid_t endedProcessId()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST_F(PngquantEngineTest, CleanupStaleFiles_RemovesOnlyOurFilesWhoseProcessHasEnded)
-{
-    const std::string ended = std::to_string(endedProcessId());
-    const std::string running = std::to_string(::getpid()); // started before its files were written
-    const auto now = fs::file_time_type::clock::now();
-    const auto anHourAgo = now - std::chrono::minutes(61);
-    struct Case {
-        std::string name;
-        fs::file_time_type written;
-        bool removed;
-    };
-    const Case cases[] = {
-        {"ostrel_pq_" + ended + "_A.png", now, true},
-        {"ostrel_pq_" + ended + "_A.png.tmp", now, true}, // pngquant's own, half written
-        {"ostrel_conv_" + ended + "_A.png", now, true},
-        {"ostrel_livepreview_" + ended + "_A.png", now, true},
-        {"ostrel_pq_" + running + "_B.png", now, false},
-        {"ostrel_pq_" + running + "_C.png", anHourAgo, true}, // written before that id's process began
-        {"ostrel_pq_1.png", anHourAgo, true},                 // no id: by its age
-        {"ostrel_pq_7.png", now, false},
-        {"ostrel_pq_" + ended + "_A.jpg", now, false},
-        {"ostrel_update_" + ended + "_A.png", now, false},
-        {"photo.png", anHourAgo, false},
-    };
-    for (const Case& c : cases) {
-        writeText(tmp() / c.name, "x");
-        fs::last_write_time(tmp() / c.name, c.written);
-    }
-
-    PngquantEngine::cleanupStalePreviewFiles();
-
-    const std::set<std::string> left = namesIn(tmp());
-    for (const Case& c : cases)
-        EXPECT_EQ(left.contains(c.name), !c.removed) << c.name;
 }
 
 } // namespace

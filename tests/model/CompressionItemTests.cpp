@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <unordered_set>
 
 using namespace ostrel;
@@ -117,4 +120,26 @@ TEST(Uuid, RandomIsVersion4AndRoundTripsThroughText)
     EXPECT_EQ(seen.size(), 100u);
     EXPECT_FALSE(Uuid::fromString("not-a-uuid").has_value());
     EXPECT_TRUE(Uuid().isNull());
+}
+
+// A forked copy of a process must not draw the ids its parent draws next, as it would from a copied
+// generator state: scratch names of both would collide.
+TEST(Uuid, Random_ForkedChildDrawsOtherIdsThanItsParent)
+{
+    (void)Uuid::random(); // whatever state the parent keeps is set up before the fork
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const std::string text = Uuid::random().toString();
+        (void)!::write(channel[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::array<char, 36> received{};
+    ASSERT_EQ(::read(channel[0], received.data(), received.size()), 36);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_NE(std::string(received.data(), received.size()), Uuid::random().toString());
 }

@@ -266,3 +266,103 @@ TEST(CompressionOptions, Equality_ComparesAllFieldsIncludingPreset)
     c.setPreset(CompressionPreset::custom); // parameters unchanged, preset differs
     EXPECT_NE(a, c);
 }
+
+namespace {
+
+CompressionOptions resizing(ResizeMode mode, int longEdge = 0, std::optional<int> width = {},
+                            std::optional<int> height = {}, int percent = 0)
+{
+    CompressionOptions options;
+    options.resizeMode = mode;
+    options.resizeLongEdge = longEdge;
+    options.resizeMaxWidth = width;
+    options.resizeMaxHeight = height;
+    options.resizePercent = percent;
+    return options;
+}
+
+} // namespace
+
+TEST(CompressionOptions, ResizedDimensions_ScaleDownByEachRuleAndNeverEnlarge)
+{
+    struct Case {
+        const char* name;
+        CompressionOptions options;
+        PixelSize upright;
+        PixelSize expected;
+    };
+    const Case cases[] = {
+        {"off", resizing(ResizeMode::off, 100), {4000, 3000}, {4000, 3000}},
+        {"long edge, landscape", resizing(ResizeMode::longEdge, 2048), {4000, 3000}, {2048, 1536}},
+        {"long edge, portrait", resizing(ResizeMode::longEdge, 2048), {3000, 4000}, {1536, 2048}},
+        {"long edge above the image", resizing(ResizeMode::longEdge, 5000), {4000, 3000}, {4000, 3000}},
+        {"box, width binds", resizing(ResizeMode::fitInside, 0, 1000, 1000), {4000, 3000}, {1000, 750}},
+        {"box, height binds", resizing(ResizeMode::fitInside, 0, 1000, 500), {4000, 3000}, {667, 500}},
+        {"box, width only", resizing(ResizeMode::fitInside, 0, 400), {800, 6000}, {400, 3000}},
+        {"box, height only", resizing(ResizeMode::fitInside, 0, std::nullopt, 300), {800, 600}, {400, 300}},
+        {"box larger than the image", resizing(ResizeMode::fitInside, 0, 9000, 9000), {800, 600}, {800, 600}},
+        {"percent", resizing(ResizeMode::percent, 0, {}, {}, 25), {4000, 3000}, {1000, 750}},
+        {"percent 100", resizing(ResizeMode::percent, 0, {}, {}, 100), {4000, 3000}, {4000, 3000}},
+        {"a thin line keeps one pixel", resizing(ResizeMode::longEdge, 100), {10000, 3}, {100, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.options.resizedDimensions(c.upright), c.expected);
+    }
+}
+
+TEST(CompressionOptions, ResizeValidation_RefusesZeroNegativeAndAbsurdSizes)
+{
+    struct Case {
+        CompressionOptions options;
+        const char* expected; // nullptr: accepted
+    };
+    const char* const longEdge = "Resize: the long edge must be a whole number of pixels from 1 to 65,535.";
+    const char* const width = "Resize: the largest width must be a whole number of pixels from 1 to 65,535.";
+    const char* const height = "Resize: the largest height must be a whole number of pixels from 1 to 65,535.";
+    const char* const percent = "Resize: the scale must be a whole percentage from 1 to 100.";
+    const Case cases[] = {
+        {resizing(ResizeMode::off, 0, 0, -1, 0), nullptr},
+        {resizing(ResizeMode::longEdge, 1), nullptr},
+        {resizing(ResizeMode::longEdge, 65535), nullptr},
+        {resizing(ResizeMode::longEdge, 0), longEdge},
+        {resizing(ResizeMode::longEdge, -20), longEdge},
+        {resizing(ResizeMode::longEdge, 65536), longEdge},
+        {resizing(ResizeMode::fitInside, 0, 800), nullptr},
+        {resizing(ResizeMode::fitInside, 0, std::nullopt, 600), nullptr},
+        {resizing(ResizeMode::fitInside, 0, 0, 600), width},
+        {resizing(ResizeMode::fitInside, 0, 800, 70000), height},
+        {resizing(ResizeMode::fitInside, 0), "Resize: give a largest width, a largest height or both."},
+        {resizing(ResizeMode::percent, 0, {}, {}, 1), nullptr},
+        {resizing(ResizeMode::percent, 0, {}, {}, 100), nullptr},
+        {resizing(ResizeMode::percent, 0, {}, {}, 0), percent},
+        {resizing(ResizeMode::percent, 0, {}, {}, 101), percent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options.resizeMode.rawValue()) + " " + std::to_string(c.options.resizeLongEdge) + " "
+                     + std::to_string(c.options.resizePercent));
+        const auto error = c.options.validationError();
+        if (c.expected)
+            EXPECT_EQ(error, std::optional<std::string>(c.expected));
+        else
+            EXPECT_EQ(error, std::nullopt);
+    }
+}
+
+TEST(CompressionOptions, ForFileFoundIn_PlacesBelowTheCustomFolderOnlyWithTheTreeKept)
+{
+    CompressionOptions options;
+    options.folderMode = DestinationFolderMode::customFolder;
+    options.customFolderPath = "/out";
+    const fs::path source = "/photos/2024/trip/a.jpg";
+
+    EXPECT_EQ(options.forFileFoundIn("2024/trip").resolveDestinationURL(source, std::nullopt, false),
+              fs::path("/out/a-min.jpg"));
+    options.keepFolderTree = true;
+    EXPECT_EQ(options.forFileFoundIn("2024/trip").resolveDestinationURL(source, std::nullopt, false),
+              fs::path("/out/2024/trip/a-min.jpg"));
+    EXPECT_EQ(options.forFileFoundIn("").resolveDestinationURL(source, std::nullopt, false), fs::path("/out/a-min.jpg"));
+    options.folderMode = DestinationFolderMode::sameFolder;
+    EXPECT_EQ(options.forFileFoundIn("2024/trip").resolveDestinationURL(source, std::nullopt, false),
+              fs::path("/photos/2024/trip/a-min.jpg"));
+}

@@ -1,7 +1,9 @@
 #include "model/ImageFormat.h"
-#include "model/ItemStatus.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
 
 using namespace ostrel;
 
@@ -19,42 +21,14 @@ TEST(ImageFormat, From_MapsLowerCasedExtensionAndIgnoresContents)
         EXPECT_EQ(ImageFormat::from(path), expected) << path;
 }
 
-TEST(ImageFormat, Properties_FollowTheFormatTable)
+TEST(ImageFormat, RawValues_RoundTripAndAreUnique)
 {
-    struct Row {
-        ImageFormat format;
-        const char* raw;
-        const char* badge;
-        const char* color;
-        const char* extension;
-        bool lossy;
-        bool native;
-    };
-    const Row rows[] = {
-        {ImageFormat::png, "png", "PNG", "teal", "png", false, true},
-        {ImageFormat::jpeg, "jpeg", "JPG", "orange", "jpg", true, true},
-        {ImageFormat::heic, "heic", "HEIC", "purple", "heic", true, true},
-        {ImageFormat::avif, "avif", "AVIF", "indigo", "avif", true, true},
-        {ImageFormat::tiff, "tiff", "TIFF", "gray", "tiff", false, true},
-        {ImageFormat::webp, "webp", "WEBP", "mint", "webp", true, false},
-        {ImageFormat::bmp, "bmp", "BMP", "brown", "bmp", false, false},
-        {ImageFormat::jxl, "jxl", "JXL", "pink", "jxl", true, false},
-        {ImageFormat::unsupported, "unsupported", "IMG", "secondary", "jpg", false, false},
-    };
-    ASSERT_EQ(std::size(rows), ImageFormat::allCases().size());
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const Row& row = rows[i];
-        EXPECT_EQ(ImageFormat::allCases()[i], row.format) << "declaration order";
-        EXPECT_EQ(row.format.rawValue(), row.raw);
-        EXPECT_EQ(ImageFormat::fromRawValue(row.raw), row.format);
-        EXPECT_EQ(row.format.displayBadge(), row.badge);
-        EXPECT_EQ(row.format.badgeColor(), row.color);
-        EXPECT_EQ(row.format.preferredExtension(), row.extension);
-        EXPECT_EQ(row.format.supportsLossyQuality(), row.lossy) << row.raw;
-        EXPECT_EQ(row.format.canEncodeNativelyInSameFormat(), row.native) << row.raw;
-        EXPECT_EQ(row.format.utTypeIdentifier().has_value(), row.format != ImageFormat::unsupported) << row.raw;
+    std::set<std::string_view> seen;
+    for (ImageFormat format : ImageFormat::allCases()) {
+        EXPECT_EQ(ImageFormat::fromRawValue(format.rawValue()), format) << format.rawValue();
+        EXPECT_TRUE(seen.insert(format.rawValue()).second) << "raw value twice: " << format.rawValue();
     }
-    EXPECT_EQ(ImageFormat(ImageFormat::avif).utTypeIdentifier(), "image/avif");
+    EXPECT_FALSE(ImageFormat::fromRawValue("PNG").has_value()) << "raw values are exact";
 }
 
 TEST(ImageFormat, SupportedInputExtensions_AreTheTenLowerCaseOnes)
@@ -98,25 +72,4 @@ TEST(OutputFormatMode, RawValuesAndTargets)
         EXPECT_EQ(mode.targetImageFormat(), target) << raw;
     }
     EXPECT_FALSE(M::fromRawValue("keepOriginal").has_value());
-}
-
-TEST(ItemStatus, Labels)
-{
-    EXPECT_EQ(ItemStatus::ready().label(), "Ready");
-    EXPECT_EQ(ItemStatus::processing(0.427).label(), "Compressing 42%");
-    EXPECT_EQ(ItemStatus::processing(0).label(), "Compressing 0%");
-    EXPECT_EQ(ItemStatus::processing(1).label(), "Compressing 100%");
-    EXPECT_EQ(ItemStatus::completed().label(), "Completed");
-    EXPECT_EQ(ItemStatus::skipped("").label(), "Skipped");
-    EXPECT_EQ(ItemStatus::skipped("Destination file already exists.").label(), "Destination file already exists.");
-    EXPECT_EQ(ItemStatus::failed("Disk full").label(), "Failed: Disk full");
-}
-
-TEST(ItemStatus, EqualityComparesCaseAndPayload)
-{
-    EXPECT_EQ(ItemStatus::skipped("a"), ItemStatus::skipped("a"));
-    EXPECT_NE(ItemStatus::skipped("a"), ItemStatus::skipped("b"));
-    EXPECT_NE(ItemStatus::skipped("a"), ItemStatus::failed("a"));
-    EXPECT_NE(ItemStatus::processing(0.1), ItemStatus::processing(0.2));
-    EXPECT_EQ(ItemStatus::ready(), ItemStatus::ready());
 }

@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 OSTREL_BUILD_DIR=$build "$root/scripts/make-bundle.sh" "$work" >/dev/null
 contents="$work/Ostrel Compressor.app/Contents"
-for program in bin/ostrel-compressor bin/ostrel-compress bin/launch Resources/pngquant; do
+for program in bin/ostrel-compressor bin/ostrel-compress bin/ostrel-install-update bin/launch Resources/pngquant; do
   [ -f "$contents/$program" ] && [ -x "$contents/$program" ] || fail "$program missing or not executable"
 done
 [ -f "$contents/Resources/ostrel-compressor.svg" ] || fail "icon missing"

@@ -10,6 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expected=(
   bin/ostrel-compressor
   bin/ostrel-compress
+  bin/ostrel-install-update
   share/applications/ostrel-compressor.desktop
   share/metainfo/example.ostrel.Compressor.metainfo.xml
   share/icons/hicolor/scalable/apps/ostrel-compressor.svg

@@ -3,7 +3,7 @@
 #include "HeldPreviewCalls.h"
 #include "ManualDelays.h"
 #include "ManualRunner.h"
-#include "QueueWithPreviewItem.h"
+#include "QueuedFile.h"
 #include "TestImages.h"
 #include "preview/PreviewViewModel.h"
 
@@ -28,7 +28,8 @@ public:
         ASSERT_TRUE(folder.isValid());
         source = std::filesystem::path(folder.path().toStdString()) / "photo.png";
         std::ofstream(source) << "not decoded by the stand-ins";
-        ASSERT_TRUE(makePreviewItem(queue, source));
+        itemId = queueFile(queue, source);
+        ASSERT_FALSE(itemId.isEmpty());
         model = std::make_unique<PreviewViewModel>(PreviewBackend{
             calls.function(),
             [this](const std::filesystem::path&) {
@@ -69,6 +70,7 @@ public:
     QTemporaryDir folder;
     std::filesystem::path source;
     CompressionQueue queue;
+    QString itemId;
     bool sourceDecodes = true;
     // The engine calls outlive the runner, whose threads wait in them until TearDown answers.
     HeldPreviewCalls calls;

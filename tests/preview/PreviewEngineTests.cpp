@@ -1,6 +1,6 @@
 // The preview model over the real engine and the real pngquant, on real files.
 
-#include "QueueWithPreviewItem.h"
+#include "QueuedFile.h"
 #include "support/Files.h"
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
@@ -23,8 +23,9 @@ protected:
     // preview have arrived.
     void openAndWait(const fs::path& file)
     {
-        ASSERT_TRUE(test::makePreviewItem(queue, file));
-        model.open(&queue);
+        const QString itemId = test::queueFile(queue, file);
+        ASSERT_FALSE(itemId.isEmpty());
+        model.open(&queue, itemId);
         waitForPreview();
     }
 
@@ -49,7 +50,7 @@ TEST_F(PreviewEngineTest, QualityLimitOutOfReach_FailsUntilIgnoredThenSucceeds)
     queue.options()->setValue(options);
 
     openAndWait(file);
-    ASSERT_EQ(model.comparisonState(), State::error);
+    ASSERT_EQ(model.comparisonState(), State::Error);
     EXPECT_TRUE(model.isQualityThresholdError());
     EXPECT_TRUE(model.errorMessage().startsWith(QStringLiteral("Unable to satisfy minimum quality 100%")))
         << model.errorMessage().toStdString();
@@ -58,9 +59,9 @@ TEST_F(PreviewEngineTest, QualityLimitOutOfReach_FailsUntilIgnoredThenSucceeds)
     EXPECT_TRUE(model.isLoading()) << "the retry starts at once";
     waitForPreview();
 
-    EXPECT_EQ(model.comparisonState(), State::comparison);
+    EXPECT_EQ(model.comparisonState(), State::Comparison);
     EXPECT_FALSE(model.previewUseQualityLimit());
-    EXPECT_EQ(model.activeTargetFormat(), QStringLiteral("png"));
+    EXPECT_EQ(model.activeTargetFormat(), PreviewViewModel::Format::Png);
     EXPECT_EQ(model.compressedImage().width(), model.originalImage().width());
 }
 
@@ -69,7 +70,7 @@ struct SourceCase {
     std::string fileName;
     std::function<void(const fs::path&)> make;
     State state;
-    QString targetFormat;
+    PreviewViewModel::Format targetFormat;
     bool lossyQuality;
     QString error;
 };
@@ -88,7 +89,7 @@ TEST_P(PreviewSourceTest, ShowsTheSourceAgainstItsPreview)
     EXPECT_EQ(model.activeTargetFormat(), c.targetFormat);
     EXPECT_EQ(model.activeTargetSupportsLossyQuality(), c.lossyQuality);
     EXPECT_EQ(model.errorMessage(), c.error);
-    if (c.state == State::comparison) {
+    if (c.state == State::Comparison) {
         EXPECT_EQ(model.originalImage().width(), 96);
         EXPECT_EQ(model.originalImage().height(), 64);
         EXPECT_EQ(model.compressedImage().width(), 96);
@@ -106,14 +107,14 @@ void savePhoto(const fs::path& file, const std::string& options = "")
 INSTANTIATE_TEST_SUITE_P(
     Sources, PreviewSourceTest,
     ::testing::Values(
-        SourceCase{"Jpeg", "photo.jpg", [](const fs::path& f) { savePhoto(f, "[Q=95]"); }, State::comparison,
-                   QStringLiteral("jpeg"), true, {}},
-        SourceCase{"Heic", "photo.heic", [](const fs::path& f) { savePhoto(f, "[Q=90]"); }, State::comparison,
-                   QStringLiteral("heic"), true, {}},
-        SourceCase{"TiffTarget", "scan.tiff", [](const fs::path& f) { savePhoto(f); }, State::comparison,
-                   QStringLiteral("tiff"), false, {}},
+        SourceCase{"Jpeg", "photo.jpg", [](const fs::path& f) { savePhoto(f, "[Q=95]"); }, State::Comparison,
+                   PreviewViewModel::Format::Jpeg, true, {}},
+        SourceCase{"Heic", "photo.heic", [](const fs::path& f) { savePhoto(f, "[Q=90]"); }, State::Comparison,
+                   PreviewViewModel::Format::Heic, true, {}},
+        SourceCase{"TiffTarget", "scan.tiff", [](const fs::path& f) { savePhoto(f); }, State::Comparison,
+                   PreviewViewModel::Format::Tiff, false, {}},
         SourceCase{"Unreadable", "broken.jpg", [](const fs::path& f) { test::writeBytes(f, {'n', 'o', 'p', 'e'}); },
-                   State::error, QStringLiteral("jpeg"), true, QStringLiteral("Could not read image data.")}),
+                   State::Error, PreviewViewModel::Format::Jpeg, true, QStringLiteral("Could not read image data.")}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -70,6 +70,7 @@ public:
             ApplicationWindow {
                 id: window
                 required property CompressionQueue queue
+                required property string itemId
                 required property PreviewViewModel sheetModel
                 required property Appearance appearance
                 width: 1000
@@ -78,6 +79,7 @@ public:
                 PreviewSheet {
                     id: sheet
                     queue: window.queue
+                    itemId: window.itemId
                     model: window.sheetModel
                 }
                 Component.onCompleted: {
@@ -88,6 +90,7 @@ public:
                      QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/PreviewSheetHost.qml")));
         QObject* created = host.createWithInitialProperties(
             {{QStringLiteral("queue"), QVariant::fromValue(&queue)},
+             {QStringLiteral("itemId"), itemId},
              {QStringLiteral("sheetModel"), QVariant::fromValue(model.get())},
              {QStringLiteral("appearance"), QVariant::fromValue(&appearance)}});
         ASSERT_NE(created, nullptr) << host.errorString().toStdString();
@@ -282,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, PreviewSplitDragTest,
 TEST_F(PreviewSheetTest, ToggleMode_ClickOnTheImageFlipsTagAndButton)
 {
     showComparison();
-    model->setViewMode(QStringLiteral("Toggle A/B"));
+    model->setViewMode(PreviewViewModel::Layout::Toggle);
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("toggleTag")) != nullptr; }));
     EXPECT_EQ(textOf(QStringLiteral("toggleTag")), QStringLiteral("COMPRESSED"));
 
@@ -377,7 +380,8 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     CompressionOptions options;
     options.minQuality = 0; // a photo-like PNG stays far below the default minimum
     queue.options()->setValue(options);
-    ASSERT_TRUE(test::makePreviewItem(queue, photo));
+    windowModel.previewItemWithId(test::queueFile(queue, photo));
+    ASSERT_TRUE(windowModel.hasPreviewItem());
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("splitCompressedImage")) != nullptr; }))
         << "the sheet appears and shows the comparison";
     EXPECT_EQ(item(QStringLiteral("fileNameText"))->property("text").toString(), QStringLiteral("garden.png"));
@@ -403,7 +407,7 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     EXPECT_EQ(item(QStringLiteral("doneButton")), doneButton);
 
     clickItem(window, doneButton);
-    EXPECT_TRUE(waitUntil([&] { return !queue.hasPreviewItem(); }));
+    EXPECT_TRUE(waitUntil([&] { return !windowModel.hasPreviewItem(); }));
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("doneButton")) == nullptr; }));
 }
 

@@ -25,7 +25,7 @@ protected:
     // engine (call 0, the last job).
     void open()
     {
-        model->open(&queue);
+        model->open(&queue, itemId);
         ASSERT_TRUE(runner.deliver(0));
         ASSERT_TRUE(calls.waitForCalls(1));
     }
@@ -43,7 +43,7 @@ TEST_F(PreviewViewModelTest, SliderDrag_RestartsTheWaitAndComputesOnceWithTheLas
     EXPECT_EQ(previewJobCount(), 1u) << "no preview may start before the pause";
     EXPECT_EQ(delays.pendingCount(debounce), 1u);
     EXPECT_TRUE(model->isLoading());
-    EXPECT_EQ(model->comparisonState(), State::comparison) << "the previous preview stays on screen";
+    EXPECT_EQ(model->comparisonState(), State::Comparison) << "the previous preview stays on screen";
 
     ASSERT_TRUE(delays.fire(debounce));
     ASSERT_EQ(previewJobCount(), 2u);
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"QualityLimitOff", [](PreviewViewModel& m) { m.setPreviewUseQualityLimit(false); }, false, true},
         ChangeCase{"IgnoreQualityLimit", [](PreviewViewModel& m) { m.ignoreQualityLimitAndRetry(); }, false, true},
         ChangeCase{"SameColorsAgain", [](PreviewViewModel& m) { m.setPreviewColors(m.previewColors()); }, false, false},
-        ChangeCase{"ViewMode", [](PreviewViewModel& m) { m.setViewMode(QStringLiteral("Side by Side")); }, false, false},
-        ChangeCase{"Background", [](PreviewViewModel& m) { m.setBackgroundStyle(QStringLiteral("Dark")); }, false, false},
+        ChangeCase{"ViewMode", [](PreviewViewModel& m) { m.setViewMode(PreviewViewModel::Layout::SideBySide); }, false, false},
+        ChangeCase{"Background", [](PreviewViewModel& m) { m.setBackgroundStyle(PreviewViewModel::Backdrop::Dark); }, false, false},
         ChangeCase{"Zoom", [](PreviewViewModel& m) { m.zoomIn(); }, false, false},
         ChangeCase{"Split", [](PreviewViewModel& m) { m.dragSplit(10, 100); }, false, false},
         ChangeCase{"ToggleAB", [](PreviewViewModel& m) { m.toggleOriginalInToggle(); }, false, false}),
@@ -123,7 +123,7 @@ TEST_F(PreviewViewModelTest, ClosingDuringAPreview_StopsItAndALateResultIsHarmle
 
 TEST_F(PreviewViewModelTest, SourceArrivingAfterClose_IsDropped)
 {
-    model->open(&queue);
+    model->open(&queue, itemId);
     model.reset();
     EXPECT_TRUE(runner.deliver(0));
 }
@@ -167,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, PreviewOutcomeTest,
     ::testing::Values(
         OutcomeCase{"Success", successOutcome(1000, 300, ImageFormat::png), bytes(300), {}, false, false,
-                    State::comparison},
+                    State::Comparison},
         OutcomeCase{"QualityThreshold", PreviewOutcome::qualityThresholdFailed("Unable to satisfy minimum quality"),
-                    {}, QStringLiteral("Unable to satisfy minimum quality"), true, false, State::error},
+                    {}, QStringLiteral("Unable to satisfy minimum quality"), true, false, State::Error},
         OutcomeCase{"Failure", PreviewOutcome::failure("Could not read image data."), {},
-                    QStringLiteral("Could not read image data."), false, false, State::error},
+                    QStringLiteral("Could not read image data."), false, false, State::Error},
         // A stopped engine call leaves everything as it was, still loading, until the next preview.
-        OutcomeCase{"Cancelled", PreviewOutcome::cancelled(), bytes(500), {}, false, true, State::comparison}),
+        OutcomeCase{"Cancelled", PreviewOutcome::cancelled(), bytes(500), {}, false, true, State::Comparison}),
     [](const auto& info) { return info.param.name; });
 
 struct SheetStateCase {
@@ -190,7 +190,7 @@ TEST_P(PreviewStateTest, ComparisonAreaShowsOneState)
 {
     const SheetStateCase& c = GetParam();
     sourceDecodes = c.sourceDecodes;
-    model->open(&queue);
+    model->open(&queue, itemId);
     if (c.deliverSource)
         ASSERT_TRUE(runner.deliver(0));
     if (c.firstOutcome)
@@ -202,12 +202,12 @@ TEST_P(PreviewStateTest, ComparisonAreaShowsOneState)
 INSTANTIATE_TEST_SUITE_P(
     States, PreviewStateTest,
     ::testing::Values(
-        SheetStateCase{"FirstPreviewRunning", true, true, std::nullopt, State::loading},
-        SheetStateCase{"SourceStillLoading", true, false, successOutcome(10, 5, ImageFormat::png), State::loading},
-        SheetStateCase{"ErrorWhileSourceLoads", true, false, PreviewOutcome::failure("broken"), State::error},
-        SheetStateCase{"Both", true, true, successOutcome(10, 5, ImageFormat::png), State::comparison},
+        SheetStateCase{"FirstPreviewRunning", true, true, std::nullopt, State::Loading},
+        SheetStateCase{"SourceStillLoading", true, false, successOutcome(10, 5, ImageFormat::png), State::Loading},
+        SheetStateCase{"ErrorWhileSourceLoads", true, false, PreviewOutcome::failure("broken"), State::Error},
+        SheetStateCase{"Both", true, true, successOutcome(10, 5, ImageFormat::png), State::Comparison},
         SheetStateCase{"SourceNotDecodable", false, true, successOutcome(10, 5, ImageFormat::png),
-                       State::unavailable}),
+                       State::Unavailable}),
     [](const auto& info) { return info.param.name; });
 
 struct RangeCase {

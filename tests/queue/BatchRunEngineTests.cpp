@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace ostrel::test {
 namespace {
 
@@ -98,6 +101,66 @@ TEST_F(BatchRunEngineTest, Run_OneOrFourFilesInFlight_WriteIdenticalBytes)
         ASSERT_TRUE(row(fileName).destinationURL);
         EXPECT_EQ(bytesOf(*row(fileName).destinationURL), bytes);
     }
+}
+
+// Access and modification times far apart and in the past, with nanoseconds, so no copy of "now"
+// and no rounding passes for them.
+constexpr timespec pastAccess{1'600'000'000, 123'456'789};
+constexpr timespec pastModification{1'500'000'000, 987'654'321};
+
+void setPastDates(const fs::path& file)
+{
+    const timespec times[2] = {pastAccess, pastModification};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+void expectPastDates(const fs::path& file)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, pastModification.tv_sec);
+    EXPECT_EQ(info.st_mtim.tv_nsec, pastModification.tv_nsec);
+    EXPECT_EQ(info.st_atim.tv_sec, pastAccess.tv_sec);
+    EXPECT_EQ(info.st_atim.tv_nsec, pastAccess.tv_nsec);
+}
+
+TEST_F(BatchRunEngineTest, Run_KeepDates_ResultsAndOverwrittenOriginalsTakeTheOriginalsDates)
+{
+    for (const OutputMode mode : {OutputMode::custom, OutputMode::overwrite}) {
+        SCOPED_TRACE(std::string(mode.rawValue()));
+        queue->clearAll();
+        for (const char* name : {"photo.jpg", "art.png", "shot.webp"})
+            setPastDates(root / name);
+        CompressionOptions options = queue->options()->value();
+        options.outputMode = mode;
+        options.keepDates = true;
+        options.skipIfLarger = false;
+        queue->options()->setValue(options);
+        addAndWait({root / "photo.jpg", root / "art.png", root / "shot.webp"});
+
+        runAll(2, false);
+
+        for (const char* name : {"photo.jpg", "art.png", "shot.webp"}) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(row(name).status, ItemStatus::completed()) << row(name).status.label();
+            expectPastDates(*row(name).destinationURL);
+        }
+    }
+}
+
+TEST_F(BatchRunEngineTest, Run_Resize_RowsShowTheNewDimensions)
+{
+    CompressionOptions options = queue->options()->value();
+    options.resizeMode = ResizeMode::longEdge;
+    options.resizeLongEdge = 80;
+    options.skipIfLarger = false;
+    queue->options()->setValue(options);
+    addAndWait({root / "photo.jpg", root / "art.png"});
+
+    runAll(2, false);
+
+    EXPECT_EQ(row("photo.jpg").formattedResizedDimensions(), "80 \u00D7 60");
+    EXPECT_EQ(row("art.png").formattedResizedDimensions(), "80 \u00D7 60");
 }
 
 } // namespace

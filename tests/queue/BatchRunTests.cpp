@@ -200,14 +200,12 @@ TEST_F(BatchRunTest, ListOperations_DuringARun_RefuseButIntakeAddsReadyRows)
     queue->setCompressor(gate.compressor());
     queue->startCompression(false);
     const auto before = queue->items();
-    queue->setSelectedItemIDs({before[0].id});
 
     queue->removeItems({before[0].id});
     queue->clearAll();
     queue->clearCompleted();
     queue->resetAllStatuses();
     EXPECT_EQ(queue->items(), before);
-    EXPECT_EQ(queue->selectedItemIDs().size(), 1u);
 
     addAndWait({writeFile(root / "late.png", 10)});
     EXPECT_EQ(queue->itemCount(), 3);
@@ -323,25 +321,6 @@ TEST_F(BatchRunTest, CancelledResultWithoutCancel_RowBackToReadyAndNotCounted)
     releaseAndWaitForRow("img1.jpg", CompressionResult::success(1, root / "o.jpg"));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(gate.callCount(), 2);
-}
-
-TEST_F(BatchRunTest, PreviewItem_ResultArrivesWhileShown_PreviewReadsTheLiveRow)
-{
-    queueFiles(2);
-    queue->previewItemWithId(QString::fromStdString(row("img1.jpg").id.toString()));
-    QSignalSpy previewChanged(queue.get(), &CompressionQueue::previewItemChanged);
-
-    queue->startCompression(false);
-    EXPECT_EQ(queue->previewItem()->status, ItemStatus::processing(0));
-    releaseAndWaitForRow("img0.jpg", CompressionResult::success(10, root / "o0.jpg"));
-    const int changesBeforeItsResult = previewChanged.count();
-    releaseAndWaitForRow("img1.jpg", CompressionResult::success(300, root / "o1.jpg"));
-
-    ASSERT_TRUE(queue->hasPreviewItem());
-    EXPECT_EQ(queue->previewItem()->status, ItemStatus::completed());
-    EXPECT_EQ(queue->previewItem()->compressedSize, 300);
-    EXPECT_EQ(queue->previewItem()->destinationURL, root / "o1.jpg");
-    EXPECT_GT(previewChanged.count(), changesBeforeItsResult) << "the view learns of the new result";
 }
 
 TEST_F(BatchRunTest, Options_DuringARun_LockedAndEditsRefused)

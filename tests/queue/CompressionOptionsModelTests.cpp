@@ -18,6 +18,32 @@ protected:
     QSignalSpy changed{&model, &CompressionOptionsModel::valueChanged};
 };
 
+TEST_F(CompressionOptionsModelTest, NumericSetters_ClampToTheParameterRanges)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CompressionOptionsModel&)> edit;
+        std::function<int(const CompressionOptions&)> stored;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"lossyQuality below", [](auto& m) { m.setLossyQuality(5); }, [](const auto& o) { return o.lossyQuality; }, 10},
+        {"lossyQuality above", [](auto& m) { m.setLossyQuality(101); }, [](const auto& o) { return o.lossyQuality; }, 100},
+        {"colors below", [](auto& m) { m.setColors(1); }, [](const auto& o) { return o.colors; }, 2},
+        {"colors above", [](auto& m) { m.setColors(300); }, [](const auto& o) { return o.colors; }, 256},
+        {"speed below", [](auto& m) { m.setSpeed(0); }, [](const auto& o) { return o.speed; }, 1},
+        {"speed above", [](auto& m) { m.setSpeed(12); }, [](const auto& o) { return o.speed; }, 10},
+        {"minQuality below", [](auto& m) { m.setMinQuality(-5); }, [](const auto& o) { return o.minQuality; }, 0},
+        {"maxQuality above", [](auto& m) { m.setMaxQuality(120); }, [](const auto& o) { return o.maxQuality; }, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setValue(CompressionOptions());
+        c.edit(model);
+        EXPECT_EQ(c.stored(model.value()), c.expected);
+    }
+}
+
 TEST_F(CompressionOptionsModelTest, PresetGovernedSetters_SwitchToCustomThenStoreTheValue)
 {
     struct Case {
@@ -167,6 +193,34 @@ TEST_F(CompressionOptionsModelTest, ValidationError_ComputedWhenTheOptionsChange
     model.setOutputMode(QStringLiteral("Overwrite Original"));
     model.setCustomFolderPath(QString());
     EXPECT_EQ(model.validationError(), QString()) << "overwriting needs no folder";
+}
+
+TEST_F(CompressionOptionsModelTest, BatchOptions_ArePublishedWithoutTouchingThePresetAndValidated)
+{
+    model.setResizeMode(CompressionOptionsModel::ResizeChoice::FitInside);
+    model.setResizeMaxWidth(QStringLiteral(" 800 "));
+    model.setResizeMaxHeight(QVariant());
+    model.setKeepDates(true);
+    model.setKeepFolderTree(true);
+    model.setTrashOriginals(true);
+
+    EXPECT_EQ(model.preset(), QStringLiteral("Balanced (Recommended)"));
+    const CompressionOptions& options = model.value();
+    EXPECT_EQ(options.resizeMode, ResizeMode::fitInside);
+    EXPECT_EQ(options.resizeMaxWidth, 800);
+    EXPECT_EQ(options.resizeMaxHeight, std::nullopt);
+    EXPECT_EQ(model.resizeMaxWidth(), QVariant(800));
+    EXPECT_FALSE(model.resizeMaxHeight().isValid()) << "an empty bound reads as undefined";
+    EXPECT_TRUE(options.keepDates && options.keepFolderTree && options.trashOriginals);
+    EXPECT_EQ(model.resizeModeChoices(), (QStringList{"Off", "Long edge", "Fit inside", "Percent"}));
+    EXPECT_EQ(model.validationError(), QString());
+
+    model.setResizeMaxWidth(0);
+    EXPECT_EQ(model.validationError(),
+              QStringLiteral("Resize: the largest width must be a whole number of pixels from 1 to 65,535."));
+    model.setResizeMode(CompressionOptionsModel::ResizeChoice::Percent);
+    model.setResizePercent(150);
+    EXPECT_EQ(model.validationError(), QStringLiteral("Resize: the scale must be a whole percentage from 1 to 100."));
 }
 
 TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)

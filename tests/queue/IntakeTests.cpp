@@ -131,29 +131,5 @@ TEST_F(IntakeTest, HandleDrop_NameThatIsNotUtf8_RowNamesTheFileAndItsTextLeadsBa
     fs::remove(image); // QTemporaryDir cannot name it to remove it
 }
 
-TEST_F(IntakeTest, PresentOpenPanel_AsksTheWindowWithMessageAndFilters)
-{
-    QSignalSpy requests(queue.get(), &CompressionQueue::openPanelRequested);
-
-    queue->presentOpenPanel(false);
-    queue->presentOpenPanel(true);
-
-    ASSERT_EQ(requests.count(), 2);
-    EXPECT_EQ(requests[0][0].toBool(), false);
-    EXPECT_EQ(requests[0][1].toString(),
-              QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue"));
-    const QStringList filters = requests[0][2].toStringList();
-    ASSERT_EQ(filters.size(), 1);
-    const QStringList patterns = filters[0].split(QLatin1Char(' '));
-    for (const char* expected : {"*.png", "*.jpg", "*.jpeg", "*.heic", "*.tif", "*.tiff", "*.webp", "*.bmp"})
-        EXPECT_TRUE(patterns.contains(QLatin1String(expected))) << expected;
-    EXPECT_FALSE(patterns.contains(QStringLiteral("*.dib"))) << "the scan would drop it again";
-
-    EXPECT_EQ(requests[1][0].toBool(), true);
-    EXPECT_EQ(requests[1][1].toString(),
-              QStringLiteral("Select folders to scan recursively for supported image files"));
-    EXPECT_TRUE(requests[1][2].toStringList().isEmpty());
-}
-
 } // namespace
 } // namespace ostrel::test

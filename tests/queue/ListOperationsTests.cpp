@@ -70,11 +70,9 @@ TEST_F(ListOperationsTest, Statistics_PendingAndSavingsEdges)
     EXPECT_TRUE(queue->hasPendingItems()) << "a skipped row is pending";
 }
 
-TEST_F(ListOperationsTest, RemoveItems_ScatteredRows_ExactRangesFromTheEndAndSelectionAndPreviewFollow)
+TEST_F(ListOperationsTest, RemoveItems_ScatteredRows_ExactRangesFromTheEnd)
 {
     queueFiles({{"r0.png", 1}, {"r1.png", 1}, {"r2.png", 1}, {"r3.png", 1}, {"r4.png", 1}, {"r5.png", 1}}, false);
-    queue->setSelectedItemIDs({idOf("r1.png"), idOf("r2.png")});
-    queue->setPreviewItemID(queue->items()[3].id);
     QSignalSpy removed(queue->itemModel(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy resets(queue->itemModel(), &QAbstractItemModel::modelReset);
 
@@ -88,8 +86,6 @@ TEST_F(ListOperationsTest, RemoveItems_ScatteredRows_ExactRangesFromTheEndAndSel
         EXPECT_EQ(removed[i][2].toInt(), expectedRanges[i].second);
     }
     EXPECT_EQ(resets.count(), 0);
-    EXPECT_EQ(queue->selectedItemIDs(), std::unordered_set<Uuid>{idOf("r1.png")});
-    EXPECT_FALSE(queue->hasPreviewItem());
     EXPECT_EQ(queue->itemCount(), 2);
     EXPECT_EQ(queue->totalOriginalBytes(), 2);
 }
@@ -97,14 +93,9 @@ TEST_F(ListOperationsTest, RemoveItems_ScatteredRows_ExactRangesFromTheEndAndSel
 TEST_F(ListOperationsTest, ClearCompleted_MixedStatuses_RemovesOnlyCompletedRows)
 {
     queueFiles({{"done1.png", 10}, {"skip.png", 10}, {"fail.png", 10}, {"done2.png", 10}});
-    queue->setPreviewItemID(queue->items()[0].id);
-    queue->setSelectedItemIDs({idOf("done1.png"), idOf("skip.png")});
-
     queue->clearCompleted();
 
     EXPECT_EQ(fileNames(*queue), (std::vector<std::string>{"skip.png", "fail.png"}));
-    EXPECT_FALSE(queue->hasPreviewItem()) << "it showed a completed row";
-    EXPECT_EQ(queue->selectedItemIDs(), std::unordered_set<Uuid>{idOf("skip.png")});
     EXPECT_EQ(queue->completedCount(), 0);
 }
 
@@ -127,55 +118,17 @@ TEST_F(ListOperationsTest, ResetAllStatuses_CompletedRows_ClearTheirResultsAndPr
     EXPECT_EQ(queue->completedCount(), 0);
 }
 
-TEST_F(ListOperationsTest, ClearAll_EmptiesRowsSelectionPreviewAndProgress)
+TEST_F(ListOperationsTest, ClearAll_EmptiesRowsAndProgress)
 {
     queueFiles({{"done.png", 10}, {"skip.png", 10}});
-    queue->setSelectedItemIDs({idOf("done.png")});
-    queue->setPreviewItemID(queue->items()[1].id);
     QSignalSpy statistics(queue.get(), &CompressionQueue::statisticsChanged);
 
     queue->clearAll();
 
     EXPECT_EQ(queue->itemCount(), 0);
-    EXPECT_TRUE(queue->selectedItemIDs().empty());
-    EXPECT_FALSE(queue->hasPreviewItem());
     EXPECT_DOUBLE_EQ(queue->progress(), 0.0);
     EXPECT_EQ(queue->totalOriginalBytes(), 0);
     EXPECT_EQ(statistics.count(), 1);
-}
-
-TEST_F(ListOperationsTest, SetSelection_SignalsOnlyRowsWhoseStateChanged)
-{
-    queueFiles({{"r0.png", 1}, {"r1.png", 1}, {"r2.png", 1}, {"r3.png", 1}, {"r4.png", 1}}, false);
-    auto* model = queue->itemModel();
-    std::vector<std::pair<int, bool>> seen; // row, selected as read inside the signal
-    QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& top, const QModelIndex& bottom) {
-        for (int row = top.row(); row <= bottom.row(); ++row)
-            seen.emplace_back(row, model->index(row).data(CompressionItemListModel::SelectedRole).toBool());
-    });
-
-    queue->setSelectedItemIDs({idOf("r1.png"), idOf("r3.png")});
-    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{1, true}, {3, true}}));
-
-    seen.clear();
-    queue->setSelectedIds({QString::fromStdString(idOf("r3.png").toString()),
-                           QString::fromStdString(idOf("r4.png").toString()), QStringLiteral("not an id")});
-    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{1, false}, {4, true}}));
-    EXPECT_EQ(queue->selectedIds().size(), 2);
-}
-
-TEST_F(ListOperationsTest, PreviewSelectedItem_TakesTheSelectedRow)
-{
-    queueFiles({{"a.png", 1}, {"b.png", 1}}, false);
-
-    queue->previewSelectedItem();
-    EXPECT_FALSE(queue->hasPreviewItem()) << "nothing selected";
-
-    queue->setSelectedItemIDs({idOf("b.png")});
-    queue->previewSelectedItem();
-    ASSERT_TRUE(queue->hasPreviewItem());
-    EXPECT_EQ(queue->previewItem()->fileName, "b.png");
-    EXPECT_EQ(queue->previewItemId(), QString::fromStdString(idOf("b.png").toString()));
 }
 
 } // namespace

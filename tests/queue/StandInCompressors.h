@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ inline CompressionResult resultByFileName(const std::filesystem::path& source, c
 
 // A compressor whose calls wait until the test releases them, so the test decides the order in
 // which results arrive. Records every call with the quality of the options it was given.
+//
+// The calls' state is owned jointly by this object and every copy of `compressor()`: a worker may
+// still be on its way into (or out of) a call when the test is over, and the run's worker threads
+// hold their compressor until they end.
 class ControlledCompressor {
 public:
     struct Call {
@@ -40,88 +45,95 @@ public:
 
     // With honourStop, a waiting call returns `cancelled` as soon as its run is stopped; without it,
     // the call waits for its release like a file that finishes just after a cancel.
-    explicit ControlledCompressor(bool honourStop = false) : honourStop_(honourStop) {}
+    explicit ControlledCompressor(bool honourStop = false) : state_(std::make_shared<State>(honourStop)) {}
 
-    CompressionQueue::Compressor compressor()
+    CompressionQueue::Compressor compressor() const
     {
-        return [this](const std::filesystem::path& source, const CompressionOptions& options, std::stop_token stop,
-                      DestinationClaims&) { return compress(source, options, stop); };
+        return [state = state_](const std::filesystem::path& source, const CompressionOptions& options,
+                                std::stop_token stop, DestinationClaims&) { return state->compress(source, options, stop); };
     }
 
     // Releases the first unreleased call of that file (and that quality, when given).
     bool release(const std::string& fileName, CompressionResult result, int lossyQuality = -1)
     {
-        std::lock_guard lock(mutex_);
-        for (Call& call : calls_) {
+        std::lock_guard lock(state_->mutex);
+        for (Call& call : state_->calls) {
             if (!call.released && call.fileName == fileName
                 && (lossyQuality < 0 || call.lossyQuality == lossyQuality)) {
                 call.released = true;
                 call.result = std::move(result);
-                changed_.notify_all();
+                state_->changed.notify_all();
                 return true;
             }
         }
         return false;
     }
 
+    // Releases every call, also those still to come.
     void releaseAll(const CompressionResult& result)
     {
-        std::lock_guard lock(mutex_);
-        releasingAll_ = true;
-        allResult_ = result;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->releasingAll = true;
+        state_->allResult = result;
+        state_->changed.notify_all();
     }
 
     std::vector<Call> calls() const
     {
-        std::lock_guard lock(mutex_);
-        return calls_;
+        std::lock_guard lock(state_->mutex);
+        return state_->calls;
     }
     int callCount() const
     {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(calls_.size());
+        std::lock_guard lock(state_->mutex);
+        return static_cast<int>(state_->calls.size());
     }
     int returnedCount() const
     {
-        std::lock_guard lock(mutex_);
-        return returned_;
+        std::lock_guard lock(state_->mutex);
+        return state_->returned;
     }
     int maxInFlight() const
     {
-        std::lock_guard lock(mutex_);
-        return maxInFlight_;
+        std::lock_guard lock(state_->mutex);
+        return state_->maxInFlight;
     }
 
 private:
-    CompressionResult compress(const std::filesystem::path& source, const CompressionOptions& options,
-                               std::stop_token stop)
-    {
-        std::unique_lock lock(mutex_);
-        const std::size_t index = calls_.size();
-        calls_.push_back({source.filename().string(), options.lossyQuality, false, {}});
-        maxInFlight_ = std::max(maxInFlight_, ++inFlight_);
-        const auto released = [&] { return calls_[index].released || releasingAll_; };
-        if (honourStop_)
-            changed_.wait(lock, stop, released);
-        else
-            changed_.wait(lock, released);
-        --inFlight_;
-        ++returned_;
-        if (calls_[index].released)
-            return calls_[index].result;
-        return stop.stop_requested() ? CompressionResult::cancelled() : allResult_;
-    }
+    struct State {
+        explicit State(bool honourStop) : honourStop(honourStop) {}
 
-    const bool honourStop_;
-    mutable std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::vector<Call> calls_;
-    int inFlight_ = 0;
-    int maxInFlight_ = 0;
-    int returned_ = 0;
-    bool releasingAll_ = false;
-    CompressionResult allResult_;
+        CompressionResult compress(const std::filesystem::path& source, const CompressionOptions& options,
+                                   std::stop_token stop)
+        {
+            std::unique_lock lock(mutex);
+            const std::size_t index = calls.size();
+            calls.push_back({source.filename().string(), options.lossyQuality, false, {}});
+            maxInFlight = std::max(maxInFlight, ++inFlight);
+            const auto isReleased = [&] { return calls[index].released || releasingAll; };
+            if (honourStop)
+                changed.wait(lock, stop, isReleased);
+            else
+                changed.wait(lock, isReleased);
+            --inFlight;
+            ++returned;
+            if (calls[index].released)
+                return calls[index].result;
+            return stop.stop_requested() ? CompressionResult::cancelled() : allResult;
+        }
+
+        const bool honourStop;
+        std::mutex mutex;
+        std::condition_variable_any changed;
+        std::vector<Call> calls;
+        int inFlight = 0;
+        int maxInFlight = 0;
+        int returned = 0;
+        bool releasingAll = false;
+        CompressionResult allResult;
+    };
+
+    std::shared_ptr<State> state_;
 };
 
 } // namespace ostrel::test

@@ -46,7 +46,11 @@ std::vector<std::string> ScratchFolder::fileNames() const
 
 std::vector<std::string> ScratchFolder::temporaryFileNames() const
 {
-    return regularFileNames(path_ / "tmp");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(path_ / "tmp"))
+        names.push_back(fs::relative(entry.path(), path_ / "tmp").string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace ostrel::test

@@ -21,7 +21,7 @@ public:
     fs::path operator/(const std::string& name) const { return path_ / name; }
     // Files directly in the folder (not in the temporary-files folder), by name.
     std::vector<std::string> fileNames() const;
-    // Files the engine left in the temporary folder.
+    // What the engine left in the temporary folder: files and folders, with their path inside it.
     std::vector<std::string> temporaryFileNames() const;
 
 private:

@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return queue.itemCount() == expected; }));
     }
 
-    void selectFirstRow() { queue.setSelectedIds({QString::fromStdString(queue.items().front().id.toString())}); }
+    void selectFirstRow() { windowModel.setSelectedIds({QString::fromStdString(queue.items().front().id.toString())}); }
 
     void runToCompletion()
     {
@@ -92,6 +92,7 @@ protected:
     test::ControlledCompressor releasable;
     test::LoadedMainWindow app;
     CompressionQueue& queue = app.queue;
+    WindowModel& windowModel = app.windowModel;
     Appearance& appearance = app.appearance;
     QQuickWindow* window = nullptr;
 };
@@ -122,11 +123,11 @@ TEST_F(AppMenuBarTest, Enablement_FollowsTheQueueState)
                                              "clearAllAction"}))
         << "all completed";
 
-    queue.previewSelectedItem();
-    ASSERT_TRUE(queue.hasPreviewItem());
+    windowModel.previewSelectedItem();
+    ASSERT_TRUE(windowModel.hasPreviewItem());
     EXPECT_EQ(enabledActions(), enabledOnly({})) << "preview open";
 
-    queue.clearPreviewItem();
+    windowModel.clearPreviewItem();
     queue.setCompressor(stoppable.compressor());
     queue.startCompression(true);
     ASSERT_TRUE(queue.isProcessing());
@@ -135,7 +136,7 @@ TEST_F(AppMenuBarTest, Enablement_FollowsTheQueueState)
         << "run active";
 
     // A preview opened during a run leaves only the stop command.
-    queue.previewSelectedItem();
+    windowModel.previewSelectedItem();
     EXPECT_EQ(enabledActions(), enabledOnly({"stopCompressionAction"})) << "run active, preview open";
 
     queue.cancelCompression();
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         ShortcutCase{"ClearAll", "Ctrl+K", [](test::LoadedMainWindow& a) { EXPECT_EQ(a.queue.itemCount(), 0); }},
         ShortcutCase{"PreviewSelected", "Ctrl+Y",
-                     [](test::LoadedMainWindow& a) { EXPECT_TRUE(a.queue.hasPreviewItem()); }},
+                     [](test::LoadedMainWindow& a) { EXPECT_TRUE(a.windowModel.hasPreviewItem()); }},
         ShortcutCase{"CompressAll", "Ctrl+Return",
                      [](test::LoadedMainWindow& a) {
                          EXPECT_TRUE(a.queue.isProcessing() || a.queue.completedCount() == 2);
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppMenuBarTest, Shortcuts_AddCommands_AskForTheMatchingChooser)
 {
-    QSignalSpy requests(&queue, &CompressionQueue::openPanelRequested);
+    QSignalSpy requests(&windowModel, &WindowModel::openPanelRequested);
     press(QStringLiteral("Ctrl+O"));
     press(QStringLiteral("Ctrl+Shift+O"));
     ASSERT_EQ(requests.size(), 2);
@@ -198,8 +199,8 @@ TEST_F(AppMenuBarTest, Shortcuts_DisabledCommand_DoesNothing)
 {
     addImages(2);
     selectFirstRow();
-    queue.previewSelectedItem();
-    QSignalSpy requests(&queue, &CompressionQueue::openPanelRequested);
+    windowModel.previewSelectedItem();
+    QSignalSpy requests(&windowModel, &WindowModel::openPanelRequested);
 
     press(QStringLiteral("Ctrl+K"));
     press(QStringLiteral("Ctrl+O"));

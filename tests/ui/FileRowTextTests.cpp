@@ -27,16 +27,16 @@ TEST(FileRowText, SkipLabel_FirstMatchingKeywordDecides)
 
 TEST(FileRowText, StatusBadgeText_ForEachStatus)
 {
-    const std::vector<std::tuple<const char*, const char*, const char*>> cases{
-        {"ready", "", "Ready"},
-        {"processing", "", "Compressing..."},
-        {"completed", "", "Done"},
-        {"skipped", "Destination file already exists.", "Skipped • Exists"},
-        {"failed", "Disk full", "Failed"},
+    using Status = CompressionItemListModel::Status;
+    const std::vector<std::tuple<Status, const char*, const char*>> cases{
+        {Status::Ready, "", "Ready"},
+        {Status::Processing, "", "Compressing..."},
+        {Status::Completed, "", "Done"},
+        {Status::Skipped, "Destination file already exists.", "Skipped • Exists"},
+        {Status::Failed, "Disk full", "Failed"},
     };
-    for (const auto& [kind, text, label] : cases)
-        EXPECT_EQ(FileRowText::statusBadgeText(QString::fromUtf8(kind), QString::fromUtf8(text)), QString::fromUtf8(label))
-            << kind;
+    for (const auto& [status, text, label] : cases)
+        EXPECT_EQ(FileRowText::statusBadgeText(status, QString::fromUtf8(text)), QString::fromUtf8(label)) << label;
 }
 
 TEST(FileRowText, ConvertedMarker_OnlyWhenTheExtensionChanges)

@@ -25,7 +25,7 @@ protected:
     {
         QueueFixture::SetUp();
         queueImages({"a.png", "b.jpg", "c.png", "d.jpg", "e.png"});
-        table.setQueue(queue.get());
+        table.setWindowModel(&windowModel);
     }
 
     // Steps such as "click 1", "ctrl 3", "shift 2", "ctrl+shift 0", "down", "shift+up", "all".
@@ -78,9 +78,9 @@ TEST_F(FileTableViewModelTest, Selection_ClicksAndKeys_SelectTheExpectedRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
-        queue->setSelectedItemIDs({});
-        table.setQueue(nullptr);
-        table.setQueue(queue.get());
+        windowModel.setSelectedItemIDs({});
+        table.setWindowModel(nullptr);
+        table.setWindowModel(&windowModel);
         perform(c.steps);
         EXPECT_EQ(selectedRows(), c.selected);
         EXPECT_EQ(table.currentRow(), c.current);
@@ -91,7 +91,7 @@ TEST_F(FileTableViewModelTest, Selection_RowsRemovedAbove_CurrentRowFollowsItsIt
 {
     perform("click 3");
     QSignalSpy currentChanged(&table, &FileTableViewModel::currentRowChanged);
-    queue->removeItemsWithIds({idOfRow(0)});
+    queue->removeItems({queue->items().front().id});
     EXPECT_EQ(table.currentRow(), 2);
     EXPECT_GE(currentChanged.count(), 1);
     perform("shift+up");
@@ -118,7 +118,7 @@ TEST_F(FileTableViewModelTest, ContextMenu_TargetsAndWording_FollowTheClickAndTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
-        queue->setSelectedItemIDs({});
+        windowModel.setSelectedItemIDs({});
         perform(c.selection);
         table.prepareContextMenu(c.clickedRow);
 
@@ -140,7 +140,7 @@ TEST_F(FileTableViewModelTest, ContextMenu_RemoveAndPreview_ActOnTheTargets)
     perform("click 1 ctrl 3");
     table.prepareContextMenu(1);
     table.previewContextTarget();
-    EXPECT_EQ(queue->previewItemId(), idOfRow(1));
+    EXPECT_EQ(windowModel.previewItemId(), idOfRow(1));
 
     const QString keptSelected = idOfRow(1);
     table.prepareContextMenu(4);
@@ -188,10 +188,10 @@ TEST_F(FileTableViewModelTest, RemovingDuringARun_DeleteRowButtonAndMenuRemoveNo
 TEST_F(FileTableViewModelTest, PreviewRow_SetsThePreviewItem_AndIgnoresRowsOutOfRange)
 {
     table.previewRow(2);
-    EXPECT_EQ(queue->previewItemId(), idOfRow(2));
+    EXPECT_EQ(windowModel.previewItemId(), idOfRow(2));
     table.previewRow(7);
     table.previewRow(-1);
-    EXPECT_EQ(queue->previewItemId(), idOfRow(2));
+    EXPECT_EQ(windowModel.previewItemId(), idOfRow(2));
 }
 
 } // namespace

@@ -133,9 +133,8 @@ TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
     window.triggerPrimary();
     EXPECT_FALSE(queue->isProcessing());
     EXPECT_EQ(window.primaryAction(), Action::Start);
-    // The held calls end before the compressor goes away.
+    // Lets the held calls end, so that the queue's workers can be joined when the fixture goes.
     compressor.releaseAll(CompressionResult::cancelled());
-    ASSERT_TRUE(waitUntil([&] { return compressor.returnedCount() == compressor.callCount(); }));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ std::set<int> QueueFixture::selectedRows() const
     std::set<int> rows;
     const auto& items = queue->items();
     for (std::size_t row = 0; row < items.size(); ++row) {
-        if (queue->selectedItemIDs().contains(items[row].id))
+        if (windowModel.selectedItemIDs().contains(items[row].id))
             rows.insert(static_cast<int>(row));
     }
     return rows;

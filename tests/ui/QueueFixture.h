@@ -1,6 +1,7 @@
 #pragma once
 
 #include "queue/CompressionQueue.h"
+#include "ui/WindowModel.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@
 
 namespace ostrel::test {
 
-// A real queue over real image files in a scratch folder.
+// A real queue over real image files in a scratch folder, and the window's state over it.
 class QueueFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -35,6 +36,7 @@ protected:
 
     QTemporaryDir files;
     std::unique_ptr<CompressionQueue> queue = std::make_unique<CompressionQueue>();
+    WindowModel windowModel{*queue};
 };
 
 } // namespace ostrel::test

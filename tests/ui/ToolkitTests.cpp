@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -104,6 +106,9 @@ protected:
                           "  property color text: Theme.primary\n"
                           "  property color accent: Theme.accent\n"
                           "  function named(name) { return Theme.named(name) }\n"
+                          "  function namedText(name) { return Theme.namedText(name) }\n"
+                          "  function withAlpha(colour, alpha) { return Theme.withAlpha(colour, alpha) }\n"
+                          "  function token(name) { return Theme[name] }\n"
                           "}",
                           {{QStringLiteral("appearance"), QVariant::fromValue(&appearance)}});
         ASSERT_NE(probe, nullptr);
@@ -117,6 +122,26 @@ protected:
         QMetaObject::invokeMethod(probe.get(), "named", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, toQString(name)));
         return result.value<QColor>();
     }
+
+    QColor call(const char* function, const QVariant& first, const QVariant& second = {}) const
+    {
+        QVariant result;
+        if (second.isValid())
+            QMetaObject::invokeMethod(probe.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, first), Q_ARG(QVariant, second));
+        else
+            QMetaObject::invokeMethod(probe.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, first));
+        return result.value<QColor>();
+    }
+
+    // A token of the theme singleton, read in QML where the singleton lives.
+    QVariant tokenValue(const QString& name) const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(probe.get(), "token", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, name));
+        return result;
+    }
+    QColor token(const QString& name) const { return tokenValue(name).value<QColor>(); }
+    QStringList tokenList(const char* name) const { return tokenValue(QString::fromLatin1(name)).toStringList(); }
 
     void expectEveryBadgeColourResolves() const
     {
@@ -153,6 +178,70 @@ TEST_F(ThemeTest, Theme_AppearanceSwitchedAtRunTime_ColoursFollowBothWays)
     EXPECT_FALSE(probe->property("dark").toBool());
     EXPECT_EQ(colour("window"), lightWindow);
     EXPECT_EQ(colour("text"), lightText);
+}
+
+// WCAG 2 relative luminance of an opaque colour.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    // std::minmax of two temporaries would hand back dangling references: keep the values.
+    const double firstLuminance = luminance(first);
+    const double secondLuminance = luminance(second);
+    const double darker = std::min(firstLuminance, secondLuminance);
+    const double lighter = std::max(firstLuminance, secondLuminance);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// `top` drawn over the opaque `bottom`.
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double alpha = top.alphaF();
+    const auto mix = [alpha](double above, double below) { return above * alpha + below * (1 - alpha); };
+    return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()), mix(top.blueF(), bottom.blueF()));
+}
+
+// Every text colour of the theme on every surface, and every coloured text on its own tint (badges,
+// pills) over every surface, in both appearances.
+TEST_F(ThemeTest, Theme_TextColoursOnSurfacesAndTints_ReachWcagContrast)
+{
+    constexpr double minimum = 4.5;
+    for (const AppTheme choice : {AppTheme::light, AppTheme::dark}) {
+        appearance.setTheme(choice);
+        const QStringList texts = tokenList("readableTextNames");
+        const QStringList surfaces = tokenList("surfaceNames");
+        ASSERT_GE(texts.size(), 2);
+        ASSERT_EQ(surfaces.size(), 3);
+        const double tintOpacities[] = {tokenValue(QStringLiteral("badgeTintOpacity")).toDouble(),
+                                        tokenValue(QStringLiteral("pillTintOpacity")).toDouble()};
+        const auto expectReadable = [&](const QColor& text, const QColor& background, const QString& what) {
+            const double ratio = contrastRatio(over(text, background), background);
+            EXPECT_GE(ratio, minimum) << choice.rawValue() << ": " << what.toStdString() << " " << ratio << ":1";
+        };
+        for (const QString& surfaceName : surfaces) {
+            const QColor surface = token(surfaceName);
+            ASSERT_EQ(surface.alpha(), 255) << surfaceName.toStdString();
+            for (const QString& text : texts)
+                expectReadable(token(text), surface, text + " on " + surfaceName);
+            // The badge colours of the formats and the colours of the statuses, as text on their tints.
+            QStringList tinted{QStringLiteral("blue"), QStringLiteral("green"), QStringLiteral("orange"), QStringLiteral("red")};
+            for (ImageFormat format : ImageFormat::allCases())
+                tinted.append(toQString(format.badgeColor()));
+            for (const QString& name : tinted) {
+                for (const double opacity : tintOpacities) {
+                    const QColor tint = over(call("withAlpha", QVariant::fromValue(named(name.toStdString())), opacity), surface);
+                    expectReadable(call("namedText", name), tint,
+                                   name + " text on its " + QString::number(opacity) + " tint over " + surfaceName);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "RecordingDesktopServices.h"
 
 #include "ui/Appearance.h"
-#include "ui/WindowModel.h"
 
 #include <QDBusConnection>
 #include <QQmlApplicationEngine>
@@ -31,7 +30,6 @@ protected:
 
     Appearance appearance{QDBusConnection(QStringLiteral("no bus"))};
     RecordingDesktopServices desktopServices;
-    WindowModel windowModel{*queue};
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };

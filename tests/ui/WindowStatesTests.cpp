@@ -170,7 +170,6 @@ TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRem
     clickItem(window, item(QStringLiteral("primaryButton")));
     EXPECT_FALSE(queue->isProcessing());
     compressor.releaseAll(CompressionResult::cancelled());
-    ASSERT_TRUE(waitUntil([&] { return compressor.returnedCount() == compressor.callCount(); }));
     EXPECT_TRUE(settings->isEnabled());
     // The click on the faded button went to its row, which is now the selection.
     tableList()->forceActiveFocus();
@@ -237,13 +236,13 @@ TEST_F(WindowStatesTest, Table_RevealDoubleClickAndEyeButton)
 
     QQuickItem* first = row(0);
     QTest::mouseDClick(window, Qt::LeftButton, {}, first->mapToScene(QPointF(120, first->height() / 2)).toPoint());
-    EXPECT_EQ(queue->previewItemId(), idOfRow(0));
+    EXPECT_EQ(windowModel.previewItemId(), idOfRow(0));
 
     // The preview sheet opened over the window; once it has gone, the eye button of another row.
-    queue->clearPreviewItem();
+    windowModel.clearPreviewItem();
     ASSERT_TRUE(waitUntil([&] {
         clickItem(window, inRow(1, "previewRowButton"));
-        return queue->previewItemId() == idOfRow(1);
+        return windowModel.previewItemId() == idOfRow(1);
     }));
 }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -15,10 +16,13 @@ int main(int argc, char* argv[])
     // Test discovery runs the binary without the CTest environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The queue stores the theme in the user's settings; keep the tests' choices out of them.
+    // The queue stores the theme in the user's settings; keep the tests' choices out of them, and
+    // give each test process settings of its own: CTest runs several at once, and one process's
+    // stored theme must never become another's starting theme.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ostrel::prepareInterface();
     QGuiApplication app(argc, argv);
-    QSettings().clear();
     return RUN_ALL_TESTS();
 }

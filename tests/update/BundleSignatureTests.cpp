@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,7 +21,7 @@ protected:
     {
         ASSERT_TRUE(root.isValid());
         bundle = test::makeBundle(root.path(), QStringLiteral("1.5.0"), root.filePath(QStringLiteral("launched")));
-        const std::optional<QString> error = BundleSignature::signBundle(bundle, keys.secretKey);
+        const std::optional<QString> error = BundleSignature::signBundle(bundle, keys.secretKey, test::releaseOf(QStringLiteral("1.5.0")));
         ASSERT_FALSE(error.has_value()) << error->toStdString();
     }
 
@@ -31,12 +32,16 @@ protected:
     BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
 };
 
-TEST_F(SignedBundleTest, VerifiesWithThePublishersKey)
+TEST_F(SignedBundleTest, VerifiesWithThePublishersKeyAsTheSignedProductAndVersion)
 {
-    const std::optional<QString> refusal = BundleSignature::verifyBundle(bundle, keys.publicKey);
+    BundleManifest::Identity identity;
+    const std::optional<QString> refusal = BundleSignature::verifyBundle(bundle, keys.publicKey, &identity);
     EXPECT_FALSE(refusal.has_value()) << refusal->toStdString();
-    // Every file is listed, the link as a link, the launcher as executable.
+    EXPECT_EQ(identity, test::releaseOf(QStringLiteral("1.5.0")));
+    // The signed text names the product and version; every file is listed, the link as a link, the
+    // launcher as executable.
     const QString manifest = test::readText(file(QStringLiteral("Contents/MANIFEST")));
+    EXPECT_TRUE(manifest.startsWith(QStringLiteral("OSTREL-MANIFEST 2\nproduct\texample.ostrel.Compressor\nversion\t1.5.0\n")));
     EXPECT_TRUE(manifest.contains(QStringLiteral("\nl\tostrel-compressor\tContents/bin/ostrel\n")));
     EXPECT_TRUE(manifest.contains(QRegularExpression(QStringLiteral("\nx\t[0-9a-f]{64}\tContents/bin/launch\n"))));
     EXPECT_TRUE(manifest.contains(QStringLiteral("\nd\t-\tContents/Resources\n")));
@@ -68,6 +73,15 @@ TEST_P(TamperedBundleTest, IsRefused)
     const std::optional<QString> refusal = BundleSignature::verifyBundle(bundle, keys.publicKey);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->contains(QString::fromUtf8(GetParam().messagePart))) << refusal->toStdString();
+}
+
+// Moves the file out of the bundle and leaves a link to it in its place.
+void replaceByLinkFromOutside(const QString& bundle, const char* relative)
+{
+    const QString inside = bundle + u'/' + QLatin1String(relative);
+    const QString outside = bundle + QStringLiteral("/../") + QFileInfo(inside).fileName();
+    QFile::rename(inside, outside);
+    QFile::link(QFileInfo(outside).absoluteFilePath(), inside);
 }
 
 void appendTo(const QString& path, const QByteArray& text)
@@ -103,22 +117,36 @@ INSTANTIATE_TEST_SUITE_P(Changes, TamperedBundleTest, ::testing::Values(
                    sig.seek(0);
                    sig.write(bytes);
                }, "signature is not valid"},
-    TamperCase{"SignatureMissing", [](const QString& b) { QFile::remove(b + "/Contents/MANIFEST.sig"); }, "not signed"}),
+    TamperCase{"SignatureMissing", [](const QString& b) { QFile::remove(b + "/Contents/MANIFEST.sig"); }, "not signed"},
+    TamperCase{"ManifestIsALink", [](const QString& b) { replaceByLinkFromOutside(b, "Contents/MANIFEST"); },
+               "\"Contents/MANIFEST\" in the new version is not a plain file."},
+    TamperCase{"SignatureIsALink", [](const QString& b) { replaceByLinkFromOutside(b, "Contents/MANIFEST.sig"); },
+               "\"Contents/MANIFEST.sig\" in the new version is not a plain file."}),
     [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 
 TEST(BundleManifestTest, ParsesOnlyWhatItWrites)
 {
     const QByteArray hash(64, 'a');
-    EXPECT_TRUE(BundleManifest::parse("OSTREL-MANIFEST 1\nd\t-\tContents\nf\t" + hash + "\tContents/x\n").has_value());
-    // Unsorted, duplicate, escaping, malformed hash, unknown kind, missing final line feed.
+    const QByteArray header = "OSTREL-MANIFEST 2\nproduct\texample.ostrel.Compressor\nversion\t1.5.0\n";
+    const std::optional<BundleManifest> parsed = BundleManifest::parse(header + "d\t-\tContents\nf\t" + hash + "\tContents/x\n");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->identity(), test::releaseOf(QStringLiteral("1.5.0")));
+    // Unsorted, duplicate, escaping, malformed hash, unknown kind, missing final line feed; the format
+    // without product and version; a header without them, out of order, or with a version that is not
+    // digits and dots.
     for (const QByteArray& text : {
-             "OSTREL-MANIFEST 1\nf\t" + hash + "\tb\nf\t" + hash + "\ta\n",
-             "OSTREL-MANIFEST 1\nf\t" + hash + "\ta\nf\t" + hash + "\ta\n",
-             "OSTREL-MANIFEST 1\nf\t" + hash + "\t../a\n",
-             "OSTREL-MANIFEST 1\nf\t" + hash + "\t/a\n",
-             QByteArray("OSTREL-MANIFEST 1\nf\tABC\ta\n"),
-             "OSTREL-MANIFEST 1\nq\t" + hash + "\ta\n",
-             "OSTREL-MANIFEST 1\nf\t" + hash + "\ta"}) {
+             header + "f\t" + hash + "\tb\nf\t" + hash + "\ta\n",
+             header + "f\t" + hash + "\ta\nf\t" + hash + "\ta\n",
+             header + "f\t" + hash + "\t../a\n",
+             header + "f\t" + hash + "\t/a\n",
+             header + "f\tABC\ta\n",
+             header + "q\t" + hash + "\ta\n",
+             header + "f\t" + hash + "\ta",
+             "OSTREL-MANIFEST 1\nf\t" + hash + "\ta\n",
+             "OSTREL-MANIFEST 2\nf\t" + hash + "\ta\n",
+             QByteArray("OSTREL-MANIFEST 2\nversion\t1.5.0\nproduct\texample.ostrel.Compressor\n"),
+             QByteArray("OSTREL-MANIFEST 2\nproduct\texample.ostrel.Compressor\nversion\t1.5.0b\n"),
+             QByteArray("OSTREL-MANIFEST 2\nproduct\texample ostrel\nversion\t1.5.0\n")}) {
         EXPECT_FALSE(BundleManifest::parse(text).has_value()) << text.toStdString();
     }
 }

@@ -86,6 +86,32 @@ TEST_F(DiscoveryTest, RedirectIsFollowedAndLinksStayRelativeToTheCandidate)
     EXPECT_EQ(link(run(configuration()).update), server.url(QStringLiteral("/a/downloads/OstrelCompressor-1.5.0.zip")).toString());
 }
 
+TEST_F(DiscoveryTest, RedirectAwayFromTheUpdateServersIsNotFollowed)
+{
+    // Another port is another server, though on the same machine.
+    LocalHttpServer elsewhere;
+    elsewhere.route("/notes.md", {200, "- OstrelCompressor-9.0.0.zip"});
+    server.route("/a/downloads/README.md", {302, {}, {{"Location", elsewhere.url(QStringLiteral("/notes.md")).toEncoded()}}});
+    server.route("/b/downloads/README.md", {200, "- OstrelCompressor-1.5.0.zip"});
+    const DiscoveryOutcome outcome = run(configuration());
+    EXPECT_EQ(outcome.update->version, QStringLiteral("1.5.0"));
+    EXPECT_EQ(outcome.lastTransportError, QStringLiteral("The server redirected the request away from the update servers."));
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST_F(DiscoveryTest, DocumentOverTheLimitIsNotReadAndTheNextCandidateIsTried)
+{
+    UpdateConfiguration c = configuration();
+    c.limits.documentBytes = 1000;
+    for (const LocalHttpServer::Response::Delivery delivery : {Response::Delivery::whole, Response::Delivery::withoutLength}) {
+        server.route("/a/downloads/README.md", {200, "OstrelCompressor-9.0.0.zip " + QByteArray(300 * 1000, 'x'), {}, delivery});
+        server.route("/b/downloads/README.md", {200, "OstrelCompressor-1.5.0.zip"});
+        const DiscoveryOutcome outcome = run(c);
+        EXPECT_EQ(outcome.update->version, QStringLiteral("1.5.0"));
+        EXPECT_EQ(outcome.lastTransportError, QStringLiteral("The update document is larger than 1 KB."));
+    }
+}
+
 TEST_F(DiscoveryTest, SlowAnswerTimesOutAndTheNextCandidateIsTried)
 {
     server.route("/a/downloads/README.md", {200, {}, {}, Response::Delivery::never});

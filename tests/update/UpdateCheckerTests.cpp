@@ -7,6 +7,7 @@ namespace {
 
 const QUrl base(QStringLiteral("https://host.test/downloads/"));
 const QUrl fallback(QStringLiteral("https://host.test/fallback/"));
+const QList<QUrl> servers{QUrl(QStringLiteral("https://host.test")), QUrl(QStringLiteral("https://mirror.test"))};
 
 struct ScrapeCase {
     const char* name;
@@ -23,7 +24,7 @@ TEST_P(ScrapeTest, FindsTheNewestReleaseAndItsLink)
 {
     const ScrapeCase& c = GetParam();
     const std::optional<UpdateInfo> found =
-        UpdateChecker::extractNewerVersion(QString::fromUtf8(c.text), QStringLiteral("1.3.5"), base, fallback);
+        UpdateChecker::extractNewerVersion(QString::fromUtf8(c.text), QStringLiteral("1.3.5"), base, fallback, servers);
     if (*c.version == '\0') {
         EXPECT_FALSE(found.has_value()) << found->version.toStdString();
         return;
@@ -49,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Documents, ScrapeTest, ::testing::Values(
     ScrapeCase{"CapitalSchemeIsAbsolute", "<a href=\"HTTPS://mirror.test/files/OstrelCompressor-1.5.0.zip\">get</a>", "1.5.0",
                "https://mirror.test/files/OstrelCompressor-1.5.0.zip"},
     ScrapeCase{"UnparsableAbsoluteLinkFallsBackToBuiltName", "<a href=\"https://bad host/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
+               "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
+    ScrapeCase{"LinkToAnotherHostIsNotTaken", "<a href=\"https://elsewhere.test/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
+               "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
+    ScrapeCase{"PlainHttpLinkIsNotTaken", "<a href=\"http://host.test/downloads/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
+               "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
+    ScrapeCase{"LinkToAnotherPortIsNotTaken", "<a href=\"https://host.test:8443/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
                "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},
     ScrapeCase{"LinkToThisMachineIsNotTaken", "<a href=\"file:///etc/OstrelCompressor-1.5.0.zip\">x</a>", "1.5.0",
                "https://host.test/downloads/OstrelCompressor-1.5.0.zip"},

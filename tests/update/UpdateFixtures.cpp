@@ -1,5 +1,7 @@
 #include "UpdateFixtures.h"
 
+#include "TestUpdateSettings.h"
+
 #include "update/BundleSignature.h"
 
 #include <QDir>
@@ -99,16 +101,28 @@ int modeOf(const QString& path)
     return static_cast<int>(status.st_mode & 0777);
 }
 
-QByteArray signedReleasePackage(const QString& workFolder, const QString& version, const QString& launchMarker,
-                                const QByteArray& secretKey)
+BundleManifest::Identity releaseOf(const QString& version)
 {
+    return {BundleManifest::productId, version.toUtf8()};
+}
+
+QByteArray signedReleasePackage(const QString& workFolder, const BundleManifest::Identity& identity,
+                                const QString& launchMarker, const QByteArray& secretKey)
+{
+    QDir(workFolder).removeRecursively();
     QDir().mkpath(workFolder);
-    const QString bundle = makeBundle(workFolder, version, launchMarker);
-    if (BundleSignature::signBundle(bundle, secretKey))
+    const QString bundle = makeBundle(workFolder, QString::fromUtf8(identity.version), launchMarker);
+    if (BundleSignature::signBundle(bundle, secretKey, identity))
         qFatal("cannot sign the test bundle");
     const QString package = QDir(workFolder).filePath(QStringLiteral("package.zip"));
-    writeZip(package, zipEntriesOf(bundle, "Ostrel Compressor " + version.toUtf8() + "/Ostrel Compressor.app/"));
+    writeZip(package, zipEntriesOf(bundle, "Ostrel Compressor " + identity.version + "/Ostrel Compressor.app/"));
     return readBytes(package);
+}
+
+void useTestUpdateSettings(const QByteArray& publicKey, const QString& runningVersion)
+{
+    qputenv(publicKeyVariable, publicKey.toHex());
+    qputenv(runningVersionVariable, runningVersion.toUtf8());
 }
 
 bool waitUntilFileExists(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/BundleManifest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -23,10 +25,17 @@ QList<ZipEntry> zipEntriesOf(const QString& folder, const QByteArray& prefix);
 // bundle's version into `launchMarker` when started. It also holds a relative symbolic link.
 QString makeBundle(const QString& parent, const QString& version, const QString& launchMarker);
 
-// The bytes of a zip package holding a release bundle of `version` in a sub-folder, signed with
-// `secretKey`; the bundle is built in `workFolder`.
-QByteArray signedReleasePackage(const QString& workFolder, const QString& version, const QString& launchMarker,
-                                const QByteArray& secretKey);
+// This product at `version`.
+BundleManifest::Identity releaseOf(const QString& version);
+
+// The bytes of a zip package holding a release bundle of `identity` (its version also in
+// Contents/VERSION) in a sub-folder, signed with `secretKey`; the bundle is built in `workFolder`.
+QByteArray signedReleasePackage(const QString& workFolder, const BundleManifest::Identity& identity,
+                                const QString& launchMarker, const QByteArray& secretKey);
+
+// The key and running version the install command built for the tests checks with (the hand-off
+// passes the environment on to it).
+void useTestUpdateSettings(const QByteArray& publicKey, const QString& runningVersion);
 
 QString readText(const QString& path);
 // Waits (with a generous limit) until a file with some content exists; false if it never does.

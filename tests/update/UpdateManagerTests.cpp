@@ -71,11 +71,39 @@ protected:
         manager->startAutoUpdate(QStringLiteral("1.5.0"), server.url(QString::fromUtf8(path)));
     }
 
+    // An installed bundle (1.3.5, as the running version), and a manager that installs over it for a
+    // stand-in of the running application, with the install command checking with `keys`.
+    QString prepareInstallation(const UpdateConfiguration& base)
+    {
+        QDir(root.path()).mkpath(QStringLiteral("installed"));
+        const QString target = test::makeBundle(root.filePath(QStringLiteral("installed")), QStringLiteral("1.3.5"), marker());
+        standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        EXPECT_TRUE(standIn.waitForStarted());
+        UpdateConfiguration c = base;
+        c.publicKey = keys.publicKey;
+        c.installTarget = target;
+        c.processId = standIn.processId();
+        c.installTool = QStringLiteral(OSTREL_INSTALL_TOOL);
+        test::useTestUpdateSettings(keys.publicKey, c.currentVersion);
+        makeManager(c);
+        return target;
+    }
+
+    void TearDown() override
+    {
+        standIn.kill();
+        standIn.waitForFinished();
+    }
+
+    QString marker() const { return root.filePath(QStringLiteral("launched")); }
+
     QStringList tempContents() const { return temporary.contents(); }
 
     LocalHttpServer server;
     QTemporaryDir root;
     test::TemporaryFolderOverride temporary;
+    BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
+    QProcess standIn;
     std::unique_ptr<UpdateManager> manager;
     QList<UpdateState> states;
     QList<QUrl> openedUrls;
@@ -224,27 +252,15 @@ TEST_F(UpdateManagerTest, DismissingDuringTheDownloadCancelsItSilently)
 }
 
 // The whole road: a visible check finds a signed release, the download installs it, the application
-// is asked to quit, and once it has exited the new bundle is in place and started.
+// is asked to end, and once it has exited the new bundle is in place and started.
 TEST_F(UpdateManagerTest, SignedReleaseIsDownloadedInstalledAndStarted)
 {
-    const BundleSignature::KeyPair keys = BundleSignature::generateKeyPair();
-    const QString marker = root.filePath(QStringLiteral("launched"));
-    QDir(root.path()).mkpath(QStringLiteral("installed"));
-    const QString target = test::makeBundle(root.filePath(QStringLiteral("installed")), QStringLiteral("1.3.5"), marker);
+    const QString target = prepareInstallation(configuration());
     // Release links often redirect to where the file really is.
     server.route("/a/downloads/OstrelCompressor-1.5.0.zip", {302, {}, {{"Location", "/files/release-7"}}});
-    server.route("/files/release-7",
-                 {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")), QStringLiteral("1.5.0"), marker, keys.secretKey)});
+    server.route("/files/release-7", {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")),
+                                                                      test::releaseOf(QStringLiteral("1.5.0")), marker(), keys.secretKey)});
     offer("- OstrelCompressor-1.5.0.zip\n");
-
-    QProcess standIn;
-    standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
-    ASSERT_TRUE(standIn.waitForStarted());
-    UpdateConfiguration c = configuration();
-    c.publicKey = keys.publicKey;
-    c.installTarget = target;
-    c.processId = standIn.processId();
-    makeManager(c);
 
     manager->checkForUpdates(true);
     ASSERT_TRUE(waitForState(UpdateState::Kind::available));
@@ -257,9 +273,92 @@ TEST_F(UpdateManagerTest, SignedReleaseIsDownloadedInstalledAndStarted)
 
     standIn.kill();
     standIn.waitForFinished();
-    ASSERT_TRUE(test::waitUntilFileExists(marker));
-    EXPECT_EQ(test::readText(marker).trimmed(), QStringLiteral("1.5.0"));
+    ASSERT_TRUE(test::waitUntilFileExists(marker()));
+    EXPECT_EQ(test::readText(marker()).trimmed(), QStringLiteral("1.5.0"));
     EXPECT_EQ(test::readText(target + QStringLiteral("/Contents/VERSION")).trimmed(), QStringLiteral("1.5.0"));
+    EXPECT_TRUE(tempContents().isEmpty()) << tempContents().join(u',').toStdString();
+}
+
+struct SignedReleaseCase {
+    const char* name;
+    const char* product;
+    const char* signedVersion;  // also in the package's name, as the document advertises it
+    const char* advertised;
+    const char* message;
+};
+
+void PrintTo(const SignedReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedReleaseTest : public UpdateManagerTest, public ::testing::WithParamInterface<SignedReleaseCase> {};
+
+// Validly signed with the publisher's key, and still not what may replace the running 1.3.5.
+TEST_P(RefusedReleaseTest, FailsWithItsReasonAndLeavesTheInstallationAlone)
+{
+    const SignedReleaseCase& c = GetParam();
+    const QString target = prepareInstallation(configuration());
+    const QByteArray path = "/a/downloads/OstrelCompressor-" + QByteArray(c.advertised) + ".zip";
+    server.route(path, {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")), {c.product, c.signedVersion},
+                                                        marker(), keys.secretKey)});
+    manager->startAutoUpdate(QString::fromUtf8(c.advertised), server.url(QString::fromUtf8(path)));
+    ASSERT_TRUE(waitForState(UpdateState::Kind::failed));
+    EXPECT_EQ(manager->failureMessage(), QString::fromUtf8(c.message));
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_EQ(test::readText(target + QStringLiteral("/Contents/VERSION")).trimmed(), QStringLiteral("1.3.5"));
+    EXPECT_TRUE(tempContents().isEmpty()) << tempContents().join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, RefusedReleaseTest, ::testing::Values(
+    SignedReleaseCase{"Older", "example.ostrel.Compressor", "1.2.0", "1.2.0",
+                      "Auto-update failed: the download is version 1.2.0, which is not newer than this version (1.3.5)."},
+    SignedReleaseCase{"Equal", "example.ostrel.Compressor", "1.3.5", "1.3.5",
+                      "Auto-update failed: the download is version 1.3.5, which is not newer than this version (1.3.5)."},
+    SignedReleaseCase{"OlderAdvertisedAsNewer", "example.ostrel.Compressor", "1.2.0", "1.5.0",
+                      "Auto-update failed: the download is version 1.2.0, which is not newer than this version (1.3.5)."},
+    SignedReleaseCase{"AnotherProduct", "example.ostrel.Viewer", "1.5.0", "1.5.0",
+                      "Auto-update failed: the download is another product (\"example.ostrel.Viewer\"), not Ostrel Compressor."},
+    SignedReleaseCase{"NotTheAdvertisedVersion", "example.ostrel.Compressor", "1.6.0", "1.5.0",
+                      "Auto-update failed: the download is version 1.6.0, not the advertised version 1.5.0."}),
+    [](const ::testing::TestParamInfo<SignedReleaseCase>& info) { return std::string(info.param.name); });
+
+struct RefusedDownloadCase {
+    const char* name;
+    Response response;
+    const char* message;
+};
+
+void PrintTo(const RefusedDownloadCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedDownloadTest : public UpdateManagerTest, public ::testing::WithParamInterface<RefusedDownloadCase> {};
+
+// With a 100 KB limit and a short stall time.
+TEST_P(RefusedDownloadTest, FailsWithItsReasonAndLeavesNothing)
+{
+    UpdateConfiguration c = configuration();
+    c.limits.downloadBytes = 100 * 1000;
+    c.downloadStallTimeout = std::chrono::milliseconds(300);
+    makeManager(c);
+    downloadFrom("/files/OstrelCompressor-1.5.0.zip", GetParam().response);
+    ASSERT_TRUE(waitForState(UpdateState::Kind::failed));
+    EXPECT_EQ(manager->failureMessage(), QString::fromUtf8(GetParam().message));
+    EXPECT_TRUE(tempContents().isEmpty()) << tempContents().join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloads, RefusedDownloadTest, ::testing::Values(
+    RefusedDownloadCase{"AnnouncedTooLarge", {200, QByteArray(100 * 1000 + 1, 'x')},
+                        "Download error: The download is larger than 100 KB."},
+    RefusedDownloadCase{"TooLargeWithoutALength", {200, QByteArray(300 * 1000, 'x'), {}, Response::Delivery::withoutLength},
+                        "Download error: The download is larger than 100 KB."},
+    RefusedDownloadCase{"Stalled", {200, QByteArray(50 * 1000, 'x'), {}, Response::Delivery::partial},
+                        "Download error: The download stalled."},
+    RefusedDownloadCase{"RedirectedToAnotherServer", {302, {}, {{"Location", "http://localhost:1/OstrelCompressor-1.5.0.zip"}}},
+                        "Download error: The server redirected the request away from the update servers."}),
+    [](const ::testing::TestParamInfo<RefusedDownloadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateManagerTest, DownloadLinkOffTheUpdateServersIsNotFetched)
+{
+    manager->startAutoUpdate(QStringLiteral("1.5.0"), QUrl(QStringLiteral("https://elsewhere.test/OstrelCompressor-1.5.0.zip")));
+    ASSERT_TRUE(waitForState(UpdateState::Kind::failed));
+    EXPECT_EQ(manager->failureMessage(), QStringLiteral("Download error: The download link is not on the update servers."));
     EXPECT_TRUE(tempContents().isEmpty()) << tempContents().join(u',').toStdString();
 }
 

@@ -80,6 +80,8 @@ protected:
         c.publicKey = keys.publicKey;
         c.installTarget = root.filePath(QStringLiteral("Ostrel Compressor.app"));
         c.processId = processId;
+        c.installTool = QStringLiteral(OSTREL_INSTALL_TOOL);
+        test::useTestUpdateSettings(keys.publicKey, c.currentVersion);
         UpdateManager::DesktopHooks hooks = updateDesktopHooks(desktop);
         // Quitting would end the test; counting the request is enough.
         hooks.quitApplication = [this] { ++quitRequests; };
@@ -151,9 +153,9 @@ protected:
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
-    bool waitForState(const QString& name)
+    bool waitForState(UpdateManager::Stage stage)
     {
-        return QTest::qWaitFor([&] { return manager->stateName() == name; }, 30000);
+        return QTest::qWaitFor([&] { return manager->stage() == stage; }, 30000);
     }
 
     void checkVisibly(Response readmeResponse)
@@ -165,7 +167,7 @@ protected:
     void showAvailable()
     {
         checkVisibly({200, "- OstrelCompressor-1.5.0.zip\n"});
-        ASSERT_TRUE(waitForState(QStringLiteral("available")));
+        ASSERT_TRUE(waitForState(UpdateManager::Stage::Available));
     }
 
     void showDownloading()
@@ -181,8 +183,8 @@ protected:
     {
         const QString marker = root.filePath(QStringLiteral("launched"));
         test::makeBundle(root.path(), QStringLiteral("1.3.5"), marker);
-        server.route(packagePath, {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")), QStringLiteral("1.5.0"),
-                                                                  marker, keys.secretKey)});
+        server.route(packagePath, {200, test::signedReleasePackage(root.filePath(QStringLiteral("release")),
+                                                                  test::releaseOf(QStringLiteral("1.5.0")), marker, keys.secretKey)});
         standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         ASSERT_TRUE(standIn.waitForStarted());
         makeManager(standIn.processId());
@@ -233,7 +235,7 @@ public:
     {
         auto& self = static_cast<UpdateWindowStateTest&>(t);
         self.checkVisibly({200, "Nothing newer."});
-        ASSERT_TRUE(self.waitForState(QStringLiteral("upToDate")));
+        ASSERT_TRUE(self.waitForState(UpdateManager::Stage::UpToDate));
     }
     static void available(UpdateWindowTest& t) { static_cast<UpdateWindowStateTest&>(t).showAvailable(); }
     static void downloading(UpdateWindowTest& t) { static_cast<UpdateWindowStateTest&>(t).showDownloading(); }
@@ -242,7 +244,7 @@ public:
     {
         auto& self = static_cast<UpdateWindowStateTest&>(t);
         self.checkVisibly({404, "Not Found"});
-        ASSERT_TRUE(self.waitForState(QStringLiteral("failed")));
+        ASSERT_TRUE(self.waitForState(UpdateManager::Stage::Failed));
     }
 };
 
@@ -269,7 +271,7 @@ TEST_P(UpdateWindowStateTest, ShowsTheStatesCardWithItsTextsAndButtons)
     // Closing from the window system is a dismissal, refused while installing.
     window()->close();
     EXPECT_EQ(window()->isVisible(), !c.closable);
-    EXPECT_EQ(manager->stateName() == QLatin1String("idle"), c.closable);
+    EXPECT_EQ(manager->stage() == UpdateManager::Stage::Idle, c.closable);
 }
 
 const QString received = QString::fromStdString(CompressionItem::formatBytes(200000));
@@ -319,24 +321,24 @@ TEST_F(UpdateWindowTest, ButtonsCallTheManager)
 
     showDownloading();
     click(QStringLiteral("Cancel Download"));
-    EXPECT_EQ(manager->stateName(), QStringLiteral("idle"));
+    EXPECT_EQ(manager->stage(), UpdateManager::Stage::Idle);
 
     showAvailable();
     server.route(packagePath, {200, QByteArray(400000, 'x'), {}, Response::Delivery::partial});
     click(QStringLiteral("Update Automatically"));
-    EXPECT_EQ(manager->stateName(), QStringLiteral("downloading"));
+    EXPECT_EQ(manager->stage(), UpdateManager::Stage::Downloading);
     click(QStringLiteral("closeButton"));
-    EXPECT_EQ(manager->stateName(), QStringLiteral("idle"));
+    EXPECT_EQ(manager->stage(), UpdateManager::Stage::Idle);
     EXPECT_FALSE(window()->isVisible());
 
     checkVisibly({404, "Not Found"});
-    ASSERT_TRUE(waitForState(QStringLiteral("failed")));
+    ASSERT_TRUE(waitForState(UpdateManager::Stage::Failed));
     server.route(readme, {200, "Nothing newer."});
     click(QStringLiteral("Try Again"));
-    EXPECT_EQ(manager->stateName(), QStringLiteral("checking"));
-    ASSERT_TRUE(waitForState(QStringLiteral("upToDate")));
+    EXPECT_EQ(manager->stage(), UpdateManager::Stage::Checking);
+    ASSERT_TRUE(waitForState(UpdateManager::Stage::UpToDate));
     click(QStringLiteral("Done"));
-    EXPECT_EQ(manager->stateName(), QStringLiteral("idle"));
+    EXPECT_EQ(manager->stage(), UpdateManager::Stage::Idle);
     EXPECT_FALSE(window()->isVisible());
 }
 
@@ -352,6 +354,17 @@ TEST_F(UpdateWindowTest, ButtonsWorkFromTheKeyboard)
     ASSERT_TRUE(button(QStringLiteral("Skip"))->hasActiveFocus());
     QTest::keyClick(window(), Qt::Key_Space);
     EXPECT_EQ(QSettings().value(QStringLiteral("ignoredUpdateVersion")).toString(), QStringLiteral("1.5.0"));
+}
+
+// While the card shows, the application's other windows take no input; once dismissed they do again.
+TEST_F(UpdateWindowTest, ShownWindowIsModalUntilDismissed)
+{
+    showAvailable();
+    ASSERT_TRUE(window()->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), window());
+    click(QStringLiteral("Cancel"));
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 TEST_F(UpdateWindowTest, ShowingAgainRecentresTheWindow)

@@ -23,10 +23,10 @@ protected:
         ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("outside")));
     }
 
-    std::optional<QString> unpack(const QList<ZipEntry>& entries)
+    std::optional<UnpackFailure> unpack(const QList<ZipEntry>& entries, qint64 maximumBytes = 1 << 20, qint64 maximumEntries = 100)
     {
         test::writeZip(root.filePath(QStringLiteral("package.zip")), entries);
-        return unpackZip(root.filePath(QStringLiteral("package.zip")), work());
+        return unpackZip(root.filePath(QStringLiteral("package.zip")), work(), maximumBytes, maximumEntries);
     }
 
     QString work() const { return root.filePath(QStringLiteral("work")); }
@@ -49,8 +49,9 @@ class HostileArchiveTest : public ZipUnpackerTest, public ::testing::WithParamIn
 
 TEST_P(HostileArchiveTest, IsRefusedAndWritesNothingOutside)
 {
-    const std::optional<QString> refusal = unpack(GetParam().entries(root.filePath(QStringLiteral("outside"))));
-    EXPECT_TRUE(refusal.has_value());
+    const std::optional<UnpackFailure> refusal = unpack(GetParam().entries(root.filePath(QStringLiteral("outside"))));
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_FALSE(refusal->overLimit);
     EXPECT_TRUE(outsideContents().isEmpty()) << outsideContents().join(u',').toStdString();
 }
 
@@ -81,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Entries, HostileArchiveTest, ::testing::Values(
 
 TEST_F(ZipUnpackerTest, UnpacksFoldersFilesAndInnerLinksWithNormalModes)
 {
-    const std::optional<QString> failure = unpack({
+    const std::optional<UnpackFailure> failure = unpack({
         {"release/", 'd', {}, 0700},
         {"release/App.app/Contents/bin/tool", 'f', "#!/bin/sh\n", 0700},
         {"release/App.app/Contents/data.txt", 'f', "data", 0600},
         {"release/App.app/Contents/bin/alias", 'l', "tool"},
     });
-    ASSERT_FALSE(failure.has_value()) << failure->toStdString();
+    ASSERT_FALSE(failure.has_value()) << failure->message.toStdString();
     const QString contents = work() + QStringLiteral("/release/App.app/Contents");
     EXPECT_EQ(test::readText(contents + QStringLiteral("/data.txt")), QStringLiteral("data"));
     EXPECT_EQ(QFileInfo(contents + QStringLiteral("/bin/alias")).symLinkTarget(), contents + QStringLiteral("/bin/tool"));
@@ -99,7 +100,22 @@ TEST_F(ZipUnpackerTest, UnpacksFoldersFilesAndInnerLinksWithNormalModes)
 TEST_F(ZipUnpackerTest, ReportsAFileThatIsNotAZipArchive)
 {
     test::writeText(root.filePath(QStringLiteral("page.zip")), "<html>Not Found</html>");
-    EXPECT_TRUE(unpackZip(root.filePath(QStringLiteral("page.zip")), work()).has_value());
+    EXPECT_TRUE(unpackZip(root.filePath(QStringLiteral("page.zip")), work(), 1 << 20, 100).has_value());
+}
+
+// The limits count what really comes out, up to and including the limit itself.
+TEST_F(ZipUnpackerTest, UnpacksUpToItsLimitsAndNoFurther)
+{
+    const QList<ZipEntry> entries{{"a", 'f', QByteArray(6000, '\0')}, {"b", 'f', QByteArray(6000, '\0')}};
+    EXPECT_FALSE(unpack(entries, 12000, 2).has_value());
+    QDir(work()).removeRecursively();
+    QDir().mkpath(work());
+    const std::optional<UnpackFailure> tooLarge = unpack(entries, 11999, 2);
+    ASSERT_TRUE(tooLarge.has_value());
+    EXPECT_TRUE(tooLarge->overLimit);
+    const std::optional<UnpackFailure> tooMany = unpack(entries, 12000, 1);
+    ASSERT_TRUE(tooMany.has_value());
+    EXPECT_TRUE(tooMany->overLimit);
 }
 
 } // namespace

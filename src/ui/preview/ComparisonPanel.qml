@@ -9,7 +9,7 @@ ColumnLayout {
     required property string title
     required property var bitmap
     required property real zoomScale
-    required property string backgroundStyle
+    required property int backgroundStyle
     property alias contentX: scrollView.contentX
     property alias contentY: scrollView.contentY
 
@@ -19,7 +19,7 @@ ColumnLayout {
         text: root.title
         color: Theme.secondary
         font.family: Theme.fonts.system
-        font.pixelSize: 12
+        font.pixelSize: Theme.fonts.body
         font.weight: Font.DemiBold
         textFormat: Text.PlainText
         Accessible.role: Accessible.Heading

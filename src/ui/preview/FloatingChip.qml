@@ -21,7 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         color: Theme.primary
         font.family: Theme.fonts.system
-        font.pixelSize: 11
+        font.pixelSize: Theme.fonts.caption
         font.bold: true
         textFormat: Text.PlainText
     }

@@ -25,7 +25,7 @@ Row {
         text: root.label
         color: Theme.secondary
         font.family: Theme.fonts.system
-        font.pixelSize: 12
+        font.pixelSize: Theme.fonts.body
         font.weight: Font.Medium
         textFormat: Text.PlainText
         Accessible.ignored: true
@@ -46,7 +46,7 @@ Row {
         text: Math.floor(root.value) + root.suffix
         color: Theme.primary
         font.family: Theme.fonts.monospaced
-        font.pixelSize: 12
+        font.pixelSize: Theme.fonts.body
         font.bold: true
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText

@@ -5,14 +5,14 @@ import Ostrel
 Rectangle {
     id: root
 
-    required property string backgroundStyle
+    required property int backgroundStyle
 
-    color: backgroundStyle === "Light" ? "#ffffff" : backgroundStyle === "Dark" ? Qt.rgba(0.12, 0.12, 0.12, 1) : "transparent"
+    color: backgroundStyle === PreviewViewModel.Light ? Theme.canvasLight : backgroundStyle === PreviewViewModel.Dark ? Theme.canvasDark : "transparent"
     Accessible.ignored: true
 
     CheckerboardBackground {
         anchors.fill: parent
-        visible: root.backgroundStyle === "Checker"
+        visible: root.backgroundStyle === PreviewViewModel.Checker
         tileSize: 10
     }
 }

@@ -8,20 +8,20 @@ Rectangle {
     id: root
 
     required property PreviewViewModel model
-    readonly property string state_: model.comparisonState
+    readonly property int state_: model.comparisonState
 
     color: Theme.windowBackground
 
     PreviewLoadingPanel {
         objectName: "loadingPanel"
         anchors.centerIn: parent
-        visible: root.state_ === "loading"
+        visible: root.state_ === PreviewViewModel.Loading
     }
 
     PreviewErrorPanel {
         objectName: "errorPanel"
         anchors.centerIn: parent
-        visible: root.state_ === "error"
+        visible: root.state_ === PreviewViewModel.Error
         model: root.model
     }
 
@@ -30,9 +30,9 @@ Rectangle {
         id: comparison
         objectName: "comparison"
 
-        readonly property string file: root.state_ !== "comparison" ? ""
-                                     : root.model.viewMode === "Side by Side" ? "SideBySideComparison.qml"
-                                     : root.model.viewMode === "Toggle A/B" ? "ToggleComparison.qml" : "SplitComparison.qml"
+        readonly property string file: root.state_ !== PreviewViewModel.Comparison ? ""
+                                     : root.model.viewMode === PreviewViewModel.SideBySide ? "SideBySideComparison.qml"
+                                     : root.model.viewMode === PreviewViewModel.Toggle ? "ToggleComparison.qml" : "SplitComparison.qml"
 
         anchors.fill: parent
         anchors.margins: 16
@@ -47,11 +47,11 @@ Rectangle {
     Text {
         objectName: "unavailableText"
         anchors.centerIn: parent
-        visible: root.state_ === "unavailable"
+        visible: root.state_ === PreviewViewModel.Unavailable
         text: "Unable to load source image"
         color: Theme.secondary
         font.family: Theme.fonts.system
-        font.pixelSize: 13
+        font.pixelSize: Theme.fonts.largeBody
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -62,7 +62,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16 + 12
-        visible: root.model.isLoading && root.state_ === "comparison"
+        visible: root.model.isLoading && root.state_ === PreviewViewModel.Comparison
         width: updatingRow.implicitWidth + 20
         height: updatingRow.implicitHeight + 10
         radius: height / 2
@@ -86,7 +86,7 @@ Rectangle {
                 text: "Updating..."
                 color: Theme.secondary
                 font.family: Theme.fonts.system
-                font.pixelSize: 11
+                font.pixelSize: Theme.fonts.caption
                 textFormat: Text.PlainText
             }
         }

@@ -9,7 +9,7 @@ Rectangle {
 
     implicitWidth: column.implicitWidth + 48
     implicitHeight: column.implicitHeight + 48
-    radius: 14
+    radius: Theme.metrics.largePanelRadius
     color: Theme.material
 
     Column {
@@ -30,7 +30,7 @@ Rectangle {
             text: root.model.errorMessage
             color: Theme.primary
             font.family: Theme.fonts.system
-            font.pixelSize: 13
+            font.pixelSize: Theme.fonts.largeBody
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText

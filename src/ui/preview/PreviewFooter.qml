@@ -10,7 +10,7 @@ Material {
 
     required property PreviewViewModel model
     required property bool isProcessing
-    readonly property bool isPng: model.activeTargetFormat === "png"
+    readonly property bool isPng: model.activeTargetFormat === PreviewViewModel.Png
     readonly property bool isLossy: model.activeTargetSupportsLossyQuality
 
     implicitHeight: row.implicitHeight + 20
@@ -41,7 +41,7 @@ Material {
             text: "Quality Limit"
             checked: root.model.previewUseQualityLimit
             font.family: Theme.fonts.system
-            font.pixelSize: 12
+            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             Accessible.name: text
             onToggled: root.model.previewUseQualityLimit = checked
@@ -76,7 +76,7 @@ Material {
             text: "Lossless LZW TIFF Compression"
             color: Theme.secondary
             font.family: Theme.fonts.system
-            font.pixelSize: 12
+            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
@@ -94,8 +94,8 @@ Material {
             enabled: !root.isProcessing
             symbol: root.model.showAppliedFeedback ? "checkmark" : ""
             text: root.model.showAppliedFeedback ? "Applied" : "Apply to Batch Options"
-            fontSize: 12
-            textColor: root.model.showAppliedFeedback ? Theme.green : palette.buttonText
+            fontSize: Theme.fonts.body
+            textColor: root.model.showAppliedFeedback ? Theme.greenText : palette.buttonText
             Accessible.name: text
             onClicked: root.model.applyToBatchOptions()
         }

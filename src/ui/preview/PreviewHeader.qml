@@ -40,7 +40,7 @@ Material {
                     text: root.model.fileName
                     color: Theme.primary
                     font.family: Theme.fonts.system
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fonts.headline
                     font.bold: true
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
@@ -53,11 +53,12 @@ Material {
                     capsule: false
                     text: root.model.activeTargetBadge
                     tint: Theme.named(root.model.activeTargetBadgeColor)
-                    tintOpacity: 0.14
+                    textColor: Theme.namedText(root.model.activeTargetBadgeColor)
+                    tintOpacity: Theme.badgeTintOpacity
                     horizontalPadding: 5
                     verticalPadding: 2
                     font.family: Theme.fonts.monospaced
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.fonts.mini
                     font.bold: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "Target format " + text
@@ -73,7 +74,7 @@ Material {
                     text: "Original: " + root.model.originalSizeText
                     color: Theme.secondary
                     font.family: Theme.fonts.system
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fonts.caption
                     textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -90,7 +91,7 @@ Material {
                     text: "Compressed: " + root.model.compressedSizeText
                     color: Theme.primary
                     font.family: Theme.fonts.system
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fonts.caption
                     font.weight: Font.Medium
                     textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
@@ -102,10 +103,10 @@ Material {
                     text: root.model.savingsText
                     tint: root.model.hasSavings ? Theme.green : Theme.gray
                     tintOpacity: 0.18
-                    textColor: root.model.hasSavings ? Theme.green : Theme.secondary
+                    textColor: root.model.hasSavings ? Theme.greenText : Theme.secondary
                     horizontalPadding: 6
                     verticalPadding: 2
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fonts.caption
                     font.bold: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "Saving " + text
@@ -122,7 +123,7 @@ Material {
                 flat: true
                 symbol: "minus.magnifyingglass"
                 width: 28
-                fontSize: 12
+                fontSize: Theme.fonts.body
                 helpText: "Zoom Out"
                 Accessible.name: helpText
                 enabled: root.model.canZoomOut
@@ -134,7 +135,7 @@ Material {
                 width: 42
                 text: root.model.zoomLabel
                 font.family: Theme.fonts.monospaced
-                font.pixelSize: 11
+                font.pixelSize: Theme.fonts.caption
                 font.weight: Font.Medium
                 padding: 2
                 ToolTip.visible: hovered
@@ -149,7 +150,7 @@ Material {
                 flat: true
                 symbol: "plus.magnifyingglass"
                 width: 28
-                fontSize: 12
+                fontSize: Theme.fonts.body
                 helpText: "Zoom In"
                 Accessible.name: helpText
                 enabled: root.model.canZoomIn
@@ -161,7 +162,7 @@ Material {
             objectName: "backgroundPicker"
             Layout.preferredWidth: 165
             Layout.minimumWidth: 165
-            values: root.model.backgroundStyles
+            choices: root.model.backgroundStyleChoices
             current: root.model.backgroundStyle
             accessibleName: "Preview Canvas Background"
             helpText: accessibleName
@@ -176,14 +177,14 @@ Material {
                 text: "Mode"
                 color: Theme.primary
                 font.family: Theme.fonts.system
-                font.pixelSize: 12
+                font.pixelSize: Theme.fonts.body
                 textFormat: Text.PlainText
                 Accessible.ignored: true
             }
             SegmentedPicker {
                 objectName: "modePicker"
                 width: 235
-                values: root.model.viewModes
+                choices: root.model.viewModeChoices
                 current: root.model.viewMode
                 accessibleName: "Mode"
                 onPicked: value => root.model.viewMode = value
@@ -195,7 +196,7 @@ Material {
             text: "Done"
             highlighted: true
             font.family: Theme.fonts.system
-            font.pixelSize: 13
+            font.pixelSize: Theme.fonts.largeBody
             Accessible.name: text
             onClicked: root.done()
         }

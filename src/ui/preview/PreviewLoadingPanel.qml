@@ -6,7 +6,7 @@ import Ostrel
 Rectangle {
     implicitWidth: column.implicitWidth + 40
     implicitHeight: column.implicitHeight + 40
-    radius: 12
+    radius: Theme.metrics.panelRadius
     color: Theme.material
     Accessible.role: Accessible.StaticText
     Accessible.name: "Generating live preview..."
@@ -24,7 +24,7 @@ Rectangle {
             text: "Generating live preview..."
             color: Theme.secondary
             font.family: Theme.fonts.system
-            font.pixelSize: 13
+            font.pixelSize: Theme.fonts.largeBody
             textFormat: Text.PlainText
         }
     }

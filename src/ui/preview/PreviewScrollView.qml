@@ -8,7 +8,7 @@ Item {
     id: root
 
     required property real zoomScale
-    required property string backgroundStyle
+    required property int backgroundStyle
     default property alias content: canvas.data
     readonly property alias canvas: canvas
     property alias contentX: flickable.contentX
@@ -16,7 +16,7 @@ Item {
 
     PreviewBackdrop {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.metrics.fieldRadius
         backgroundStyle: root.backgroundStyle
     }
 
@@ -59,7 +59,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.metrics.fieldRadius
         color: "transparent"
         border.width: 1
         border.color: Theme.withAlpha(Theme.secondary, 0.2)

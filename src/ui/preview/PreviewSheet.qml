@@ -3,13 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// The modal before/after sheet of the queue's preview item, centred on its parent item, which the
+// The modal before/after sheet of one queue item, centred on its parent item, which the
 // presenter sets before opening it. Each sheet makes its own model, which loads the source and the
 // first preview as soon as the sheet exists; closing the sheet stops its work.
 Popup {
     id: sheet
 
     required property CompressionQueue queue
+    // The id of the queue's row this sheet shows.
+    required property string itemId
     property PreviewViewModel model: PreviewViewModel {}
 
     objectName: "previewSheet"
@@ -23,7 +25,7 @@ Popup {
 
     background: Rectangle {
         color: Theme.windowBackground
-        radius: 10
+        radius: Theme.metrics.sheetRadius
         border.width: 1
         border.color: Theme.separator
     }
@@ -61,6 +63,6 @@ Popup {
         onActivated: sheet.close()
     }
 
-    Component.onCompleted: model.open(queue)
+    Component.onCompleted: model.open(queue, itemId)
     onClosed: model.cancelAll()
 }

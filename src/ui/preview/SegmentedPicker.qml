@@ -3,17 +3,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
-// Mutually exclusive segments of equal width, one per value, each showing its value; picking one
-// reports it. Tab reaches each segment, Space picks it.
+// Mutually exclusive segments of equal width, one per choice, each showing its label; picking one
+// reports its value (an enumeration of the model). Tab reaches each segment, Space picks it.
 RowLayout {
     id: root
 
-    required property var values
-    required property string current
+    // Maps with "value" and "label", in order.
+    required property var choices
+    required property int current
     property string accessibleName
     property string helpText
 
-    signal picked(string value)
+    signal picked(int value)
 
     spacing: 0
     Accessible.role: Accessible.Grouping
@@ -27,32 +28,19 @@ RowLayout {
     }
     ButtonGroup {
         id: group
-        onClicked: button => root.picked(button.text)
+        onClicked: button => root.picked((button as SegmentButton).value)
     }
     Repeater {
         id: segments
-        model: root.values
+        model: root.choices
         onItemAdded: (index, item) => {
             group.addButton(item)
             root.showCurrent()
         }
 
-        delegate: Button {
-            required property string modelData
-
+        delegate: SegmentButton {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            text: modelData
-            checkable: true
-            // The chosen segment in the accent colour, plain to see in light and dark.
-            highlighted: checked
-            leftPadding: 4
-            rightPadding: 4
-            font.family: Theme.fonts.system
-            font.pixelSize: 11
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.RadioButton
-            Accessible.name: modelData
         }
     }
 
@@ -60,9 +48,9 @@ RowLayout {
 
     function showCurrent() {
         for (let i = 0; i < segments.count; ++i) {
-            const segment = segments.itemAt(i) as Button
+            const segment = segments.itemAt(i) as SegmentButton
             if (segment)
-                segment.checked = segment.text === current
+                segment.checked = segment.value === current
         }
     }
 }

@@ -30,7 +30,7 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        radius: 16
+        radius: Theme.metrics.cardRadius
         color: "#ffffff"
         border.width: root.activeFocus ? 2 : 0.5
         border.color: root.activeFocus ? Theme.accent : Qt.rgba(0, 0, 0, 0.3)

@@ -48,7 +48,7 @@ ColumnLayout {
             horizontalPadding: 10
             verticalPadding: 5
             font.family: Theme.fonts.monospaced
-            font.pixelSize: 12
+            font.pixelSize: Theme.fonts.body
             font.weight: Font.Black
         }
     }

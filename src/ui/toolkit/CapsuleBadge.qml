@@ -7,7 +7,7 @@ Rectangle {
 
     property alias text: label.text
     property color tint: Theme.secondary
-    property real tintOpacity: 0.14
+    property real tintOpacity: Theme.badgeTintOpacity
     property alias font: label.font
     property color textColor: tint
     property real horizontalPadding: 8
@@ -24,7 +24,7 @@ Rectangle {
         anchors.centerIn: parent
         color: root.textColor
         font.family: Theme.fonts.system
-        font.pixelSize: 11
+        font.pixelSize: Theme.fonts.caption
         textFormat: Text.PlainText
     }
 }

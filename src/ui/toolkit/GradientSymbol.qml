@@ -9,7 +9,7 @@ Item {
     id: root
 
     property string symbol
-    property real pixelSize: 13
+    property real pixelSize: Theme.fonts.largeBody
     property color startColor
     property color endColor
     property bool diagonal: false

@@ -8,7 +8,7 @@ Shape {
 
     enum Direction { Diagonal, Vertical, Horizontal }
 
-    property real radius: 8
+    property real radius: Theme.metrics.fieldRadius
     property color fillColor: "transparent"
     // [start, end]; when set it replaces fillColor
     property var gradientColors: []

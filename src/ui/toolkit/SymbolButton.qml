@@ -8,7 +8,7 @@ Button {
 
     property string symbol
     property string helpText
-    property real fontSize: 13
+    property real fontSize: Theme.fonts.largeBody
     property int fontWeight: Font.Normal
     property color textColor: flat ? palette.windowText : palette.buttonText
     spacing: 5

@@ -8,7 +8,7 @@ MenuItem {
 
     property string symbol
     property bool destructive: false
-    readonly property color textColor: destructive ? Theme.red
+    readonly property color textColor: destructive ? Theme.redText
                                      : highlighted ? palette.highlightedText : palette.windowText
 
     // A hidden entry takes no room in the menu.

@@ -11,9 +11,10 @@ QtObject {
     property Appearance appearance: null
     readonly property bool dark: appearance?.dark ?? false
 
-    // Text styles
+    // Text colours. Primary and secondary read at 4.5:1 or more on every surface below; tertiary is for
+    // what needs no reading (disabled controls, placeholders, faint marks).
     readonly property color primary: dark ? Qt.rgba(1, 1, 1, 0.86) : Qt.rgba(0, 0, 0, 0.86)
-    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
+    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.60) : Qt.rgba(0, 0, 0, 0.60)
     readonly property color tertiary: dark ? Qt.rgba(1, 1, 1, 0.28) : Qt.rgba(0, 0, 0, 0.28)
 
     // Surfaces
@@ -22,6 +23,12 @@ QtObject {
     readonly property color alternateRowBackground: dark ? "#252527" : "#f5f5f5"
     readonly property color separator: dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.1)
     readonly property color material: dark ? Qt.rgba(0.17, 0.17, 0.18, 0.86) : Qt.rgba(0.97, 0.97, 0.97, 0.86)
+    // The preview canvas's plain backgrounds, the same in both appearances.
+    readonly property color canvasLight: "#ffffff"
+    readonly property color canvasDark: Qt.rgba(0.12, 0.12, 0.12, 1)
+    readonly property color cardBorder: dark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.12)
+    readonly property color cardShadow: Qt.rgba(0, 0, 0, dark ? 0.4 : 0.12)
+    readonly property color cardContactShadow: Qt.rgba(0, 0, 0, dark ? 0.22 : 0.05)
     readonly property color selection: dark ? "#0a5ccc" : "#0a63e0"
     readonly property color accent: blue
 
@@ -42,6 +49,39 @@ QtObject {
     readonly property color white: "#ffffff"
     readonly property color black: "#000000"
 
+    // Two-colour fills from the top-leading corner (the update card's tiles and buttons), and its
+    // download bar.
+    readonly property var orangeGradient: [Qt.rgba(1.0, 0.62, 0.15, 1), Qt.rgba(0.95, 0.35, 0.05, 1)]
+    readonly property var greenGradient: [Qt.rgba(0.2, 0.85, 0.5, 1), Qt.rgba(0.1, 0.65, 0.35, 1)]
+    readonly property var redGradient: [Qt.rgba(1.0, 0.45, 0.2, 1), Qt.rgba(0.85, 0.2, 0.1, 1)]
+    readonly property color progressFill: Qt.rgba(0.95, 0.4, 0.05, 1)
+
+    // The named colours as text: the same hues, deep enough in light and bright enough in dark to read at
+    // 4.5:1 on every surface and on their own tint (badges, status texts, the update card's accents).
+    readonly property color redText: dark ? "#ff7f77" : "#b50a00"
+    readonly property color orangeText: dark ? "#ff9f0a" : "#8f5300"
+    readonly property color yellowText: dark ? "#ffd60a" : "#7a6200"
+    readonly property color greenText: dark ? "#30d158" : "#1d6e31"
+    readonly property color mintText: dark ? "#63e6e2" : "#006b66"
+    readonly property color tealText: dark ? "#40c8e0" : "#1c6775"
+    readonly property color cyanText: dark ? "#64d2ff" : "#11658c"
+    readonly property color blueText: dark ? "#57aaff" : "#0058b8"
+    readonly property color indigoText: dark ? "#9b9aef" : "#4441d1"
+    readonly property color purpleText: dark ? "#d189f6" : "#8b24bf"
+    readonly property color pinkText: dark ? "#ff7994" : "#b70023"
+    readonly property color brownText: dark ? "#bea789" : "#6f5a40"
+    readonly property color grayText: dark ? "#ababae" : "#5e5e62"
+
+    // The tint behind a badge's or a pill's text, as a share of its colour.
+    readonly property real badgeTintOpacity: 0.14
+    readonly property real pillTintOpacity: 0.18
+
+    // What must read at 4.5:1: each text colour on each surface (the tests check both appearances).
+    readonly property var readableTextNames: ["primary", "secondary", "redText", "orangeText", "yellowText",
+        "greenText", "mintText", "tealText", "cyanText", "blueText", "indigoText", "purpleText", "pinkText",
+        "brownText", "grayText"]
+    readonly property var surfaceNames: ["windowBackground", "controlBackground", "alternateRowBackground"]
+
     readonly property var colorNames: ["primary", "secondary", "tertiary", "accent", "red", "orange", "yellow",
         "green", "mint", "teal", "cyan", "blue", "indigo", "purple", "pink", "brown", "gray", "white", "black"]
 
@@ -49,6 +89,13 @@ QtObject {
     // transparent so that a typo shows up instead of passing as some colour.
     function named(name) {
         return colorNames.indexOf(name) >= 0 ? theme[name] : "transparent"
+    }
+
+    // The text colour for a named colour: its readable variant, or the name itself for the text colours
+    // (a badge of "secondary" reads in secondary).
+    function namedText(name) {
+        const variant = name + "Text"
+        return readableTextNames.indexOf(variant) >= 0 ? theme[variant] : named(name)
     }
 
     function withAlpha(colour, alpha) {

@@ -1,8 +1,10 @@
 // Release tool: makes a signing key pair, signs a finished bundle, or checks one the way the
 // installer will.
 //   ostrel-sign-bundle keygen KEYFILE            writes a new secret seed (hex) to KEYFILE, prints the public key (hex)
-//   ostrel-sign-bundle sign BUNDLE KEYFILE       writes BUNDLE/Contents/MANIFEST and MANIFEST.sig
-//   ostrel-sign-bundle verify BUNDLE PUBLICKEY   exits 0 when the bundle verifies against the hex key
+//   ostrel-sign-bundle sign BUNDLE KEYFILE       writes BUNDLE/Contents/MANIFEST and MANIFEST.sig, naming
+//                                                this product and the version in BUNDLE/Contents/VERSION
+//   ostrel-sign-bundle verify BUNDLE PUBLICKEY   exits 0 when the bundle verifies against the hex key and
+//                                                is this product; prints the signed version
 #include "update/BundleSignature.h"
 #include "update/UpdateConfiguration.h"
 
@@ -33,15 +35,29 @@ int generateKeys(const QString& keyFile)
     return 0;
 }
 
+// The version the bundle says it is; the signature binds it, so that an older release cannot pass for
+// a newer one.
+std::optional<BundleManifest::Identity> bundleIdentity(const QString& bundle)
+{
+    QFile file(bundle + QStringLiteral("/Contents/VERSION"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const BundleManifest::Identity identity{BundleManifest::productId, file.read(64).trimmed()};
+    return BundleManifest::isValid(identity) ? std::optional(identity) : std::nullopt;
+}
+
 int sign(const QString& bundle, const QString& keyFile)
 {
+    const std::optional<BundleManifest::Identity> identity = bundleIdentity(bundle);
+    if (!identity)
+        return fail(QStringLiteral("%1/Contents/VERSION does not hold a version (digits and dots).").arg(bundle));
     QFile file(keyFile);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(keyFile, file.errorString()));
     const std::optional<BundleSignature::KeyPair> pair = BundleSignature::keyPairFromSeed(bytesFromHex(file.readAll(), BundleSignature::seedBytes));
     if (!pair)
         return fail(QStringLiteral("%1 does not hold a signing key (64 hex digits).").arg(keyFile));
-    if (const std::optional<QString> error = BundleSignature::signBundle(bundle, pair->secretKey))
+    if (const std::optional<QString> error = BundleSignature::signBundle(bundle, pair->secretKey, *identity))
         return fail(*error);
     std::printf("%s\n", pair->publicKey.toHex().constData());
     return 0;
@@ -52,8 +68,12 @@ int verify(const QString& bundle, const QString& publicKeyHex)
     const QByteArray key = bytesFromHex(publicKeyHex.toLatin1(), BundleSignature::publicKeyBytes);
     if (key.isEmpty())
         return fail(QStringLiteral("the public key must be 64 hex digits."));
-    if (const std::optional<QString> refusal = BundleSignature::verifyBundle(bundle, key))
+    BundleManifest::Identity identity;
+    if (const std::optional<QString> refusal = BundleSignature::verifyBundle(bundle, key, &identity))
         return fail(*refusal);
+    if (identity.product != BundleManifest::productId)
+        return fail(QStringLiteral("the bundle is signed for another product (\"%1\").").arg(QString::fromUtf8(identity.product)));
+    std::printf("%s\n", identity.version.constData());
     return 0;
 }
 

@@ -8,12 +8,12 @@ Button {
     id: root
 
     property string symbol
-    property real fontSize: 12
+    property real fontSize: Theme.fonts.body
     property int fontWeight: Font.Bold
-    property color textColor: "white"
+    property color textColor: Theme.white
     property var gradientColors: []
     property color fillColor: "transparent"
-    property real cornerRadius: 10
+    property real cornerRadius: Theme.metrics.sheetRadius
     property bool capsule: false
     property color shadowColor: "transparent"
     property real shadowBlur: 0
@@ -23,7 +23,7 @@ Button {
 
     padding: 0
     hoverEnabled: true
-    font.family: DesktopFonts.systemFamily
+    font.family: Theme.fonts.system
     font.pixelSize: fontSize
     font.weight: fontWeight
     opacity: down ? 0.75 : 1

@@ -27,11 +27,11 @@ Item {
         blur: 10
         offsetY: 4
         color: root.shadowColor
-        cornerRadius: 18
+        cornerRadius: Theme.metrics.tileRadius
     }
     RoundedShape {
         anchors.fill: parent
-        radius: 18
+        radius: Theme.metrics.tileRadius
         gradientColors: root.quiet ? [] : root.gradientColors
         fillColor: Theme.withAlpha(Theme.orange, 0.15)
     }
@@ -40,7 +40,7 @@ Item {
         visible: !root.busy && !root.quiet
         symbol: root.symbol
         size: root.symbolSize
-        color: "white"
+        color: Theme.white
         font.weight: Font.Bold
     }
     BusyIndicator {
@@ -54,7 +54,7 @@ Item {
             implicitHeight: 20
 
             ShapePath {
-                strokeColor: root.quiet ? Theme.secondary : "white"
+                strokeColor: root.quiet ? Theme.secondary : Theme.white
                 strokeWidth: 2.5
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap

@@ -3,8 +3,8 @@ import Ostrel
 
 // A card's title: bold, in the rounded design.
 Text {
-    font.family: DesktopFonts.roundedFamily
-    font.pixelSize: 18
+    font.family: Theme.fonts.rounded
+    font.pixelSize: Theme.fonts.title
     font.bold: true
     color: Theme.primary
     horizontalAlignment: Text.AlignHCenter

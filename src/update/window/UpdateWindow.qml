@@ -2,7 +2,8 @@ import QtQuick
 import Ostrel.Update
 
 // The floating update panel: frameless, above other windows, transparent around its card (the card
-// draws its own shadow), moved by dragging anywhere on it.
+// draws its own shadow), moved by dragging anywhere on it. It is modal: while it shows, the other
+// windows take no input, so nothing starts a run or quits under an update.
 Window {
     id: root
 
@@ -12,12 +13,13 @@ Window {
     width: 440
     height: Math.max(390, modal.implicitHeight)
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    modality: Qt.ApplicationModal
     color: "transparent"
 
     // Closing it from the window system is a dismissal, except while installing, when nothing may stop
     // the hand-off.
     onClosing: close => {
-        if (manager.stateName === "installing")
+        if (manager.stage === UpdateManager.Installing)
             close.accepted = false
         else
             manager.dismiss()

@@ -1,0 +1,11 @@
+import QtQuick
+import Ostrel
+
+// A table cell's single line in the monospaced design.
+Text {
+    anchors.verticalCenter: parent.verticalCenter
+    font.family: Theme.fonts.monospaced
+    font.pixelSize: Theme.fonts.body
+    textFormat: Text.PlainText
+    elide: Text.ElideRight
+}

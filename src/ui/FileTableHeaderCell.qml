@@ -1,0 +1,52 @@
+import QtQuick
+import Ostrel
+
+// One column title; dragging its right edge sizes the column.
+Item {
+    id: headerCell
+
+    required property int index
+    required property string modelData
+    required property FileTableColumns columns
+
+    width: columns.widths[index]
+    height: parent.height
+
+    Text {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.metrics.mediumSpacing
+        anchors.rightMargin: Theme.metrics.compactSpacing
+        verticalAlignment: Text.AlignVCenter
+        text: headerCell.modelData
+        color: Theme.secondary
+        font.family: Theme.fonts.system
+        font.pixelSize: Theme.fonts.caption
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
+        Accessible.role: Accessible.ColumnHeader
+        Accessible.name: text
+    }
+    Divider {
+        vertical: true
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height - 10
+    }
+    MouseArea {
+        anchors.right: parent.right
+        anchors.rightMargin: -3
+        width: 7
+        height: parent.height
+        cursorShape: Qt.SplitHCursor
+        property real startX: 0
+        property real startWidth: 0
+        onPressed: mouse => {
+            startX = mapToItem(null, mouse.x, 0).x
+            startWidth = headerCell.width
+        }
+        onPositionChanged: mouse => {
+            if (pressed)
+                headerCell.columns.resizeColumn(headerCell.index, startWidth + mapToItem(null, mouse.x, 0).x - startX)
+        }
+    }
+}

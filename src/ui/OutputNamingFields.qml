@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// How output files are named: the naming picker, the suffix or prefix field and an example name.
+ColumnLayout {
+    id: naming
+
+    required property CompressionOptionsModel options
+    required property SettingsSidebarViewModel sidebarModel
+
+    Layout.fillWidth: true
+    spacing: Theme.metrics.compactSpacing
+
+    TitledPicker {
+        objectName: "namingPicker"
+        title: "Naming"
+        choices: naming.options.filenameModeChoices
+        current: naming.options.filenameMode
+        onPicked: value => naming.options.filenameMode = value
+    }
+    RowLayout {
+        visible: naming.sidebarModel.isSuffixNaming
+        spacing: Theme.metrics.compactSpacing
+        Text {
+            text: "Suffix:"
+            color: Theme.secondary
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.caption
+        }
+        AffixField {
+            objectName: "suffixField"
+            placeholderText: "-min"
+            text: naming.options.fileSuffix
+            Accessible.name: "Suffix"
+            onTextEdited: naming.options.fileSuffix = text
+        }
+        Text {
+            objectName: "suffixExtension"
+            text: naming.sidebarModel.suffixExtensionText
+            color: Theme.secondary
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.caption
+        }
+    }
+    RowLayout {
+        visible: naming.sidebarModel.isPrefixNaming
+        spacing: Theme.metrics.compactSpacing
+        Text {
+            text: "Prefix:"
+            color: Theme.secondary
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.caption
+        }
+        AffixField {
+            objectName: "prefixField"
+            placeholderText: "opt_"
+            text: naming.options.filePrefix
+            Accessible.name: "Prefix"
+            onTextEdited: naming.options.filePrefix = text
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.smallSpacing
+        Text {
+            text: "Example:"
+            color: Theme.secondary
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.footnote
+        }
+        Text {
+            objectName: "namingExample"
+            Layout.fillWidth: true
+            text: naming.sidebarModel.exampleText
+            color: Theme.secondary
+            font.family: Theme.fonts.monospaced
+            font.pixelSize: Theme.fonts.footnote
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+        }
+    }
+}

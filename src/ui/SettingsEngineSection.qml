@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// The engines' parameters: the lossy quality with its JPEG switches, then pngquant's colours, speed,
+// quality range and the switches that apply to every format.
+ColumnLayout {
+    id: section
+
+    required property CompressionOptionsModel options
+    required property SettingsSidebarViewModel sidebarModel
+
+    Layout.fillWidth: true
+    spacing: Theme.metrics.largeSpacing
+
+    SectionCaption { text: "JPEG / HEIC / AVIF QUALITY" }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.compactSpacing
+        ValueRow {
+            label: "Compression Quality"
+            value: section.options.lossyQuality + "%"
+        }
+        WholeSlider {
+            objectName: "qualitySlider"
+            from: 10
+            to: 100
+            boundValue: section.options.lossyQuality
+            Accessible.name: "Compression Quality"
+            onEdited: value => section.options.lossyQuality = value
+        }
+        QuickButtons {
+            objectName: "qualityQuickButtons"
+            values: [55, 70, 78, 85, 92]
+            suffix: "%"
+            current: section.options.lossyQuality
+            onChosen: value => section.options.lossyQuality = value
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.regularSpacing
+        SettingSwitch {
+            objectName: "progressiveSwitch"
+            text: "Progressive JPEG Encoding"
+            checked: section.options.progressiveJPEG
+            onToggled: section.options.progressiveJPEG = checked
+        }
+        SettingSwitch {
+            objectName: "sharingColorSwitch"
+            text: "Optimize Color for Web & Sharing"
+            checked: section.options.optimizeColorForSharing
+            onToggled: section.options.optimizeColorForSharing = checked
+        }
+    }
+
+    Divider { Layout.fillWidth: true }
+
+    SectionCaption { text: "PNG ENGINE (PNGQUANT)" }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.compactSpacing
+        ValueRow {
+            label: "Palette Colors"
+            value: section.options.colors
+        }
+        WholeSlider {
+            objectName: "colorsSlider"
+            from: 2
+            to: 256
+            boundValue: section.options.colors
+            Accessible.name: "Palette Colors"
+            onEdited: value => section.options.colors = value
+        }
+        QuickButtons {
+            objectName: "colorsQuickButtons"
+            values: [16, 32, 64, 128, 256]
+            current: section.options.colors
+            onChosen: value => section.options.colors = value
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.compactSpacing
+        ValueRow {
+            label: "PNG Compression Speed"
+            value: section.sidebarModel.speedText
+            secondaryValue: true
+        }
+        WholeSlider {
+            objectName: "speedSlider"
+            from: 1
+            to: 10
+            boundValue: section.options.speed
+            Accessible.name: "PNG Compression Speed"
+            onEdited: value => section.options.speed = value
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "speedSlowestHint"
+                text: "1 (Maximum Quality)"
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: Theme.fonts.footnote
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                text: "10 (Fastest)"
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: Theme.fonts.footnote
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.regularSpacing
+        SettingSwitch {
+            objectName: "qualityRangeSwitch"
+            text: "PNG Quality Range Limit"
+            font.weight: Font.Medium
+            checked: section.options.useQualityRange
+            onToggled: section.options.useQualityRange = checked
+        }
+        QualityRangeSliders {
+            objectName: "qualityRangeSliders"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.metrics.regularSpacing
+            visible: section.options.useQualityRange
+            options: section.options
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.metrics.regularSpacing
+        SettingSwitch {
+            objectName: "ditheringSwitch"
+            text: "Floyd-Steinberg Dithering (PNG)"
+            checked: section.options.dithering
+            onToggled: section.options.dithering = checked
+        }
+        SettingSwitch {
+            objectName: "stripMetadataSwitch"
+            text: "Strip Metadata (EXIF/GPS/Chunks)"
+            checked: section.options.stripMetadata
+            onToggled: section.options.stripMetadata = checked
+        }
+        SettingSwitch {
+            objectName: "skipIfLargerSwitch"
+            text: "Skip same-format if larger"
+            checked: section.options.skipIfLarger
+            onToggled: section.options.skipIfLarger = checked
+        }
+    }
+}

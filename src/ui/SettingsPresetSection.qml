@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// The preset picker and what the chosen preset does.
+ColumnLayout {
+    id: section
+
+    required property CompressionOptionsModel options
+
+    Layout.fillWidth: true
+    spacing: Theme.metrics.mediumSpacing
+
+    Row {
+        spacing: Theme.metrics.compactSpacing
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "slider.horizontal.3"
+            size: 13
+            color: Theme.primary
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Compression Preset"
+            color: Theme.primary
+            font.family: Theme.fonts.system
+            font.pixelSize: Theme.fonts.largeBody
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+    TitledPicker {
+        objectName: "presetPicker"
+        choices: section.options.presetChoices
+        current: section.options.preset
+        onPicked: value => section.options.preset = value
+    }
+    Text {
+        objectName: "presetDescription"
+        Layout.fillWidth: true
+        text: section.options.presetDescription
+        color: Theme.secondary
+        font.family: Theme.fonts.system
+        font.pixelSize: Theme.fonts.caption
+        wrapMode: Text.Wrap
+    }
+}

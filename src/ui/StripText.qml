@@ -1,0 +1,11 @@
+import QtQuick
+import Ostrel
+
+// A part of the status strip (a count, the preset), read out as static text.
+Text {
+    font.family: Theme.fonts.system
+    font.pixelSize: Theme.fonts.body
+    textFormat: Text.PlainText
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel
+
+// The upright line between groups of tool bar buttons.
+Divider {
+    vertical: true
+    Layout.preferredHeight: 20
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls
+import Ostrel
+
+// One segment of a segmented picker: shows a choice's label and stands for its value.
+Button {
+    required property var modelData
+    readonly property int value: modelData.value
+
+    text: modelData.label
+    checkable: true
+    // The chosen segment in the accent colour, plain to see in light and dark.
+    highlighted: checked
+    leftPadding: Theme.metrics.smallSpacing
+    rightPadding: Theme.metrics.smallSpacing
+    font.family: Theme.fonts.system
+    font.pixelSize: Theme.fonts.caption
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+}

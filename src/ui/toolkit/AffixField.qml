@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ostrel
+
+// A short text field for a file name's prefix or suffix.
+TextField {
+    Layout.preferredWidth: 100
+    font.family: Theme.fonts.system
+    font.pixelSize: Theme.fonts.body
+    selectByMouse: true
+}

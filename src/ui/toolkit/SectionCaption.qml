@@ -1,0 +1,12 @@
+import QtQuick
+import Ostrel
+
+// A bold, small heading over a group of settings ("PNG ENGINE (PNGQUANT)").
+Text {
+    color: Theme.secondary
+    font.family: Theme.fonts.system
+    font.pixelSize: Theme.fonts.caption
+    font.bold: true
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

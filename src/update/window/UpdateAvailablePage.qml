@@ -1,0 +1,105 @@
+import QtQuick
+import Ostrel
+import Ostrel.Update
+
+// A newer release: from which version to which, and the ways to get it.
+Column {
+    id: page
+    objectName: "availableContent"
+
+    required property UpdateManager manager
+
+    spacing: Theme.metrics.groupSpacing
+
+    UpdateIconTile {
+        anchors.horizontalCenter: parent.horizontalCenter
+        gradientColors: Theme.orangeGradient
+        shadowColor: Theme.withAlpha(Theme.orange, 0.4)
+        symbol: "arrow.down.circle.fill"
+        symbolSize: 30
+    }
+    Column {
+        width: parent.width
+        spacing: Theme.metrics.smallSpacing
+        UpdateTitle {
+            width: parent.width
+            text: "New Version Available!"
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.metrics.compactSpacing
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "v" + page.manager.currentVersion
+                font.family: Theme.fonts.monospaced
+                font.pixelSize: Theme.fonts.caption
+                font.weight: Font.Medium
+                color: Theme.secondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.right"
+                size: 9
+                font.weight: Font.Bold
+                color: Theme.secondary
+            }
+            CapsuleBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "v" + page.manager.availableVersion
+                tint: Theme.orange
+                textColor: Theme.orangeText
+                horizontalPadding: Theme.metrics.compactSpacing
+                verticalPadding: Theme.metrics.tightSpacing
+                font.family: Theme.fonts.monospaced
+                font.weight: Font.Bold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        UpdateMessage {
+            topPadding: Theme.metrics.smallSpacing
+            text: "Ostrel Compressor " + page.manager.availableVersion + " is ready to install with performance improvements and updates."
+        }
+    }
+    Column {
+        width: parent.width
+        spacing: Theme.metrics.regularSpacing
+
+        CardButton {
+            width: parent.width
+            topPadding: Theme.metrics.mediumSpacing
+            bottomPadding: Theme.metrics.mediumSpacing
+            text: "Update Automatically"
+            symbol: "sparkles"
+            fontSize: Theme.fonts.largeBody
+            gradientColors: Theme.orangeGradient
+            cornerRadius: Theme.metrics.sheetRadius + 1
+            shadowColor: Theme.withAlpha(Theme.orange, 0.35)
+            shadowBlur: 6
+            shadowOffsetY: 3
+            onClicked: page.manager.startAutoUpdate(page.manager.availableVersion, page.manager.availableDownloadURL)
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: Theme.metrics.tightSpacing
+            spacing: 12
+            UpdateTextLink {
+                text: "Download via Browser"
+                textColor: Theme.orangeText
+                onClicked: page.manager.openDownload(page.manager.availableVersion, page.manager.availableDownloadURL)
+            }
+            UpdateBullet {}
+            UpdateTextLink {
+                text: "Skip"
+                onClicked: page.manager.skipVersion(page.manager.availableVersion)
+            }
+            UpdateBullet {}
+            UpdateTextLink {
+                text: "Cancel"
+                onClicked: page.manager.dismiss()
+            }
+        }
+    }
+}

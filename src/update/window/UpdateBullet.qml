@@ -1,0 +1,10 @@
+import QtQuick
+import Ostrel
+
+// The faint dot between text links.
+Text {
+    text: "•"
+    font.pixelSize: Theme.fonts.caption
+    color: Theme.withAlpha(Theme.primary, 0.2)
+    Accessible.ignored: true
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Ostrel
+
+// Asking the server: the quiet tile and a line of progress.
+Column {
+    objectName: "checkingContent"
+    topPadding: Theme.metrics.mediumSpacing
+    bottomPadding: Theme.metrics.mediumSpacing
+    spacing: Theme.metrics.groupSpacing
+
+    UpdateIconTile {
+        anchors.horizontalCenter: parent.horizontalCenter
+        quiet: true
+    }
+    Column {
+        width: parent.width
+        spacing: Theme.metrics.smallSpacing
+        UpdateTitle {
+            width: parent.width
+            text: "Checking for Updates"
+            font.pixelSize: Theme.fonts.subtitle
+        }
+        UpdateMessage {
+            text: "Connecting to update server..."
+        }
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Ostrel
+
+// A button drawn as a small text link.
+CardButton {
+    fontSize: Theme.fonts.caption
+    fontWeight: Font.Medium
+    textColor: Theme.secondary
+}
