@@ -379,7 +379,7 @@ void effort(const std::vector<Photo>& photos)
              return blobBytes(image.heifsave_buffer(VImage::option()->set("Q", int(q))->set("compression",
                  VIPS_FOREIGN_HEIF_COMPRESSION_AV1)->set("effort", e)->set("strip", true)));
          }},
-        {"HEIC", {4}, {30, 40, 50, 60}, 1,
+        {"HEIC", {0, 9}, {30, 40, 50, 60}, 1,
          [](const VImage& image, double q, int e) {
              return blobBytes(image.heifsave_buffer(VImage::option()->set("Q", int(q))->set("compression",
                  VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)->set("effort", e)->set("strip", true)));

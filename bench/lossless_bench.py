@@ -79,7 +79,7 @@ def measure(label, files, kind, work):
 def main():
     for tool in ["zopflipng", "optipng", "jpegtran", "pngquant", "vips"]:
         if subprocess.run(["sh", "-c", f"command -v {tool}"], capture_output=True).returncode != 0:
-            sys.exit(f"{tool} is missing (scripts/debian-packages.txt lists it)")
+            sys.exit(f"{tool} is missing (apt-get install zopfli optipng for the comparison tools)")
     with tempfile.TemporaryDirectory() as folder:
         work = Path(folder)
         corpus = work / "corpus"

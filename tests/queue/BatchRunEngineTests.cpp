@@ -163,5 +163,23 @@ TEST_F(BatchRunEngineTest, Run_Resize_RowsShowTheNewDimensions)
     EXPECT_EQ(row("art.png").formattedResizedDimensions(), "80 \u00D7 60");
 }
 
+TEST_F(BatchRunEngineTest, Run_FileOnlyTheLosslessPassMakesSmaller_RowSaysSo)
+{
+    // Standard Huffman tables: at quality 95 the quality path only makes this JPEG larger.
+    picture(160, 120).jpegsave((root / "camera.jpg").c_str(), VImage::option()->set("Q", 60)->set("optimize_coding", false));
+    CompressionOptions options = queue->options()->value();
+    options.lossyQuality = 95;
+    queue->options()->setValue(options);
+    addAndWait({root / "camera.jpg"});
+
+    runAll(1, false);
+
+    ASSERT_EQ(row("camera.jpg").status, ItemStatus::completed()) << row("camera.jpg").status.label();
+    const QModelIndex shown = queue->itemModel()->index(0);
+    EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteRole).toString(), QStringLiteral("Lossless"));
+    EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteDescriptionRole).toString(),
+              QStringLiteral("Saved by the lossless pass alone: the pixels are unchanged."));
+}
+
 } // namespace
 } // namespace ostrel::test
