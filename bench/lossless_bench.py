@@ -8,7 +8,9 @@ and is measured alike: bytes saved, and CPU seconds (user + system, getrusage) p
 machine is shared, so CPU time, not wall time, is the fair measure. Each output is decoded and
 checked pixel for pixel against its input.
 
-  bench/lossless_bench.py [PHOTOS] [SCREENSHOTS]     (OSTREL_BUILD_DIR: the build folder)
+  bench/lossless_bench.py [PHOTOS] [SCREENSHOTS] [--no-zopfli-on-skipped]     (OSTREL_BUILD_DIR: the build folder)
+
+zopflipng takes about 400 CPU-s per MB of truecolour photo; the last flag leaves it out of that set.
 """
 import os
 import resource
@@ -19,8 +21,10 @@ from pathlib import Path
 
 root = Path(__file__).resolve().parent.parent
 build = Path(os.environ.get("OSTREL_BUILD_DIR", root / "build"))
-photos = int(sys.argv[1]) if len(sys.argv) > 1 else 4
-screenshots = int(sys.argv[2]) if len(sys.argv) > 2 else 4
+counts = [a for a in sys.argv[1:] if not a.startswith("--")]
+photos = int(counts[0]) if len(counts) > 0 else 4
+screenshots = int(counts[1]) if len(counts) > 1 else 4
+zopfli_on_skipped = "--no-zopfli-on-skipped" not in sys.argv
 
 
 def child_cpu():
@@ -44,23 +48,26 @@ def same_pixels(a, b):
     return result.returncode == 0 and float(result.stdout.strip()) == 0.0
 
 
-def tools(kind):
+def tools(kind, with_zopfli=True):
     repack = str(build / "bin" / "lossless_repack")
     if kind == "png":
-        return {"ours (libdeflate 12)": lambda i, o: [repack, i, o],
-                "zopflipng -m": lambda i, o: ["zopflipng", "-m", "-y", i, o],
-                "optipng -o2": lambda i, o: ["optipng", "-quiet", "-o2", "-out", o, i]}
+        chosen = {"ours (libdeflate 12)": lambda i, o: [repack, i, o],
+                  "zopflipng -m": lambda i, o: ["zopflipng", "-m", "-y", i, o],
+                  "optipng -o2": lambda i, o: ["optipng", "-quiet", "-o2", "-out", o, i]}
+        if not with_zopfli:
+            del chosen["zopflipng -m"]
+        return chosen
     return {"ours (coefficients)": lambda i, o: [repack, i, o],
             "jpegtran -optimize -progressive": lambda i, o: ["jpegtran", "-copy", "all", "-optimize", "-progressive",
                                                              "-outfile", o, i]}
 
 
-def measure(label, files, kind, work):
+def measure(label, files, kind, work, with_zopfli=True):
     total_in = sum(f.stat().st_size for f in files)
     print(f"\n{label}: {len(files)} files, {total_in / 1e6:.2f} MB")
     print(f"  {'tool':34} {'bytes':>11} {'saved':>7} {'CPU-s/MB':>9} {'vs ours':>8}  pixels")
     results = {}
-    for name, command in tools(kind).items():
+    for name, command in tools(kind, with_zopfli).items():
         out_bytes, cpu, identical = 0, 0.0, True
         for f in files:
             out = work / f"{name.split()[0]}-{f.name}"
@@ -100,7 +107,7 @@ def main():
                 skipped.append(png)
         measure("pngquant outputs (balanced preset)", quantized, "png", work)
         if skipped:
-            measure("PNGs the lossy path skips", skipped, "png", work)
+            measure("PNGs the lossy path skips", skipped, "png", work, zopfli_on_skipped)
         measure("camera JPEGs (Q 92, standard tables)", sorted(corpus.glob("photo*.jpg")), "jpeg", work)
 
 

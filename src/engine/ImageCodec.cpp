@@ -335,15 +335,15 @@ double interpolated(std::span<const QualityPoint> curve, double setting)
     return lower.encoderQ + t * (upper->encoderQ - lower.encoderQ);
 }
 
-// WebP's Q for each setting, meant to reach the luma SSIM of our JPEG at the same setting. Not yet
-// calibrated: Q = setting until bench/heif_calibration "formats" has been run on the bench corpus.
-constexpr std::array webpQualityCurve{QualityPoint{0.10, 10}, QualityPoint{0.30, 30}, QualityPoint{0.58, 58},
-                                      QualityPoint{0.78, 78}, QualityPoint{0.90, 90}, QualityPoint{1.00, 100}};
-// JPEG XL's distance for each setting, meant to reach the luma SSIM of our JPEG at the same setting.
-// Not yet calibrated: libjxl's own quality-to-distance rule at these points, until
-// bench/heif_calibration "formats" has been run. At 100 it gives its best short of lossless.
-constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 12.65}, QualityPoint{0.30, 6.4}, QualityPoint{0.58, 3.88},
-                                      QualityPoint{0.78, 2.08},  QualityPoint{0.90, 1.0}, QualityPoint{0.99, 0.19},
+// WebP's Q for each setting: the Q that reaches the luma SSIM of our JPEG at the same setting, median
+// of the four bench photos (bench/heif_calibration formats, 1024 × 768, effort 4, sharp chroma). At
+// 10 every photo needed WebP's floor; at equal SSIM WebP took 1.08× our JPEG's bytes at 78.
+constexpr std::array webpQualityCurve{QualityPoint{0.10, 10}, QualityPoint{0.30, 39}, QualityPoint{0.58, 77},
+                                      QualityPoint{0.78, 86.4}, QualityPoint{0.90, 90.4}, QualityPoint{1.00, 100}};
+// JPEG XL's distance for each setting, by the same measure (effort 7): 0.68× our JPEG's bytes at 78.
+// 9 is the end of the measured sweep; 99 and 100 keep libjxl's own rule, its best short of lossless.
+constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 9.0}, QualityPoint{0.30, 5.5}, QualityPoint{0.58, 2.8},
+                                      QualityPoint{0.78, 1.66}, QualityPoint{0.90, 0.99}, QualityPoint{0.99, 0.19},
                                       QualityPoint{1.00, 0.1}};
 // libwebp's default effort; bench/heif_calibration "effort" compares it with 6.
 constexpr int webpEffort = 4;
