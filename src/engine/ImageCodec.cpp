@@ -345,8 +345,6 @@ constexpr std::array webpQualityCurve{QualityPoint{0.10, 10}, QualityPoint{0.30,
 constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 9.0}, QualityPoint{0.30, 5.5}, QualityPoint{0.58, 2.8},
                                       QualityPoint{0.78, 1.66}, QualityPoint{0.90, 0.99}, QualityPoint{0.99, 0.19},
                                       QualityPoint{1.00, 0.1}};
-// libwebp's default effort; bench/heif_calibration "effort" compares it with 6.
-constexpr int webpEffort = 4;
 
 // Without strip libvips writes a small EXIF block of its own (resolution, orientation): only worth it
 // when there is a profile to keep.
@@ -364,11 +362,13 @@ std::vector<std::uint8_t> webpBytes(VImage image, const EncodeSettings& settings
         saveOptions(image, settings)
             ->set("Q", encoderQuality(ImageFormat::webp, settings.lossyQuality))
             ->set("smart_subsample", true)
-            ->set("effort", webpEffort)));
+            ->set("effort", *encoderEffort(ImageFormat::webp, settings.speed))));
     if (!settings.tryLosslessWebP)
         return lossy;
     std::vector<std::uint8_t> lossless =
-        takeBlob(image.webpsave_buffer(saveOptions(image, settings)->set("lossless", true)->set("effort", webpEffort)));
+        takeBlob(image.webpsave_buffer(saveOptions(image, settings)
+                                           ->set("lossless", true)
+                                           ->set("effort", *encoderEffort(ImageFormat::webp, settings.speed))));
     return lossless.size() < lossy.size() ? lossless : lossy;
 }
 
@@ -687,11 +687,18 @@ std::optional<int> encoderEffort(ImageFormat format, EncoderSpeed speed)
     struct Efforts {
         int faster, balanced, smaller;
     };
-    // Balanced keeps today's AVIF bytes and libjxl's default; faster and smaller are starting points
-    // to check against bytes at equal SSIM per CPU second (bench/heif_calibration "effort").
+    // Bytes at the luma SSIM of our JPEG at 78 against CPU seconds per megapixel, four bench photos
+    // (bench/heif_calibration effort), medians against Balanced, which keeps today's bytes:
+    // AVIF 0: +16 % bytes at a fifth of the CPU; 4: -6 % at 4x. JPEG XL 3: +8 % at 0.4x; 8: -2.4 % at
+    // 10x. WebP 6: -2.4 % at 1.6x; below 4 was not measured, and 4 is already about JPEG's cost.
+    // HEIC has none: libvips hands x265 no preset, and its bytes and time do not move with effort.
     static constexpr Efforts avif{0, avifEffort, 4};
     static constexpr Efforts jxl{3, 7, 8};
-    const Efforts* efforts = format == ImageFormat::avif ? &avif : format == ImageFormat::jxl ? &jxl : nullptr;
+    static constexpr Efforts webp{4, 4, 6};
+    const Efforts* efforts = format == ImageFormat::avif  ? &avif
+                             : format == ImageFormat::jxl ? &jxl
+                             : format == ImageFormat::webp ? &webp
+                                                           : nullptr;
     if (!efforts)
         return std::nullopt;
     switch (speed) {

@@ -62,7 +62,7 @@ struct EncodeSettings {
     bool keepColorProfile = false;
     // WebP: also try lossless (for a palette source) and keep the smaller file.
     bool tryLosslessWebP = false;
-    EncoderSpeed speed = EncoderSpeed::balanced; // HEIC, AVIF and JPEG XL
+    EncoderSpeed speed = EncoderSpeed::balanced; // AVIF, JPEG XL and WebP (HEIC has one speed)
 };
 
 enum class EncodeError { noEncoder, finalizeFailed };
