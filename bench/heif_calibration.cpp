@@ -5,6 +5,11 @@
 //   sweep: JPEG at the app's settings for a few qualities; for each, the HEIC and AVIF encoder Q that
 //          reaches the same SSIM (interpolated over a sweep of Q) and the bytes there; AVIF time by effort.
 //   check: the app's own codec path (its mapping and effort) for JPEG, HEIC and AVIF side by side.
+//   formats: luma SSIM and CPU seconds (getrusage, all threads). For JPEG at a few settings, the WebP Q
+//          and the JPEG XL distance that reach the same luma SSIM, with their bytes; then the app's
+//          own path for every lossy format: bytes against JPEG's and CPU seconds per megapixel.
+//   effort: per encoder effort of AVIF and JPEG XL (and HEIC, which has one), bytes at the luma SSIM
+//          of our JPEG at 78 against CPU seconds per megapixel; WebP's effort 4 against 6.
 #include "engine/ImageCodec.h"
 
 #include <vips/vips8>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 using vips::VImage;
@@ -92,11 +98,9 @@ VImage city(int width, int height)
         VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
-// Mean SSIM over the three channels, 11-tap Gaussian window (sigma 1.5), the usual constants.
-double ssim(const VImage& original, const VImage& decoded)
+// Mean SSIM over all bands, 11-tap Gaussian window (sigma 1.5), the usual constants.
+double ssimOfBands(const VImage& x, const VImage& y)
 {
-    const VImage x = original.cast(VIPS_FORMAT_FLOAT);
-    const VImage y = decoded.extract_band(0, VImage::option()->set("n", 3)).cast(VIPS_FORMAT_FLOAT);
     auto blur = [](const VImage& image) { return image.gaussblur(1.5, VImage::option()->set("min_ampl", 0.01)); };
     const double c1 = std::pow(0.01 * 255, 2);
     const double c2 = std::pow(0.03 * 255, 2);
@@ -109,11 +113,56 @@ double ssim(const VImage& original, const VImage& decoded)
     return map.avg();
 }
 
+VImage rgbAsFloat(const VImage& image)
+{
+    return image.extract_band(0, VImage::option()->set("n", 3)).cast(VIPS_FORMAT_FLOAT);
+}
+
+// Mean SSIM over the three channels.
+double ssim(const VImage& original, const VImage& decoded)
+{
+    return ssimOfBands(rgbAsFloat(original), rgbAsFloat(decoded));
+}
+
+// SSIM of the luma (BT.601 weights) alone: what the eye sees first, and what the chroma subsampling
+// of the formats leaves comparable.
+double lumaSSIM(const VImage& original, const VImage& decoded)
+{
+    const VImage weights = VImage::new_matrixv(3, 1, 0.299, 0.587, 0.114);
+    return ssimOfBands(rgbAsFloat(original).recomb(weights), rgbAsFloat(decoded).recomb(weights));
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 struct Measured {
     double bytes = 0;
     double ssim = 0;
     double seconds = 0;
 };
+
+// Bytes, luma SSIM and CPU seconds of one encode (decoding for the SSIM not counted).
+Measured measureLuma(const VImage& original, const std::function<std::vector<std::uint8_t>()>& encode)
+{
+    const double start = cpuSeconds();
+    const std::vector<std::uint8_t> bytes = encode();
+    const double seconds = cpuSeconds() - start;
+    const VImage decoded = VImage::new_from_buffer(bytes.data(), bytes.size(), "").copy_memory();
+    return {double(bytes.size()), lumaSSIM(original, decoded), seconds};
+}
+
+std::vector<std::uint8_t> blobBytes(VipsBlob* blob)
+{
+    size_t length = 0;
+    const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &length));
+    std::vector<std::uint8_t> bytes(data, data + length);
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
 
 Measured measure(const VImage& original, const std::function<VipsBlob*()>& encode)
 {
@@ -234,6 +283,132 @@ void check(const std::vector<Photo>& photos)
     }
 }
 
+std::vector<std::uint8_t> appEncode(const VImage& pixels, ostrel::ImageFormat format, int setting,
+                                    ostrel::EncoderSpeed speed = ostrel::EncoderSpeed::balanced)
+{
+    using namespace ostrel;
+    void* png = nullptr;
+    size_t length = 0;
+    pixels.write_to_buffer(".png", &png, &length, VImage::option()->set("compression", 1));
+    const std::vector<std::uint8_t> source(static_cast<std::uint8_t*>(png), static_cast<std::uint8_t*>(png) + length);
+    g_free(png);
+    const codec::Bitmap bitmap = *codec::ImageSource::open(source)->decodeFirstImage();
+    return codec::encode(bitmap, {.format = format, .lossyQuality = setting / 100.0, .keepMetadata = false,
+                                  .progressiveJPEG = true, .speed = speed})
+        .bytes;
+}
+
+// One encoder setting against luma SSIM: the swept values, ascending in quality.
+using Encoder = std::function<std::vector<std::uint8_t>(const VImage&, double value)>;
+
+std::vector<std::pair<int, Measured>> lumaSweep(const VImage& pixels, const std::vector<double>& values, const Encoder& encoder,
+                                                double scale)
+{
+    std::vector<std::pair<int, Measured>> sweep;
+    for (double value : values)
+        sweep.emplace_back(int(std::lround(value * scale)), measureLuma(pixels, [&] { return encoder(pixels, value); }));
+    return sweep;
+}
+
+const Encoder webpAt = [](const VImage& image, double q) {
+    return blobBytes(image.webpsave_buffer(
+        VImage::option()->set("Q", int(q))->set("smart_subsample", true)->set("effort", 4)->set("strip", true)));
+};
+// Negative distance so that the sweep ascends in quality like Q does.
+const Encoder jxlAt = [](const VImage& image, double minusDistance) {
+    return blobBytes(image.jxlsave_buffer(VImage::option()->set("distance", -minusDistance)->set("effort", 7)->set("strip", true)));
+};
+
+void formats(const std::vector<Photo>& photos)
+{
+    using ostrel::ImageFormat;
+    const double megapixels = photos.front().pixels.width() * double(photos.front().pixels.height()) / 1e6;
+    std::printf("Luma-SSIM-equivalent settings (WebP effort 4 with smart subsampling, JPEG XL effort 7):\n");
+    std::printf("  %-10s %4s %8s %7s | %6s %8s %6s | %8s %8s %6s\n", "photo", "JPEG", "bytes", "SSIM", "WebP Q", "bytes",
+                "ratio", "JXL dist", "bytes", "ratio");
+    const std::vector<double> webpQs{10, 25, 40, 55, 70, 80, 90, 97};
+    const std::vector<double> jxlDistances{-9, -6, -4, -3, -2.2, -1.6, -1.1, -0.7, -0.35};
+    for (const auto& photo : photos) {
+        const auto webp = lumaSweep(photo.pixels, webpQs, webpAt, 1);
+        const auto jxl = lumaSweep(photo.pixels, jxlDistances, jxlAt, 100);
+        for (int setting : {10, 30, 58, 78, 90}) {
+            const Measured j = measureLuma(photo.pixels, [&] { return appEncode(photo.pixels, ImageFormat::jpeg, setting); });
+            const Equivalent w = equivalentQ(webp, j.ssim);
+            const Equivalent x = equivalentQ(jxl, j.ssim);
+            std::printf("  %-10s %4d %8.0f %7.4f | %6.1f %8.0f %6.2f | %8.2f %8.0f %6.2f\n", photo.name, setting, j.bytes,
+                        j.ssim, w.q, w.bytes, w.bytes / j.bytes, -x.q / 100, x.bytes, x.bytes / j.bytes);
+        }
+    }
+
+    std::printf("\nThe app's own path at each setting: bytes / JPEG's, luma SSIM, CPU s per megapixel (%.1f MP)\n", megapixels);
+    std::printf("  %-10s %4s", "photo", "set");
+    const ImageFormat lossyFormats[] = {ImageFormat::jpeg, ImageFormat::webp, ImageFormat::jxl, ImageFormat::heic,
+                                        ImageFormat::avif};
+    for (ImageFormat format : lossyFormats)
+        std::printf(" | %5s %6s %6s", std::string(format.displayBadge()).c_str(), "SSIM", "s/MP");
+    std::printf("\n");
+    for (const auto& photo : photos)
+        for (int setting : {30, 58, 78, 90}) {
+            std::printf("  %-10s %4d", photo.name, setting);
+            double jpegBytes = 0;
+            for (ImageFormat format : lossyFormats) {
+                const Measured m = measureLuma(photo.pixels, [&] { return appEncode(photo.pixels, format, setting); });
+                if (format == ImageFormat::jpeg)
+                    jpegBytes = m.bytes;
+                std::printf(" | %5.2f %6.4f %6.2f", m.bytes / jpegBytes, m.ssim, m.seconds / megapixels);
+            }
+            std::printf("\n");
+        }
+}
+
+void effort(const std::vector<Photo>& photos)
+{
+    const double megapixels = photos.front().pixels.width() * double(photos.front().pixels.height()) / 1e6;
+    std::printf("Bytes at the luma SSIM of our JPEG at 78, against CPU seconds per megapixel:\n");
+    std::printf("  %-10s %-6s %6s %9s %7s\n", "photo", "codec", "effort", "bytes", "s/MP");
+    struct Curve {
+        const char* codec;
+        std::vector<int> efforts;
+        std::vector<double> values;
+        double scale;
+        std::function<std::vector<std::uint8_t>(const VImage&, double, int)> encode;
+    };
+    const std::vector<Curve> curves{
+        {"AVIF", {0, 2, 3, 4, 5}, {40, 55, 70, 85}, 1,
+         [](const VImage& image, double q, int e) {
+             return blobBytes(image.heifsave_buffer(VImage::option()->set("Q", int(q))->set("compression",
+                 VIPS_FOREIGN_HEIF_COMPRESSION_AV1)->set("effort", e)->set("strip", true)));
+         }},
+        {"HEIC", {0, 9}, {30, 40, 50, 60}, 1,
+         [](const VImage& image, double q, int e) {
+             return blobBytes(image.heifsave_buffer(VImage::option()->set("Q", int(q))->set("compression",
+                 VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)->set("effort", e)->set("strip", true)));
+         }},
+        {"JXL", {1, 3, 5, 7, 8}, {-3, -2, -1.4, -0.9}, 100,
+         [](const VImage& image, double d, int e) {
+             return blobBytes(image.jxlsave_buffer(VImage::option()->set("distance", -d)->set("effort", e)->set("strip", true)));
+         }},
+        {"WebP", {4, 6}, {55, 70, 80, 90}, 1,
+         [](const VImage& image, double q, int e) {
+             return blobBytes(image.webpsave_buffer(
+                 VImage::option()->set("Q", int(q))->set("smart_subsample", true)->set("effort", e)->set("strip", true)));
+         }},
+    };
+    for (const auto& photo : photos) {
+        const double target = measureLuma(photo.pixels, [&] { return appEncode(photo.pixels, ostrel::ImageFormat::jpeg, 78); }).ssim;
+        for (const Curve& curve : curves)
+            for (int e : curve.efforts) {
+                const auto sweep = lumaSweep(photo.pixels, curve.values,
+                                             [&](const VImage& image, double v) { return curve.encode(image, v, e); }, curve.scale);
+                double seconds = 0;
+                for (const auto& point : sweep)
+                    seconds += point.second.seconds;
+                std::printf("  %-10s %-6s %6d %9.0f %7.3f\n", photo.name, curve.codec, e, equivalentQ(sweep, target).bytes,
+                            seconds / sweep.size() / megapixels);
+            }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -250,6 +425,10 @@ int main(int argc, char** argv)
                 vips_concurrency_get());
     if (mode == "sweep")
         sweep(photos);
+    else if (mode == "formats")
+        formats(photos);
+    else if (mode == "effort")
+        effort(photos);
     else
         check(photos);
     return 0;

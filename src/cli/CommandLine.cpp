@@ -42,7 +42,9 @@ const ValueOption valueOptions[] = {
     {"speed", "PNG quantizer speed, " + std::to_string(parameterRanges::speed.minimum) + " (best) to "
                   + std::to_string(parameterRanges::speed.maximum) + " (fastest).", "N"},
     {"png-quality", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.", "MIN-MAX"},
-    {"format", "Output format: keep, jpeg, png, heic or avif (default: keep).", "format"},
+    {"format", "Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).", "format"},
+    {"encoder-speed", "AVIF, JPEG XL and WebP encoder speed: faster, balanced or smaller (default: balanced).",
+     "speed"},
     {"out", "Write results into this folder instead of next to the originals.", "DIR"},
     {"name", "Output name: original, suffix or prefix (default: suffix).", "rule"},
     {"suffix", "Text appended to the name (default: -min).", "TEXT"},
@@ -63,10 +65,14 @@ const FlagOption flagOptions[] = {
     {"no-srgb", "Keep the colour space."},
     {"strip", "Drop metadata (EXIF, GPS, ...)."},
     {"keep-metadata", "Keep metadata."},
+    {"keep-color-profile", "When stripping metadata, keep the colour profile (default)."},
+    {"no-color-profile", "When stripping metadata, drop the colour profile too."},
     {"skip-if-larger", "Skip a file whose result, in the same format, is not smaller."},
     {"no-skip-if-larger", "Write results even when they are not smaller."},
     {"overwrite-originals", "Replace the original files."},
     {"no-overwrite", "Never replace an existing file at the destination."},
+    {"lossless", "Re-pack PNG and JPEG files without loss after the lossy path (default)."},
+    {"no-lossless", "No lossless pass."},
     {"keep-dates", "Give each result the modification and access times of its original."},
     {"keep-folders", "With --out: files found in a folder keep their place below it under the output folder."},
     {"trash-originals", "With --overwrite-originals: move each original to the Trash before its result takes its place."},
@@ -91,8 +97,16 @@ struct FormatName {
 };
 const FormatName formatNames[] = {
     {"keep", OutputFormatMode::keepOriginal}, {"jpeg", OutputFormatMode::jpeg}, {"png", OutputFormatMode::png},
-    {"heic", OutputFormatMode::heic},         {"avif", OutputFormatMode::avif},
+    {"heic", OutputFormatMode::heic},         {"avif", OutputFormatMode::avif}, {"webp", OutputFormatMode::webp},
+    {"jxl", OutputFormatMode::jxl},
 };
+
+struct EncoderSpeedName {
+    const char* name;
+    EncoderSpeed speed;
+};
+const EncoderSpeedName encoderSpeedNames[] = {
+    {"faster", EncoderSpeed::faster}, {"balanced", EncoderSpeed::balanced}, {"smaller", EncoderSpeed::smaller}};
 
 struct FilenameModeName {
     const char* name;
@@ -156,6 +170,14 @@ void applySwitch(const QCommandLineParser& parser, CompressionOptions& options, 
         options.editParameter(field, false);
 }
 
+// A pair of flags for a setting that no preset governs.
+void applyPlainSwitch(const QCommandLineParser& parser, bool& field, const char* on, const char* off)
+{
+    refuseBoth(parser, on, off);
+    if (parser.isSet(on) || parser.isSet(off))
+        field = parser.isSet(on);
+}
+
 void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& options)
 {
     if (parser.isSet("preset"))
@@ -188,6 +210,10 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     applySwitch(parser, options, &CompressionOptions::optimizeColorForSharing, "srgb", "no-srgb");
     applySwitch(parser, options, &CompressionOptions::stripMetadata, "strip", "keep-metadata");
     applySwitch(parser, options, &CompressionOptions::skipIfLarger, "skip-if-larger", "no-skip-if-larger");
+    applyPlainSwitch(parser, options.keepColorProfile, "keep-color-profile", "no-color-profile");
+    applyPlainSwitch(parser, options.losslessOptimisation, "lossless", "no-lossless");
+    if (parser.isSet("encoder-speed"))
+        options.encoderSpeed = lookUp(encoderSpeedNames, parser.value("encoder-speed"), "encoder-speed").speed;
 }
 
 void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& options)

@@ -86,6 +86,12 @@ private:
 
 std::string percentText(double percentage) { return fixedDecimalText(percentage, 1); }
 
+std::string noteText(const CompressionItem& item)
+{
+    const std::string_view note = losslessPassNote(item.losslessPass);
+    return note.empty() ? std::string() : "  [" + std::string(note) + "]";
+}
+
 } // namespace
 
 std::string plainLine(const CompressionItem& item)
@@ -94,7 +100,8 @@ std::string plainLine(const CompressionItem& item)
     switch (item.status.kind()) {
     case ItemStatus::Kind::completed:
         return "compressed  " + path + "  " + item.formattedOriginalSize() + " \u2192 " + item.formattedCompressedSize()
-               + " (" + item.formattedSavings() + ")  " + item.destinationURL.value_or(item.url).string() + "\n";
+               + " (" + item.formattedSavings() + ")  " + item.destinationURL.value_or(item.url).string()
+               + noteText(item) + "\n";
     case ItemStatus::Kind::skipped:
         return "skipped     " + path + "  " + item.status.label() + "\n";
     case ItemStatus::Kind::failed:
@@ -119,6 +126,8 @@ std::string jsonLine(const CompressionItem& item)
         line.number("compressedSize", *item.compressedSize);
     if (item.status.is(ItemStatus::Kind::completed) && item.destinationURL)
         line.text("destination", item.destinationURL->native());
+    if (const auto lossless = losslessPassName(item.losslessPass); !lossless.empty())
+        line.text("lossless", lossless);
     if (item.status.is(ItemStatus::Kind::completed) && item.resizedDimensions)
         line.number("width", item.resizedDimensions->width).number("height", item.resizedDimensions->height);
     return line.end();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RgbaImage.h"
+#include "model/CompressionItem.h"
 #include "model/CompressionOptions.h"
 #include "model/ImageFormat.h"
 #include "model/SkipKind.h"
@@ -23,6 +24,7 @@ struct CompressionResult {
     std::string text;                         // skipped: the reason; failure: the error
     std::optional<PixelSize> resizedTo;       // success, when the image was scaled down
     std::optional<SkipKind> skipKind;         // skipped
+    LosslessPass lossless = LosslessPass::notRun; // success: what the lossless pass did for these bytes
 
     static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
     {

@@ -56,11 +56,14 @@ OwnedBlob owned(VipsBlob* blob)
 // Only the formats we read may be opened. PDF, SVG and the many formats ImageMagick reads stay blocked,
 // so a file whose name lies about its type never reaches those loaders. ImageMagick's buffer loader
 // stays open for BMP alone, and is given nothing but bytes that start like a BMP (sourceDataForBytes).
+// JPEG XL is read back from our own output only: libvips marks its loader as not hardened for hostile
+// input.
 void allowOnlyOurLoaders()
 {
     vips_operation_block_set("VipsForeignLoad", TRUE);
     for (const char* loader : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadHeif",
-                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagickBuffer"})
+                               "VipsForeignLoadTiff", "VipsForeignLoadWebp", "VipsForeignLoadMagickBuffer",
+                               "VipsForeignLoadJxl"})
         vips_operation_block_set(loader, FALSE);
 }
 
@@ -69,8 +72,11 @@ constexpr const char* bmpLoader = "magickload_buffer";
 constexpr std::size_t bmpSignatureSize = 2;
 // The loaders of the other formats we read; each tells its format from a source's first bytes.
 // (libvips' own search would also ask loaders we block, and one of them reads a whole file to say no.)
-constexpr std::array sourceLoaders{"jpegload_source", "pngload_source", "heifload_source", "tiffload_source",
-                                   "webpload_source"};
+constexpr std::array<const char*, 5> fileLoaders{"jpegload_source", "pngload_source", "heifload_source",
+                                                 "tiffload_source", "webpload_source"};
+// Bytes in memory are our own results (and BMP files), which may also be JPEG XL.
+constexpr std::array<const char*, 6> memoryLoaders{"jpegload_source", "pngload_source",  "heifload_source",
+                                                   "tiffload_source", "webpload_source", "jxlload_source"};
 
 bool hasBmpSignature(std::span<const std::uint8_t> bytes)
 {
@@ -87,7 +93,8 @@ VSource sourceOf(const SourceData& data)
 const char* loaderReading(const SourceData& data)
 {
     const VSource source = sourceOf(data);
-    for (const char* loader : sourceLoaders)
+    const std::span<const char* const> loaders = data.bytes ? std::span<const char* const>(memoryLoaders) : fileLoaders;
+    for (const char* loader : loaders)
         if (vips_foreign_is_a_source(loader, source.get_source()))
             return loader;
     discardVipsError();
@@ -156,8 +163,12 @@ bool hasField(const VImage& image, const char* field)
 
 ImageProperties propertiesOf(const VImage& image)
 {
-    return {orientationOf(image), hasField(image, VIPS_META_EXIF_NAME), hasField(image, VIPS_META_XMP_NAME),
-            hasField(image, VIPS_META_IPTC_NAME), hasField(image, VIPS_META_ICC_NAME)};
+    return {orientationOf(image),
+            hasField(image, VIPS_META_EXIF_NAME),
+            hasField(image, VIPS_META_XMP_NAME),
+            hasField(image, VIPS_META_IPTC_NAME),
+            hasField(image, VIPS_META_ICC_NAME),
+            hasField(image, "palette-bit-depth")};
 }
 
 ColorModel colorModelOf(const VImage& image)
@@ -249,14 +260,42 @@ bool isHeif(ImageFormat format)
     return format == ImageFormat::heic || format == ImageFormat::avif;
 }
 
+bool dropsProfile(const EncodeSettings& settings)
+{
+    return !settings.keepMetadata && !settings.keepColorProfile;
+}
+
+// Everything the savers would write besides the pixels and the colour profile.
+bool isDroppedWithProfileKept(std::string_view field)
+{
+    for (std::string_view prefix : {"exif-", "xmp-", "iptc-", "photoshop-", "png-comment-", "gif-comment"})
+        if (field.starts_with(prefix))
+            return true;
+    return field == VIPS_META_ORIENTATION;
+}
+
+VImage withOnlyColourProfile(const VImage& image)
+{
+    VImage copy = image.copy();
+    gchar** fields = vips_image_get_fields(copy.get_image());
+    for (gchar** field = fields; *field; ++field)
+        if (isDroppedWithProfileKept(*field))
+            copy.remove(*field);
+    g_strfreev(fields);
+    return copy;
+}
+
 VImage preparedForEncoding(VImage image, const EncodeSettings& settings)
 {
     // Stripping drops the profile too, so profiled colours are made sRGB first to keep reading right.
-    if ((settings.convertToSRGB || !settings.keepMetadata) && hasColorsOutsideSRGB(image))
+    // Converting attaches the sRGB profile, which is the one kept when the profile stays.
+    if ((settings.convertToSRGB || dropsProfile(settings)) && hasColorsOutsideSRGB(image))
         image = toSRGB8Bit(image);
-    // The HEIF encoders take 8-bit RGB(A) only.
-    if (isHeif(settings.format))
+    // The HEIF and WebP encoders take 8-bit RGB(A) only.
+    if (isHeif(settings.format) || settings.format == ImageFormat::webp)
         image = eightBit(image, true);
+    if (!settings.keepMetadata && settings.keepColorProfile)
+        image = withOnlyColourProfile(image);
     return image;
 }
 
@@ -296,9 +335,48 @@ double interpolated(std::span<const QualityPoint> curve, double setting)
     return lower.encoderQ + t * (upper->encoderQ - lower.encoderQ);
 }
 
+// WebP's Q for each setting: the Q that reaches the luma SSIM of our JPEG at the same setting, median
+// of the four bench photos (bench/heif_calibration formats, 1024 × 768, effort 4, sharp chroma). At
+// 10 every photo needed WebP's floor; at equal SSIM WebP took 1.08× our JPEG's bytes at 78.
+constexpr std::array webpQualityCurve{QualityPoint{0.10, 10}, QualityPoint{0.30, 39}, QualityPoint{0.58, 77},
+                                      QualityPoint{0.78, 86.4}, QualityPoint{0.90, 90.4}, QualityPoint{1.00, 100}};
+// JPEG XL's distance for each setting, by the same measure (effort 7): 0.68× our JPEG's bytes at 78.
+// 9 is the end of the measured sweep; 99 and 100 keep libjxl's own rule, its best short of lossless.
+constexpr std::array jxlDistanceCurve{QualityPoint{0.10, 9.0}, QualityPoint{0.30, 5.5}, QualityPoint{0.58, 2.8},
+                                      QualityPoint{0.78, 1.66}, QualityPoint{0.90, 0.99}, QualityPoint{0.99, 0.19},
+                                      QualityPoint{1.00, 0.1}};
+
+// Without strip libvips writes a small EXIF block of its own (resolution, orientation): only worth it
+// when there is a profile to keep.
+vips::VOption* saveOptions(const VImage& image, const EncodeSettings& settings)
+{
+    return VImage::option()->set("strip", dropsProfile(settings) || (!settings.keepMetadata && !hasField(image, VIPS_META_ICC_NAME)));
+}
+
+std::vector<std::uint8_t> webpBytes(VImage image, const EncodeSettings& settings)
+{
+    // Both encoders read the pixels, which a sequentially decoded image gives out once.
+    if (settings.tryLosslessWebP)
+        image = image.copy_memory();
+    std::vector<std::uint8_t> lossy = takeBlob(image.webpsave_buffer(
+        saveOptions(image, settings)
+            ->set("Q", encoderQuality(ImageFormat::webp, settings.lossyQuality))
+            ->set("smart_subsample", true)
+            ->set("effort", *encoderEffort(ImageFormat::webp, settings.speed))));
+    if (!settings.tryLosslessWebP)
+        return lossy;
+    std::vector<std::uint8_t> lossless =
+        takeBlob(image.webpsave_buffer(saveOptions(image, settings)
+                                           ->set("lossless", true)
+                                           ->set("effort", *encoderEffort(ImageFormat::webp, settings.speed))));
+    return lossless.size() < lossy.size() ? lossless : lossy;
+}
+
 std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSettings& settings)
 {
-    auto* options = VImage::option()->set("strip", !settings.keepMetadata);
+    if (settings.format == ImageFormat::webp)
+        return webpBytes(image, settings);
+    auto* options = saveOptions(image, settings);
     switch (settings.format) {
     case ImageFormat::jpeg:
         // Plain baseline, streamed as the pixels come; encode() recodes it (see recodedJPEG).
@@ -316,7 +394,10 @@ std::vector<std::uint8_t> encodeUnchecked(const VImage& image, const EncodeSetti
     case ImageFormat::avif:
         return takeBlob(image.heifsave_buffer(options->set("Q", encoderQuality(settings.format, settings.lossyQuality))
                                                   ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)
-                                                  ->set("effort", avifEffort)));
+                                                  ->set("effort", *encoderEffort(settings.format, settings.speed))));
+    case ImageFormat::jxl:
+        return takeBlob(image.jxlsave_buffer(options->set("distance", jxlDistance(settings.lossyQuality))
+                                                 ->set("effort", *encoderEffort(settings.format, settings.speed))));
     default:
         g_object_unref(options);
         return {};
@@ -338,7 +419,8 @@ std::unordered_set<std::string> probeWritableTypes()
 {
     initialize();
     std::unordered_set<std::string> types;
-    for (ImageFormat format : {ImageFormat::png, ImageFormat::jpeg, ImageFormat::heic, ImageFormat::avif, ImageFormat::tiff})
+    for (ImageFormat format : {ImageFormat::png, ImageFormat::jpeg, ImageFormat::heic, ImageFormat::avif, ImageFormat::tiff,
+                               ImageFormat::webp, ImageFormat::jxl})
         if (canEncode(format))
             types.emplace(*format.utTypeIdentifier());
     return types;
@@ -570,6 +652,19 @@ bool ImageSource::firstImageDecodesCompletely() const
 
 // ---- Encoding
 
+std::optional<std::vector<std::uint8_t>> adaptivelyFilteredPNG(std::span<const std::uint8_t> png)
+{
+    initialize();
+    return vipsOrNothing([&] {
+        const VImage image = VImage::pngload_source(VSource::new_from_memory(png.data(), png.size()), decodeOptions());
+        // Level 1: these bytes are inflated again at once, only the filter choice matters.
+        return takeBlob(image.pngsave_buffer(VImage::option()
+                                                 ->set("compression", 1)
+                                                 ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
+                                                 ->set("strip", true)));
+    });
+}
+
 int encoderQuality(ImageFormat format, double lossyQuality)
 {
     double q = lossyQuality * 100.0;
@@ -577,7 +672,41 @@ int encoderQuality(ImageFormat format, double lossyQuality)
         q = interpolated(heicQualityCurve, lossyQuality);
     else if (format == ImageFormat::avif)
         q = interpolated(avifQualityCurve, lossyQuality);
+    else if (format == ImageFormat::webp)
+        q = interpolated(webpQualityCurve, lossyQuality);
     return std::clamp(static_cast<int>(std::lround(q)), 1, 100);
+}
+
+double jxlDistance(double lossyQuality)
+{
+    return interpolated(jxlDistanceCurve, lossyQuality);
+}
+
+std::optional<int> encoderEffort(ImageFormat format, EncoderSpeed speed)
+{
+    struct Efforts {
+        int faster, balanced, smaller;
+    };
+    // Bytes at the luma SSIM of our JPEG at 78 against CPU seconds per megapixel, four bench photos
+    // (bench/heif_calibration effort), medians against Balanced, which keeps today's bytes:
+    // AVIF 0: +16 % bytes at a fifth of the CPU; 4: -6 % at 4x. JPEG XL 3: +8 % at 0.4x; 8: -2.4 % at
+    // 10x. WebP 6: -2.4 % at 1.6x; below 4 was not measured, and 4 is already about JPEG's cost.
+    // HEIC has none: libvips hands x265 no preset, and its bytes and time do not move with effort.
+    static constexpr Efforts avif{0, avifEffort, 4};
+    static constexpr Efforts jxl{3, 7, 8};
+    static constexpr Efforts webp{4, 4, 6};
+    const Efforts* efforts = format == ImageFormat::avif  ? &avif
+                             : format == ImageFormat::jxl ? &jxl
+                             : format == ImageFormat::webp ? &webp
+                                                           : nullptr;
+    if (!efforts)
+        return std::nullopt;
+    switch (speed) {
+    case EncoderSpeed::faster: return efforts->faster;
+    case EncoderSpeed::balanced: return efforts->balanced;
+    case EncoderSpeed::smaller: return efforts->smaller;
+    }
+    return efforts->balanced;
 }
 
 EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings)

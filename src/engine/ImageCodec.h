@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RgbaImage.h"
+#include "model/CompressionOptions.h"
 #include "model/ImageFormat.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ struct ImageProperties {
     bool hasXmp = false;
     bool hasIptc = false;
     bool hasIccProfile = false;
+    bool isPalette = false; // a PNG with a colour palette
 };
 
 // Frames beyond this many pixels are refused before decoding, so a hostile header cannot exhaust
@@ -49,13 +51,18 @@ inline constexpr std::int64_t maximumPixelCount = std::int64_t{16384} * 16384;
 
 struct EncodeSettings {
     ImageFormat format;
-    double lossyQuality = 1.0; // 0–1, for JPEG, HEIC and AVIF
+    double lossyQuality = 1.0; // 0–1, for JPEG, HEIC, AVIF, WebP and JPEG XL
     // false drops EXIF, XMP, IPTC and the colour profile; a profiled RGB or CMYK image is converted to
     // sRGB first, so its colours still read right without the profile.
     bool keepMetadata = true;
     bool tiffLZW = false;
     bool progressiveJPEG = false;
     bool convertToSRGB = false; // colours for sharing: a profiled RGB or a CMYK image becomes sRGB
+    // With keepMetadata false: the colour profile stays (and the colours with it) while the rest goes.
+    bool keepColorProfile = false;
+    // WebP: also try lossless (for a palette source) and keep the smaller file.
+    bool tryLosslessWebP = false;
+    EncoderSpeed speed = EncoderSpeed::balanced; // AVIF, JPEG XL and WebP (HEIC has one speed)
 };
 
 enum class EncodeError { noEncoder, finalizeFailed };
@@ -129,7 +136,16 @@ private:
 // by a tiny trial encode of each format.
 const std::unordered_set<std::string>& writableTypes();
 
+// The PNG's pixels written again with every filter tried per row (libpng's adaptive choice), lightly
+// deflated and without metadata: a second set of rows for lossless::redeflatedPNG. None when the
+// bytes are not a PNG that decodes.
+std::optional<std::vector<std::uint8_t>> adaptivelyFilteredPNG(std::span<const std::uint8_t> png);
+
 // The encoder quality (Q, 1–100) for a lossy quality of 0–1.
 int encoderQuality(ImageFormat format, double lossyQuality);
+// The JPEG XL distance (0 lossless … 15) for a lossy quality of 0–1.
+double jxlDistance(double lossyQuality);
+// The encoder effort for a speed choice; for HEIC none, as libvips hands x265 no effort.
+std::optional<int> encoderEffort(ImageFormat format, EncoderSpeed speed);
 
 } // namespace ostrel::codec

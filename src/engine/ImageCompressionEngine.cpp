@@ -3,6 +3,7 @@
 #include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
+#include "engine/LosslessStep.h"
 #include "engine/ScratchFiles.h"
 #include "model/CompressionItem.h"
 #include "model/ParameterRanges.h"
@@ -57,6 +58,7 @@ struct EncodedPayload {
     bool wasCancelled = false;
     bool isQualityThresholdFailure = false;
     std::optional<std::string> errorMessage{};
+    LosslessPass lossless = LosslessPass::notRun;
 
     static EncodedPayload cancelled() { return {.wasCancelled = true}; }
     static EncodedPayload failed(std::string message) { return {.errorMessage = std::move(message)}; }
@@ -102,10 +104,13 @@ codec::Bitmap renderedForEncoding(const codec::Bitmap& bitmap, std::uint32_t ori
     return bitmap;
 }
 
-codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOptions& options)
+codec::EncodeSettings encodeSettings(ImageFormat target, const CompressionOptions& options, bool paletteSource)
 {
     codec::EncodeSettings settings{target};
     settings.keepMetadata = !options.stripMetadata;
+    settings.keepColorProfile = options.keepColorProfile;
+    settings.speed = options.encoderSpeed;
+    settings.tryLosslessWebP = target == ImageFormat::webp && paletteSource;
     if (target.supportsLossyQuality())
         settings.lossyQuality = parameterRanges::lossyQuality.clamped(options.lossyQuality) / 100.0;
     settings.tiffLZW = target == ImageFormat::tiff;
@@ -180,7 +185,8 @@ Encoding encodeImage(DecodedImage& decoded, ImageFormat target, const Compressio
     std::optional<codec::Bitmap> pixels = pixelsForEncoding(std::move(decoded.bitmap), plan, options);
     if (!pixels)
         return EngineError::frameNotDecodable();
-    codec::EncodeResult encoded = codec::encode(std::move(*pixels), encodeSettings(target, options));
+    codec::EncodeResult encoded =
+        codec::encode(std::move(*pixels), encodeSettings(target, options, decoded.source.properties().isPalette));
     if (!encoded.error)
         return std::move(encoded.bytes);
     if (*encoded.error == codec::EncodeError::noEncoder)
@@ -244,6 +250,11 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
                                       forPreview, stop);
     else
         payload.data = std::get<std::vector<std::uint8_t>>(std::move(encoding));
+    if (target == ImageFormat::png && payload.data) {
+        LosslessBytes repacked = repackedLossyPNG(std::move(*payload.data), options);
+        payload.data = std::move(repacked.bytes);
+        payload.lossless = repacked.pass;
+    }
     payload.targetFormat = target;
     payload.resizedTo = resizeTo;
     payload.hasAlpha = decoded.hasAlpha;
@@ -283,8 +294,11 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     const auto size = static_cast<std::int64_t>(payload.data->size());
     // A conversion is never skipped for size: the user asked for the other format.
     if (options.skipIfLarger && payload.targetFormat == sourceFormat && size >= payload.originalSize)
-        return CompressionResult::skipped(SkipKind::alreadyOptimal);
-    CompressionResult result = commitBatchOutput(destination, sourceURL, options, *payload.data, claims, sourceDates);
+        return payload.resizedTo ? CompressionResult::skipped(SkipKind::alreadyOptimal)
+                                 : losslessInsteadOfSkip(CompressionResult::skipped(SkipKind::alreadyOptimal),
+                                                         sourceURL, destination, options, claims, sourceDates);
+    CompressionResult result = withLosslessPass(
+        commitBatchOutput(destination, sourceURL, options, *payload.data, claims, sourceDates), payload.lossless);
     if (result.kind == CompressionResult::Kind::success)
         result.resizedTo = payload.resizedTo;
     return result;
@@ -342,11 +356,12 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
         return PreviewOutcome::cancelled();
     }
 
-    std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(quantized.bytes));
+    const LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
+    std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(result.bytes));
     if (!image)
         return PreviewOutcome::failure(std::string(quantizedPreviewNotDecodable));
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
-    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     return PreviewOutcome::success(PreviewResult{std::move(*image), originalSize, compressedSize,
                                                  savingsPercent(originalSize, compressedSize), ImageFormat::png});
 }

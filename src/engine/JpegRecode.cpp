@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -20,7 +21,12 @@ void jumpOnError(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
 }
 
-void ignoreMessage(j_common_ptr) {}
+// Warnings (a truncated or damaged stream) are counted, never printed, and fail the recode.
+void countWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++info->err->num_warnings;
+}
 
 // Compressed output straight into a vector the caller owns, so a longjmp leaks nothing.
 struct VectorDestination {
@@ -60,8 +66,22 @@ void endOutput(j_compress_ptr info)
     destination.bytes->resize(destination.bytes->size() - destination.manager.free_in_buffer);
 }
 
-void saveMarkersToCopy(jpeg_decompress_struct& source)
+bool isColourProfile(const jpeg_marker_struct& marker)
 {
+    static constexpr char signature[] = "ICC_PROFILE"; // with its terminating zero
+    return marker.marker == JPEG_APP0 + 2 && marker.data_length >= sizeof signature
+           && std::memcmp(marker.data, signature, sizeof signature) == 0;
+}
+
+void saveMarkersToCopy(jpeg_decompress_struct& source, lossless::KeptMetadata kept)
+{
+    using lossless::KeptMetadata;
+    if (kept == KeptMetadata::nothing)
+        return;
+    if (kept == KeptMetadata::colourProfileOnly) {
+        jpeg_save_markers(&source, JPEG_APP0 + 2, 0xFFFF);
+        return;
+    }
     // APP0 (JFIF) and APP14 (Adobe) are written by the encoder itself from the copied parameters.
     for (int marker = JPEG_APP0 + 1; marker <= JPEG_APP0 + 15; ++marker)
         if (marker != JPEG_APP0 + 14)
@@ -69,8 +89,14 @@ void saveMarkersToCopy(jpeg_decompress_struct& source)
     jpeg_save_markers(&source, JPEG_COM, 0xFFFF);
 }
 
+bool copiesMarker(const jpeg_marker_struct& marker, lossless::KeptMetadata kept)
+{
+    return kept == lossless::KeptMetadata::everything || isColourProfile(marker);
+}
+
 // No C++ object with a destructor lives in this frame: a libjpeg error leaves it by longjmp.
-bool recodeInto(std::span<const std::uint8_t> input, bool progressive, std::vector<std::uint8_t>& output)
+bool recodeInto(std::span<const std::uint8_t> input, bool progressive, lossless::KeptMetadata kept,
+                std::vector<std::uint8_t>& output)
 {
     jpeg_decompress_struct source{};
     jpeg_compress_struct target{};
@@ -79,7 +105,7 @@ bool recodeInto(std::span<const std::uint8_t> input, bool progressive, std::vect
     source.err = jpeg_std_error(&error.manager);
     target.err = &error.manager;
     error.manager.error_exit = jumpOnError;
-    error.manager.output_message = ignoreMessage;
+    error.manager.emit_message = countWarning;
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&target);
         jpeg_destroy_decompress(&source);
@@ -88,9 +114,11 @@ bool recodeInto(std::span<const std::uint8_t> input, bool progressive, std::vect
     jpeg_create_decompress(&source);
     jpeg_create_compress(&target);
     jpeg_mem_src(&source, input.data(), static_cast<unsigned long>(input.size()));
-    saveMarkersToCopy(source);
+    saveMarkersToCopy(source, kept);
     jpeg_read_header(&source, TRUE);
     jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&source);
+    // The whole input is read by now; starting the writer resets the shared warning count.
+    const bool readCleanly = error.manager.num_warnings == 0;
 
     jpeg_copy_critical_parameters(&source, &target);
     target.optimize_coding = TRUE;
@@ -104,20 +132,22 @@ bool recodeInto(std::span<const std::uint8_t> input, bool progressive, std::vect
     target.dest = &destination.manager;
     jpeg_write_coefficients(&target, coefficients);
     for (jpeg_saved_marker_ptr marker = source.marker_list; marker; marker = marker->next)
-        jpeg_write_marker(&target, marker->marker, marker->data, marker->data_length);
+        if (copiesMarker(*marker, kept))
+            jpeg_write_marker(&target, marker->marker, marker->data, marker->data_length);
     jpeg_finish_compress(&target);
     jpeg_finish_decompress(&source);
     jpeg_destroy_compress(&target);
     jpeg_destroy_decompress(&source);
-    return true;
+    return readCleanly;
 }
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> recodedJPEG(std::span<const std::uint8_t> jpeg, bool progressive)
+std::optional<std::vector<std::uint8_t>> recodedJPEG(std::span<const std::uint8_t> jpeg, bool progressive,
+                                                     lossless::KeptMetadata kept)
 {
     std::vector<std::uint8_t> output;
-    if (!recodeInto(jpeg, progressive, output))
+    if (!recodeInto(jpeg, progressive, kept, output) || output.empty())
         return std::nullopt;
     return output;
 }

@@ -3,6 +3,7 @@
 #include "BatchOutput.h"
 #include "FileOps.h"
 #include "ImageCodec.h"
+#include "LosslessStep.h"
 #include "ProcessRunner.h"
 #include "ScratchFiles.h"
 #include "model/CompressionItem.h"
@@ -266,11 +267,15 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
+    const auto insteadOfSkip = [&](SkipKind reason) {
+        return losslessInsteadOfSkip(CompressionResult::skipped(reason), sourceURL, destination, options, claims,
+                                     sourceDates);
+    };
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
-        return CompressionResult::skipped(*quantized.skipKind);
+        return insteadOfSkip(*quantized.skipKind);
     case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
-        return CompressionResult::skipped(SkipKind::qualityBelowMinimum);
+        return insteadOfSkip(SkipKind::qualityBelowMinimum);
     case QuantizedPNGDataOutcome::Kind::failure:
         return CompressionResult::failure(std::move(quantized.text));
     case QuantizedPNGDataOutcome::Kind::cancelled:
@@ -279,10 +284,12 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         break;
     }
 
-    auto compressedSize = static_cast<std::int64_t>(quantized.bytes.size());
+    LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
+    auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
-        return CompressionResult::skipped(SkipKind::alreadyOptimal);
-    return commitBatchOutput(destination, sourceURL, options, quantized.bytes, claims, sourceDates);
+        return insteadOfSkip(SkipKind::alreadyOptimal);
+    return withLosslessPass(commitBatchOutput(destination, sourceURL, options, result.bytes, claims, sourceDates),
+                            result.pass);
 }
 
 } // namespace ostrel

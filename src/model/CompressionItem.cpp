@@ -57,6 +57,39 @@ std::string formatMagnitude(std::uint64_t bytes)
 
 } // namespace
 
+std::string_view losslessPassNote(LosslessPass pass)
+{
+    switch (pass) {
+    case LosslessPass::madeTheSaving: return "Lossless";
+    case LosslessPass::failed: return "Lossless pass failed";
+    case LosslessPass::notRun:
+    case LosslessPass::reduced: break;
+    }
+    return {};
+}
+
+std::string_view losslessPassDescription(LosslessPass pass)
+{
+    switch (pass) {
+    case LosslessPass::reduced: return "The lossless pass made the result smaller still.";
+    case LosslessPass::madeTheSaving: return "Saved by the lossless pass alone: the pixels are unchanged.";
+    case LosslessPass::failed: return "The lossless pass failed; the file it started from was kept.";
+    case LosslessPass::notRun: break;
+    }
+    return {};
+}
+
+std::string_view losslessPassName(LosslessPass pass)
+{
+    switch (pass) {
+    case LosslessPass::reduced: return "reduced";
+    case LosslessPass::madeTheSaving: return "only";
+    case LosslessPass::failed: return "failed";
+    case LosslessPass::notRun: break;
+    }
+    return {};
+}
+
 CompressionItem::CompressionItem(std::filesystem::path sourceURL)
     : id(Uuid::random()),
       url(std::move(sourceURL)),

@@ -9,8 +9,23 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ostrel {
+
+// What the lossless pass did for a file.
+enum class LosslessPass : std::uint8_t {
+    notRun,        // off, not for this format, or no gain
+    reduced,       // the lossy result was made smaller still
+    madeTheSaving, // the lossy path had nothing smaller to offer; the pass alone made the result
+    failed,        // the pass failed; the lossy result or the original was kept
+};
+
+// Short note for the row ("" when there is nothing to say), and the full sentence for its help text.
+std::string_view losslessPassNote(LosslessPass pass);
+std::string_view losslessPassDescription(LosslessPass pass);
+// The value in machine-readable reports; "" for notRun.
+std::string_view losslessPassName(LosslessPass pass);
 
 // One queued file with its sizes and result.
 struct CompressionItem {
@@ -27,6 +42,7 @@ struct CompressionItem {
     std::filesystem::path relativeFolder;
     // The result's size in pixels when it was scaled down.
     std::optional<PixelSize> resizedDimensions;
+    LosslessPass losslessPass = LosslessPass::notRun;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
     explicit CompressionItem(std::filesystem::path url);

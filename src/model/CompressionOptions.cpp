@@ -25,6 +25,12 @@ constexpr RawValueEntry<CompressionPreset::Value> presetDescriptions[] = {
     {CompressionPreset::custom, "Custom parameters for lossy & PNG engines"},
 };
 
+constexpr RawValueEntry<EncoderSpeed::Value> encoderSpeedRawValues[] = {
+    {EncoderSpeed::faster, "Faster"},
+    {EncoderSpeed::balanced, "Balanced"},
+    {EncoderSpeed::smaller, "Smaller"},
+};
+
 constexpr RawValueEntry<OutputMode::Value> outputModeRawValues[] = {
     {OutputMode::overwrite, "Overwrite Original"},
     {OutputMode::custom, "Custom Output"},
@@ -108,6 +114,17 @@ std::optional<CompressionPreset> CompressionPreset::fromRawValue(std::string_vie
 }
 std::string_view CompressionPreset::rawValue() const { return rawValueIn<Value>(presetRawValues, value_); }
 std::string_view CompressionPreset::description() const { return rawValueIn<Value>(presetDescriptions, value_); }
+
+const std::array<EncoderSpeed, 3>& EncoderSpeed::allCases()
+{
+    static const std::array<EncoderSpeed, 3> cases{faster, balanced, smaller};
+    return cases;
+}
+std::optional<EncoderSpeed> EncoderSpeed::fromRawValue(std::string_view raw)
+{
+    return wrapperForRawValue<EncoderSpeed>(encoderSpeedRawValues, raw);
+}
+std::string_view EncoderSpeed::rawValue() const { return rawValueIn<Value>(encoderSpeedRawValues, value_); }
 
 const std::array<OutputMode, 2>& OutputMode::allCases()
 {

@@ -10,6 +10,23 @@
 
 namespace ostrel {
 
+// How hard the HEIC, AVIF and JPEG XL encoders work: fewer bytes at the same quality cost CPU time.
+class EncoderSpeed {
+public:
+    enum Value : std::uint8_t { faster, balanced, smaller };
+
+    constexpr EncoderSpeed(Value value = balanced) : value_(value) {}
+    constexpr operator Value() const { return value_; }
+
+    static const std::array<EncoderSpeed, 3>& allCases();
+    static std::optional<EncoderSpeed> fromRawValue(std::string_view raw);
+    std::string_view rawValue() const;
+    std::string_view id() const { return rawValue(); }
+
+private:
+    Value value_;
+};
+
 class CompressionPreset {
 public:
     enum Value : std::uint8_t { balanced, highQuality, maxCompression, custom };
@@ -134,6 +151,11 @@ public:
     std::string fileSuffix = "-min";
     std::string filePrefix = "opt_";
     bool overwriteDestination = true;
+    // PNG and JPEG files re-packed without loss after (or in place of) the lossy path.
+    bool losslessOptimisation = true;
+    // With stripMetadata: the ICC profile stays while EXIF, GPS, XMP and IPTC go.
+    bool keepColorProfile = true;
+    EncoderSpeed encoderSpeed = EncoderSpeed::balanced;
 
     // Resizing never enlarges. fitInside: an empty bound leaves that side free.
     ResizeMode resizeMode = ResizeMode::off;

@@ -26,8 +26,10 @@ constexpr FormatTraits formatTraits[] = {
     {ImageFormat::heic, "heic", "HEIC", "purple", "heic", "image/heic", true, true},
     {ImageFormat::avif, "avif", "AVIF", "indigo", "avif", "image/avif", true, true},
     {ImageFormat::tiff, "tiff", "TIFF", "gray", "tiff", "image/tiff", false, true},
-    {ImageFormat::webp, "webp", "WEBP", "mint", "webp", "image/webp", false, false},
+    {ImageFormat::webp, "webp", "WEBP", "mint", "webp", "image/webp", true, false},
     {ImageFormat::bmp, "bmp", "BMP", "brown", "bmp", "image/bmp", false, false},
+    // Written, never read: no .jxl file enters the queue.
+    {ImageFormat::jxl, "jxl", "JXL", "pink", "jxl", "image/jxl", true, false},
     {ImageFormat::unsupported, "unsupported", "IMG", "secondary", "jpg", "", false, false},
 };
 
@@ -39,13 +41,15 @@ constexpr RawValueEntry<OutputFormatMode::Value> outputFormatModeRawValues[] = {
     {OutputFormatMode::png, "PNG (.png)"},
     {OutputFormatMode::heic, "HEIC (.heic)"},
     {OutputFormatMode::avif, "AVIF (.avif)"},
+    {OutputFormatMode::webp, "WebP (.webp)"},
+    {OutputFormatMode::jxl, "JPEG XL (.jxl)"},
 };
 
 } // namespace
 
-const std::array<ImageFormat, 8>& ImageFormat::allCases()
+const std::array<ImageFormat, 9>& ImageFormat::allCases()
 {
-    static const std::array<ImageFormat, 8> cases{png, jpeg, heic, avif, tiff, webp, bmp, unsupported};
+    static const std::array<ImageFormat, 9> cases{png, jpeg, heic, avif, tiff, webp, bmp, jxl, unsupported};
     return cases;
 }
 
@@ -107,9 +111,9 @@ std::optional<std::string_view> ImageFormat::utTypeIdentifier() const
 bool ImageFormat::supportsLossyQuality() const { return traitsOf(value_).supportsLossyQuality; }
 bool ImageFormat::canEncodeNativelyInSameFormat() const { return traitsOf(value_).canEncodeNativelyInSameFormat; }
 
-const std::array<OutputFormatMode, 5>& OutputFormatMode::allCases()
+const std::array<OutputFormatMode, 7>& OutputFormatMode::allCases()
 {
-    static const std::array<OutputFormatMode, 5> cases{keepOriginal, jpeg, png, heic, avif};
+    static const std::array<OutputFormatMode, 7> cases{keepOriginal, jpeg, png, heic, avif, webp, jxl};
     return cases;
 }
 
@@ -146,6 +150,10 @@ std::optional<ImageFormat> OutputFormatMode::targetImageFormat() const
         return ImageFormat::heic;
     case avif:
         return ImageFormat::avif;
+    case webp:
+        return ImageFormat::webp;
+    case jxl:
+        return ImageFormat::jxl;
     }
     return std::nullopt;
 }

@@ -14,12 +14,12 @@ namespace ostrel {
 // What kind of image a file is, decided by its extension alone, and what we know about each kind.
 class ImageFormat {
 public:
-    enum Value : std::uint8_t { png, jpeg, heic, avif, tiff, webp, bmp, unsupported };
+    enum Value : std::uint8_t { png, jpeg, heic, avif, tiff, webp, bmp, jxl, unsupported };
 
     constexpr ImageFormat(Value value = unsupported) : value_(value) {}
     constexpr operator Value() const { return value_; }
 
-    static const std::array<ImageFormat, 8>& allCases();
+    static const std::array<ImageFormat, 9>& allCases();
     static std::optional<ImageFormat> fromRawValue(std::string_view raw);
 
     // Lower-cased extension mapping; file contents are never inspected.
@@ -47,14 +47,14 @@ private:
 // The user's choice of output format.
 class OutputFormatMode {
 public:
-    enum Value : std::uint8_t { keepOriginal, jpeg, png, heic, avif };
+    enum Value : std::uint8_t { keepOriginal, jpeg, png, heic, avif, webp, jxl };
 
     constexpr OutputFormatMode(Value value = keepOriginal) : value_(value) {}
     constexpr operator Value() const { return value_; }
 
-    static const std::array<OutputFormatMode, 5>& allCases();
+    static const std::array<OutputFormatMode, 7>& allCases();
     // The cases that can be written given the writable MIME types: keepOriginal, jpeg and png
-    // always, heic and avif when listed. (What this machine can write: engine/AvailableOutputFormats.h.)
+    // always, heic, avif, webp and jxl when listed. (What this machine can write: engine/AvailableOutputFormats.h.)
     static std::vector<OutputFormatMode> availableCasesFor(const std::unordered_set<std::string>& writableTypes);
     static std::optional<OutputFormatMode> fromRawValue(std::string_view raw);
 

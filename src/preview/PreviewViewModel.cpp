@@ -27,6 +27,7 @@ static_assert(int(PreviewViewModel::Layout::SideBySide) == ViewMode::sideBySide
 static_assert(int(PreviewViewModel::Backdrop::Light) == BackgroundStyle::light
               && int(PreviewViewModel::Backdrop::Dark) == BackgroundStyle::dark);
 static_assert(int(PreviewViewModel::Format::Avif) == ImageFormat::avif && int(PreviewViewModel::Format::Bmp) == ImageFormat::bmp
+              && int(PreviewViewModel::Format::Jxl) == ImageFormat::jxl
               && int(PreviewViewModel::Format::Unsupported) == ImageFormat::unsupported);
 
 } // namespace

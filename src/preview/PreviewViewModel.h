@@ -78,7 +78,7 @@ public:
     Q_ENUM(Layout)
     enum class Backdrop { Checker, Light, Dark };
     Q_ENUM(Backdrop)
-    enum class Format { Png, Jpeg, Heic, Avif, Tiff, Webp, Bmp, Unsupported };
+    enum class Format { Png, Jpeg, Heic, Avif, Tiff, Webp, Bmp, Jxl, Unsupported };
     Q_ENUM(Format)
 
     static constexpr std::chrono::milliseconds debounceDelay{160};

@@ -17,6 +17,7 @@ constexpr int maxFilesInFlight = 4;
 
 void applyToItem(CompressionItem& item, const CompressionResult& result)
 {
+    item.losslessPass = result.lossless;
     switch (result.kind) {
     case CompressionResult::Kind::success:
         item.compressedSize = result.compressedSize;

@@ -50,6 +50,8 @@ public:
         StatusKindRole,
         SkipKindRole,
         ErrorMessageRole,
+        ResultNoteRole,
+        ResultNoteDescriptionRole,
         DestinationPathRole,
         SelectedRole,
         ResizedDimensionsTextRole,

@@ -267,6 +267,32 @@ CompressionOptionsModel::ResizeChoice CompressionOptionsModel::resizeMode() cons
 {
     return choiceFor<ResizeChoice>(options_.resizeMode);
 }
+
+void CompressionOptionsModel::setLosslessOptimisation(bool value)
+{
+    assignField(&CompressionOptions::losslessOptimisation, value);
+}
+
+void CompressionOptionsModel::setKeepColorProfile(bool value)
+{
+    assignField(&CompressionOptions::keepColorProfile, value);
+}
+
+CompressionOptionsModel::SpeedChoice CompressionOptionsModel::encoderSpeed() const
+{
+    return choiceFor<SpeedChoice>(options_.encoderSpeed);
+}
+
+void CompressionOptionsModel::setEncoderSpeed(SpeedChoice choice)
+{
+    assignChoice(&CompressionOptions::encoderSpeed, choice);
+}
+
+QVariantList CompressionOptionsModel::encoderSpeedChoices()
+{
+    return choicesOf(EncoderSpeed::allCases());
+}
+
 void CompressionOptionsModel::setResizeMode(ResizeChoice choice)
 {
     assignChoice(&CompressionOptions::resizeMode, choice);

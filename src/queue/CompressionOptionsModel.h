@@ -41,6 +41,9 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(QString fileSuffix READ fileSuffix WRITE setFileSuffix NOTIFY valueChanged)
     Q_PROPERTY(QString filePrefix READ filePrefix WRITE setFilePrefix NOTIFY valueChanged)
     Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY valueChanged)
+    Q_PROPERTY(bool losslessOptimisation READ losslessOptimisation WRITE setLosslessOptimisation NOTIFY valueChanged)
+    Q_PROPERTY(bool keepColorProfile READ keepColorProfile WRITE setKeepColorProfile NOTIFY valueChanged)
+    Q_PROPERTY(SpeedChoice encoderSpeed READ encoderSpeed WRITE setEncoderSpeed NOTIFY valueChanged)
     Q_PROPERTY(ResizeChoice resizeMode READ resizeMode WRITE setResizeMode NOTIFY valueChanged)
     Q_PROPERTY(int resizeLongEdge READ resizeLongEdge WRITE setResizeLongEdge NOTIFY valueChanged)
     // undefined for an empty bound (that side is free), else a number.
@@ -55,6 +58,7 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(QVariantList presetChoices READ presetChoices CONSTANT)
     Q_PROPERTY(QVariantList availableOutputFormats READ availableOutputFormats CONSTANT)
     Q_PROPERTY(QVariantList outputModeChoices READ outputModeChoices CONSTANT)
+    Q_PROPERTY(QVariantList encoderSpeedChoices READ encoderSpeedChoices CONSTANT)
     Q_PROPERTY(QVariantList folderModeChoices READ folderModeChoices CONSTANT)
     Q_PROPERTY(QVariantList filenameModeChoices READ filenameModeChoices CONSTANT)
     Q_PROPERTY(QVariantList resizeModeChoices READ resizeModeChoices CONSTANT)
@@ -84,8 +88,16 @@ public:
         Png = OutputFormatMode::png,
         Heic = OutputFormatMode::heic,
         Avif = OutputFormatMode::avif,
+        Webp = OutputFormatMode::webp,
+        Jxl = OutputFormatMode::jxl,
     };
     Q_ENUM(FormatChoice)
+    enum class SpeedChoice {
+        EncodeFaster = EncoderSpeed::faster,
+        EncodeBalanced = EncoderSpeed::balanced,
+        EncodeSmaller = EncoderSpeed::smaller,
+    };
+    Q_ENUM(SpeedChoice)
     enum class OutputModeChoice {
         OverwriteOriginal = OutputMode::overwrite,
         CustomOutput = OutputMode::custom,
@@ -168,6 +180,12 @@ public:
     void setFilePrefix(const QString& prefix);
     bool overwriteDestination() const { return options_.overwriteDestination; }
     void setOverwriteDestination(bool value);
+    bool losslessOptimisation() const { return options_.losslessOptimisation; }
+    void setLosslessOptimisation(bool value);
+    bool keepColorProfile() const { return options_.keepColorProfile; }
+    void setKeepColorProfile(bool value);
+    SpeedChoice encoderSpeed() const;
+    void setEncoderSpeed(SpeedChoice choice);
     ResizeChoice resizeMode() const;
     void setResizeMode(ResizeChoice choice);
     int resizeLongEdge() const { return options_.resizeLongEdge; }
@@ -188,6 +206,7 @@ public:
     static QVariantList presetChoices();
     QVariantList availableOutputFormats() const;
     static QVariantList outputModeChoices();
+    static QVariantList encoderSpeedChoices();
     static QVariantList folderModeChoices();
     static QVariantList filenameModeChoices();
     static QVariantList resizeModeChoices();

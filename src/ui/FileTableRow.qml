@@ -22,6 +22,8 @@ Rectangle {
     required property int statusKind
     required property int skipKind
     required property string errorMessage
+    required property string resultNote
+    required property string resultNoteDescription
     required property string destinationPath
     required property bool selected
 
@@ -213,6 +215,8 @@ Rectangle {
                 statusKind: row.statusKind
                 skipKind: row.skipKind
                 statusText: row.errorMessage
+                resultNote: row.resultNote
+                resultNoteDescription: row.resultNoteDescription
             }
         }
 

@@ -12,8 +12,12 @@ Row {
     required property int skipKind
     // The skip reason or the error message.
     required property string statusText
+    // What the lossless pass did, when the row should say so; its full sentence for the help text.
+    property string resultNote: ""
+    property string resultNoteDescription: ""
 
     readonly property string label: FileRowText.statusBadgeText(statusKind, skipKind)
+                                    + (resultNote.length > 0 ? " \u2022 " + resultNote : "")
     readonly property string colorName: {
         switch (statusKind) {
         case CompressionItemListModel.Processing: return "blue"
@@ -73,6 +77,6 @@ Row {
     }
 
     HelpTip {
-        text: root.explains ? root.statusText : ""
+        text: root.explains ? root.statusText : root.resultNoteDescription
     }
 }

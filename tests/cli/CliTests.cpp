@@ -189,6 +189,26 @@ TEST_F(CliTest, FolderRun_WritesResultsAndReportsEachFileInJson)
     EXPECT_TRUE(temporaryFolderIsEmpty());
 }
 
+TEST_F(CliTest, JpegTheQualityPathWouldSkip_LosslessPassWritesItAndTheJsonSaysSo)
+{
+    // A camera-style JPEG with standard tables: re-encoding at quality 95 only makes it larger.
+    ostrel::test::save(ostrel::test::photoLike(320, 240), input() / "camera.jpg", "[Q=60,optimize_coding=false]");
+    const QString file = QString::fromStdString((input() / "camera.jpg").string());
+
+    const CliRun lossy = runCli({"--json", "--quality", "95", "--no-lossless", file});
+    const auto skipped = jsonObjects(lossy.out);
+    ASSERT_EQ(skipped.size(), 2u) << lossy.out.toStdString();
+    EXPECT_EQ(skipped[0]["status"].toString(), "skipped");
+    EXPECT_FALSE(skipped[0].contains("lossless"));
+
+    const CliRun lossless = runCli({"--json", "--quality", "95", file});
+    const auto written = jsonObjects(lossless.out);
+    ASSERT_EQ(written.size(), 2u) << lossless.out.toStdString();
+    EXPECT_EQ(written[0]["status"].toString(), "completed");
+    EXPECT_EQ(written[0]["lossless"].toString(), "only");
+    EXPECT_LT(written[0]["compressedSize"].toInteger(), written[0]["originalSize"].toInteger());
+}
+
 TEST_F(CliTest, FileOnlyImageMagickReads_FailsWhileABmpCompresses)
 {
     const VImage image = ostrel::test::photoLike(32, 24);

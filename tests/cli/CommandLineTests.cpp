@@ -48,6 +48,14 @@ TEST(CommandLineTest, Options_MapOntoTheCompressionOptions)
         {{"--suffix", "_s", "--name", "original"},
          [](const auto& o) { return o.filenameMode == FilenameMode::original && o.fileSuffix == "_s"; }},
         {{"--no-overwrite"}, [](const auto& o) { return !o.overwriteDestination; }},
+        {{"--format", "webp"}, [](const auto& o) { return o.outputFormat == OutputFormatMode::webp; }},
+        {{"--format", "jxl"}, [](const auto& o) { return o.outputFormat == OutputFormatMode::jxl; }},
+        {{"--no-lossless"}, [](const auto& o) { return !o.losslessOptimisation; }},
+        {{"--lossless"}, [](const auto& o) { return o.losslessOptimisation; }},
+        {{"--no-color-profile"}, [](const auto& o) { return !o.keepColorProfile; }},
+        {{"--strip", "--keep-color-profile"}, [](const auto& o) { return o.stripMetadata && o.keepColorProfile; }},
+        {{"--encoder-speed", "faster"}, [](const auto& o) { return o.encoderSpeed == EncoderSpeed::faster; }},
+        {{"--encoder-speed", "smaller"}, [](const auto& o) { return o.encoderSpeed == EncoderSpeed::smaller; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -88,6 +96,10 @@ TEST(CommandLineTest, UsageErrors_NameTheProblem)
         {{"--name", "numbered", "a.jpg"}, "--name takes one of: original, suffix, prefix (not \"numbered\")"},
         {{"--suffix", "_a", "--prefix", "b_", "a.jpg"}, "--suffix and --prefix contradict each other"},
         {{"--json", "--quiet", "a.jpg"}, "--json and --quiet contradict each other"},
+        {{"--lossless", "--no-lossless", "a.jpg"}, "--lossless and --no-lossless contradict each other"},
+        {{"--keep-color-profile", "--no-color-profile", "a.jpg"},
+         "--keep-color-profile and --no-color-profile contradict each other"},
+        {{"--encoder-speed", "slow", "a.jpg"}, "--encoder-speed takes one of: faster, balanced, smaller (not \"slow\")"},
         {{"--overwrite-originals", "--out", "x", "a.jpg"},
          "--overwrite-originals writes over the originals; it does not take --out"},
         {{"--quality"}, "Missing value after '--quality'."},

@@ -19,6 +19,15 @@ namespace {
 
 using vips::VImage;
 
+std::string iccProfileBytes(const VImage& image)
+{
+    if (!image.get_typeof(VIPS_META_ICC_NAME))
+        return {};
+    size_t length = 0;
+    const auto* data = static_cast<const char*>(image.get_blob(VIPS_META_ICC_NAME, &length));
+    return std::string(data, length);
+}
+
 class ImageCodecTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { codec::initialize(); }
@@ -171,7 +180,8 @@ TEST_F(ImageCodecTest, RecodedJPEG_HasTheDirectEncodersPixelsAndKeepsTheMarkers)
 
 TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
 {
-    VImage tagged = withXmpOrientation(photoLike(32, 32), 1);
+    VImage tagged = withXmpOrientation(photoLike(32, 32), 1).copy();
+    tagged.set("exif-ifd0-Artist", "Someone");
     save(tagged, scratch / "tagged.jpg", "[Q=90,profile=/usr/share/color/icc/colord/AdobeRGB1998.icc]");
 
     for (ImageFormat format : {ImageFormat::jpeg, ImageFormat::tiff, ImageFormat::heic}) {
@@ -179,11 +189,20 @@ TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
         const VImage kept = encodedAndLoaded(scratch / "tagged.jpg", {.format = format, .keepMetadata = true});
         EXPECT_NE(kept.get_typeof(VIPS_META_XMP_NAME), 0u);
         EXPECT_NE(kept.get_typeof(VIPS_META_ICC_NAME), 0u);
+        if (format == ImageFormat::jpeg)
+            EXPECT_NE(kept.get_typeof("exif-ifd0-Artist"), 0u);
 
         const VImage stripped = encodedAndLoaded(scratch / "tagged.jpg", {.format = format, .keepMetadata = false});
         EXPECT_EQ(stripped.get_typeof(VIPS_META_EXIF_NAME), 0u);
         EXPECT_EQ(stripped.get_typeof(VIPS_META_XMP_NAME), 0u);
         EXPECT_EQ(stripped.get_typeof(VIPS_META_ICC_NAME), 0u);
+
+        const VImage profileOnly = encodedAndLoaded(scratch / "tagged.jpg",
+                                                    {.format = format, .keepMetadata = false, .keepColorProfile = true});
+        // libvips writes a structural EXIF block of its own when it keeps anything; the source's go.
+        EXPECT_EQ(profileOnly.get_typeof("exif-ifd0-Artist"), 0u);
+        EXPECT_EQ(profileOnly.get_typeof(VIPS_META_XMP_NAME), 0u);
+        EXPECT_NE(profileOnly.get_typeof(VIPS_META_ICC_NAME), 0u);
     }
 }
 
@@ -200,21 +219,30 @@ TEST_F(ImageCodecTest, Encode_ProfiledImage_BecomesSRGBWhenSharedOrStripped)
     const struct {
         const char* name;
         bool keepMetadata;
+        bool keepColorProfile;
         bool convertToSRGB;
         bool convertsPixels;
         bool hasProfile;
     } cases[] = {
-        {"kept as is", true, false, false, true},
-        {"shared", true, true, true, true},
-        {"stripped", false, false, true, false},
+        {"kept as is", true, false, false, false, true},
+        {"shared", true, false, true, true, true},
+        {"stripped", false, false, false, true, false},
+        {"stripped but the profile kept", false, true, false, false, true},
+        {"stripped but the profile kept, shared", false, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const VImage written = encodedAndLoaded(
-            scratch / "adobe.tif", {.format = ImageFormat::png, .keepMetadata = c.keepMetadata, .convertToSRGB = c.convertToSRGB});
+        const VImage written = encodedAndLoaded(scratch / "adobe.tif", {.format = ImageFormat::png,
+                                                                        .keepMetadata = c.keepMetadata,
+                                                                        .convertToSRGB = c.convertToSRGB,
+                                                                        .keepColorProfile = c.keepColorProfile});
         const VImage expected = c.convertsPixels ? asSRGB : green;
         EXPECT_LT((written - expected).abs().max(), 2.0);
         EXPECT_EQ(written.get_typeof(VIPS_META_ICC_NAME) != 0, c.hasProfile);
+        // Pixels converted to sRGB carry the sRGB profile, pixels left alone the one they came with.
+        if (c.hasProfile)
+            EXPECT_EQ(iccProfileBytes(written) == iccProfileBytes(VImage::new_from_file((scratch / "adobe.tif").c_str())),
+                      !c.convertsPixels);
     }
 }
 
@@ -343,16 +371,16 @@ TEST(FileInProcessTest, VipsThreads_SharedAmongTheFilesInProcess)
 TEST_F(ImageCodecTest, WritableTypes_OnThisMachine_IncludeEveryFormatWeEncode)
 {
     const auto& types = codec::writableTypes();
-    for (const char* type : {"image/png", "image/jpeg", "image/tiff", "image/heic", "image/avif"})
+    for (const char* type : {"image/png", "image/jpeg", "image/tiff", "image/heic", "image/avif", "image/webp", "image/jxl"})
         EXPECT_TRUE(types.contains(type)) << type;
-    EXPECT_FALSE(types.contains("image/webp"));
+    EXPECT_FALSE(types.contains("image/bmp"));
 }
 
 TEST_F(ImageCodecTest, Encode_FormatWithoutEncoder_ReportsNoEncoder)
 {
     save(photoLike(16, 16), scratch / "photo.png");
     const codec::Bitmap bitmap = decodedFile(scratch / "photo.png");
-    for (ImageFormat format : {ImageFormat::webp, ImageFormat::bmp, ImageFormat::unsupported})
+    for (ImageFormat format : {ImageFormat::bmp, ImageFormat::unsupported})
         EXPECT_EQ(codec::encode(bitmap, {.format = format}).error, codec::EncodeError::noEncoder) << format.rawValue();
 }
 

@@ -256,6 +256,7 @@ TEST_F(ImageCompressionEngineTest, Compress_ResultNotSmaller_SkippedOnlyWhenTheF
 {
     const fs::path source = make(noise(48, 48), "small.jpg", "[Q=20]");
     options.lossyQuality = 100;
+    options.losslessOptimisation = false;
 
     options.outputFormat = OutputFormatMode::jpeg;
     EXPECT_EQ(engine.compress(source, options), CompressionResult::skipped(SkipKind::alreadyOptimal));
@@ -399,6 +400,7 @@ TEST_F(ImageCompressionEngineTest, Compress_ToPngWhenQuantizerFailsOrLoses_Write
          R"(while [ $# -gt 0 ]; do [ "$1" = --output ] && out=$2; shift; done; head -c 2000000 /dev/zero > "$out")"},
     };
     options.outputFormat = OutputFormatMode::png;
+    options.losslessOptimisation = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PngquantEngine quantizer({c.script.empty() ? scratch / "no-pngquant" : fakePngquant(c.script)});

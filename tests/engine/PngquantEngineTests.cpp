@@ -481,6 +481,7 @@ TEST_F(PngquantEngineTest, Compress_SkipIfLarger_SkipsOnlyAKnownSmallerOriginal)
             fs::copy_file(fixturePath("smooth.png"), source);
         CompressionOptions options;
         options.skipIfLarger = c.skipIfLarger;
+        options.losslessOptimisation = false; // the lossy path's own rule
 
         CompressionResult result = fakeEngine(grow).compress(source, options);
 
@@ -505,9 +506,11 @@ TEST_F(PngquantEngineTest, Compress_QuantizerOutcomes_MapToBatchResults)
         {"echo 'error: disk on fire' >&2; exit 3", CompressionResult::Kind::failure, "error: disk on fire"},
     };
     fs::path source = copyOfFixture("smooth.png");
+    CompressionOptions lossyOnly = defaults();
+    lossyOnly.losslessOptimisation = false; // a skip stands only without the lossless pass
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        CompressionResult result = fakeEngine(c.body).compress(source, defaults());
+        CompressionResult result = fakeEngine(c.body).compress(source, lossyOnly);
         EXPECT_EQ(result.kind, c.kind);
         EXPECT_EQ(result.text, c.text);
         EXPECT_FALSE(fs::exists(folder() / "photo-min.png"));

@@ -41,7 +41,7 @@ TEST(ImageFormat, SupportedInputExtensions_AreTheTenLowerCaseOnes)
     EXPECT_FALSE(extensions.contains("PNG"));
 }
 
-TEST(OutputFormatMode, AvailableCases_OfferHeicAndAvifOnlyWhenWritable)
+TEST(OutputFormatMode, AvailableCases_OfferHeicAvifWebpAndJxlOnlyWhenWritable)
 {
     using M = OutputFormatMode;
     const std::vector<M> base{M::keepOriginal, M::jpeg, M::png};
@@ -51,6 +51,8 @@ TEST(OutputFormatMode, AvailableCases_OfferHeicAndAvifOnlyWhenWritable)
     EXPECT_EQ(M::availableCasesFor({"image/heic", "image/avif"}),
               (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::heic, M::avif}));
     EXPECT_EQ(M::availableCasesFor({"image/avif"}), (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::avif}));
+    EXPECT_EQ(M::availableCasesFor({"image/jxl", "image/webp"}),
+              (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::webp, M::jxl}));
 }
 
 TEST(OutputFormatMode, RawValuesAndTargets)
@@ -59,7 +61,8 @@ TEST(OutputFormatMode, RawValuesAndTargets)
     const std::tuple<M, const char*, std::optional<ImageFormat>> rows[] = {
         {M::keepOriginal, "Keep Original", std::nullopt}, {M::jpeg, "JPEG (.jpg)", ImageFormat::jpeg},
         {M::png, "PNG (.png)", ImageFormat::png},         {M::heic, "HEIC (.heic)", ImageFormat::heic},
-        {M::avif, "AVIF (.avif)", ImageFormat::avif},
+        {M::avif, "AVIF (.avif)", ImageFormat::avif},     {M::webp, "WebP (.webp)", ImageFormat::webp},
+        {M::jxl, "JPEG XL (.jxl)", ImageFormat::jxl},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto& [mode, raw, target] = rows[i];

@@ -215,7 +215,9 @@ TEST_F(BatchRunEngineTest, Run_EachSkipReason_ReachesTheRowAsItsKind)
          [](CompressionOptions& o) { o.outputFormat = OutputFormatMode::jpeg; },
          RowSkip::DestinationClaimed, "Another file of the batch writes to the same destination."},
     };
-    const CompressionOptions defaults = queue->options()->value();
+    CompressionOptions defaults = queue->options()->value();
+    // The lossless pass would write the two files the quality paths leave as they are.
+    defaults.losslessOptimisation = false;
     for (const SkipCase& c : cases) {
         SCOPED_TRACE(c.name);
         queue->clearAll();
@@ -242,6 +244,24 @@ TEST_F(BatchRunEngineTest, Run_EachSkipReason_ReachesTheRowAsItsKind)
         EXPECT_EQ(skipped.front().first, static_cast<int>(c.kind));
         EXPECT_EQ(skipped.front().second, QString::fromUtf8(c.message));
     }
+}
+
+TEST_F(BatchRunEngineTest, Run_FileOnlyTheLosslessPassMakesSmaller_RowSaysSo)
+{
+    // Standard Huffman tables: at quality 95 the quality path only makes this JPEG larger.
+    picture(160, 120).jpegsave((root / "camera.jpg").c_str(), VImage::option()->set("Q", 60)->set("optimize_coding", false));
+    CompressionOptions options = queue->options()->value();
+    options.lossyQuality = 95;
+    queue->options()->setValue(options);
+    addAndWait({root / "camera.jpg"});
+
+    runAll(1, false);
+
+    ASSERT_EQ(row("camera.jpg").status, ItemStatus::completed()) << row("camera.jpg").status.label();
+    const QModelIndex shown = queue->itemModel()->index(0);
+    EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteRole).toString(), QStringLiteral("Lossless"));
+    EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteDescriptionRole).toString(),
+              QStringLiteral("Saved by the lossless pass alone: the pixels are unchanged."));
 }
 
 } // namespace

@@ -149,6 +149,8 @@ TEST_F(CompressionOptionsModelTest, Choices_EveryListedValueCanBePickedAndNothin
          [&] { return int(m.filenameMode()); }, 3},
         {"resize", m.resizeModeChoices(), [&](int v) { m.setResizeMode(Model::ResizeChoice(v)); },
          [&] { return int(m.resizeMode()); }, 4},
+        {"encoder speed", m.encoderSpeedChoices(), [&](int v) { m.setEncoderSpeed(Model::SpeedChoice(v)); },
+         [&] { return int(m.encoderSpeed()); }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
