@@ -140,7 +140,7 @@ std::optional<SourceData> sourceDataForFile(const std::filesystem::path& file)
     if (start.error)
         return std::nullopt;
     if (!hasBmpSignature(start.bytes))
-        return withLoader(SourceData{file});
+        return withLoader(SourceData{file, {}});
     // The signature is checked again on the very bytes ImageMagick gets.
     ReadResult read = readFile(file);
     if (read.error)

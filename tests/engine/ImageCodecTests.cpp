@@ -189,8 +189,9 @@ TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
         const VImage kept = encodedAndLoaded(scratch / "tagged.jpg", {.format = format, .keepMetadata = true});
         EXPECT_NE(kept.get_typeof(VIPS_META_XMP_NAME), 0u);
         EXPECT_NE(kept.get_typeof(VIPS_META_ICC_NAME), 0u);
-        if (format == ImageFormat::jpeg)
+        if (format == ImageFormat::jpeg) {
             EXPECT_NE(kept.get_typeof("exif-ifd0-Artist"), 0u);
+        }
 
         const VImage stripped = encodedAndLoaded(scratch / "tagged.jpg", {.format = format, .keepMetadata = false});
         EXPECT_EQ(stripped.get_typeof(VIPS_META_EXIF_NAME), 0u);
@@ -240,9 +241,10 @@ TEST_F(ImageCodecTest, Encode_ProfiledImage_BecomesSRGBWhenSharedOrStripped)
         EXPECT_LT((written - expected).abs().max(), 2.0);
         EXPECT_EQ(written.get_typeof(VIPS_META_ICC_NAME) != 0, c.hasProfile);
         // Pixels converted to sRGB carry the sRGB profile, pixels left alone the one they came with.
-        if (c.hasProfile)
+        if (c.hasProfile) {
             EXPECT_EQ(iccProfileBytes(written) == iccProfileBytes(VImage::new_from_file((scratch / "adobe.tif").c_str())),
                       !c.convertsPixels);
+        }
     }
 }
 
