@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ostrel
 
@@ -27,17 +29,19 @@ Item {
             model: SpinnerClock.stepsPerTurn
 
             Rectangle {
+                id: dot
+
                 required property int index
-                readonly property real angle: 2 * Math.PI * index / SpinnerClock.stepsPerTurn
-                readonly property real orbit: (Math.min(root.width, root.height) - width) / 2
+                readonly property real angle: 2 * Math.PI * dot.index / SpinnerClock.stepsPerTurn
+                readonly property real orbit: (Math.min(root.width, root.height) - dot.width) / 2
 
                 width: Math.max(2, Math.min(root.width, root.height) / 4.5)
-                height: width
-                radius: width / 2
+                height: dot.width
+                radius: dot.width / 2
                 color: root.color
-                opacity: 0.2 + 0.8 * index / (SpinnerClock.stepsPerTurn - 1)
-                x: root.width / 2 - width / 2 + orbit * Math.sin(angle)
-                y: root.height / 2 - height / 2 - orbit * Math.cos(angle)
+                opacity: 0.2 + 0.8 * dot.index / (SpinnerClock.stepsPerTurn - 1)
+                x: root.width / 2 - dot.width / 2 + dot.orbit * Math.sin(dot.angle)
+                y: root.height / 2 - dot.height / 2 - dot.orbit * Math.cos(dot.angle)
             }
         }
     }
