@@ -105,7 +105,7 @@ Material {
                 width: 140
                 from: 0
                 to: 1
-                value: root.queue.progress
+                value: root.viewModel.progress
                 Accessible.name: "Progress"
             }
             Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
@@ -123,7 +122,7 @@ Item {
             visible: root.queue.isScanning
             spacing: Theme.metrics.regularSpacing
 
-            BusyIndicator {
+            ActivitySpinner {
                 implicitWidth: 16
                 implicitHeight: 16
                 running: root.queue.isScanning

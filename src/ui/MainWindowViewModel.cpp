@@ -5,6 +5,7 @@
 #include "queue/CompressionQueue.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ostrel {
 
@@ -20,7 +21,42 @@ QString countText(int count, const char* what)
     return count > 0 ? QString::number(count) + QLatin1String(what) : QString();
 }
 
+// A few redraws a second: the texts and the bar still move visibly, and a run of small files does not
+// cost a frame per file.
+constexpr int throttleIntervalMs = 250;
+
 } // namespace
+
+MainWindowViewModel::MainWindowViewModel(QObject* parent) : QObject(parent)
+{
+    throttle_.setSingleShot(true);
+    throttle_.setInterval(throttleIntervalMs);
+    connect(&throttle_, &QTimer::timeout, this, [this] {
+        if (std::exchange(changePending_, false)) {
+            Q_EMIT changed();
+            throttle_.start();
+        }
+    });
+}
+
+void MainWindowViewModel::changeDuringRun()
+{
+    if (!queue_ || !queue_->isProcessing()) {
+        changeNow();
+    } else if (throttle_.isActive()) {
+        changePending_ = true;
+    } else {
+        Q_EMIT changed();
+        throttle_.start();
+    }
+}
+
+void MainWindowViewModel::changeNow()
+{
+    changePending_ = false;
+    throttle_.stop();
+    Q_EMIT changed();
+}
 
 void MainWindowViewModel::setQueue(CompressionQueue* queue)
 {
@@ -30,12 +66,13 @@ void MainWindowViewModel::setQueue(CompressionQueue* queue)
         disconnect(queue_, nullptr, this, nullptr);
     queue_ = queue;
     if (queue_) {
-        for (auto signal : {&CompressionQueue::itemCountChanged, &CompressionQueue::statisticsChanged,
-                            &CompressionQueue::isProcessingChanged, &CompressionQueue::progressChanged})
-            connect(queue_, signal, this, &MainWindowViewModel::changed);
+        for (auto signal : {&CompressionQueue::statisticsChanged, &CompressionQueue::progressChanged})
+            connect(queue_, signal, this, &MainWindowViewModel::changeDuringRun);
+        for (auto signal : {&CompressionQueue::itemCountChanged, &CompressionQueue::isProcessingChanged})
+            connect(queue_, signal, this, &MainWindowViewModel::changeNow);
     }
     Q_EMIT queueChanged();
-    Q_EMIT changed();
+    changeNow();
 }
 
 QString MainWindowViewModel::imageCountText() const
@@ -104,10 +141,14 @@ QString MainWindowViewModel::hintText() const
     return QStringLiteral("Ready. Click 'Compress Start' to process.");
 }
 
+double MainWindowViewModel::progress() const
+{
+    return queue_ ? queue_->progress() : 0;
+}
+
 QString MainWindowViewModel::progressText() const
 {
-    const double progress = queue_ ? queue_->progress() : 0;
-    return QString::number(static_cast<int>(std::trunc(progress * 100))) + QLatin1Char('%');
+    return QString::number(static_cast<int>(std::trunc(progress() * 100))) + QLatin1Char('%');
 }
 
 MainWindowViewModel::PrimaryAction MainWindowViewModel::primaryAction() const

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace ostrel {
@@ -29,6 +30,7 @@ class MainWindowViewModel : public QObject {
     Q_PROPERTY(QString savedShareText READ savedShareText NOTIFY changed)
     Q_PROPERTY(QString originalToNewText READ originalToNewText NOTIFY changed)
     Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
+    Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(ostrel::MainWindowViewModel::PrimaryAction primaryAction READ primaryAction NOTIFY changed)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed)
@@ -40,7 +42,7 @@ public:
     enum class PrimaryAction { Start, RecompressAll, Stop };
     Q_ENUM(PrimaryAction)
 
-    using QObject::QObject;
+    explicit MainWindowViewModel(QObject* parent = nullptr);
 
     CompressionQueue* queue() const { return queue_; }
     void setQueue(CompressionQueue* queue);
@@ -62,6 +64,8 @@ public:
     QString savedShareText() const;
     QString originalToNewText() const;
     QString hintText() const;
+    // The run's progress from 0 to 1, and as a truncated percentage.
+    double progress() const;
     QString progressText() const;
 
     PrimaryAction primaryAction() const;
@@ -77,7 +81,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // During a run, results may come hundreds a second: what they change is announced at once, then
+    // at most once per throttle interval; the run's start and end are announced at once.
+    void changeDuringRun();
+    void changeNow();
+
     QPointer<CompressionQueue> queue_;
+    QTimer throttle_;
+    bool changePending_ = false;
 };
 
 } // namespace ostrel

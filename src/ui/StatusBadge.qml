@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ostrel
 
 // A row's status: a coloured mark and a short text; skip reasons and error messages as help text.
@@ -48,13 +47,11 @@ Row {
         radius: Theme.metrics.tinyRadius
         color: Theme.blue
     }
-    BusyIndicator {
+    ActivitySpinner {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.statusKind === CompressionItemListModel.Processing
-        running: visible
         implicitWidth: 12
         implicitHeight: 12
-        padding: 0
     }
     Symbol {
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
@@ -71,11 +70,10 @@ Rectangle {
             objectName: "scanningIndicator"
             visible: root.queue.isScanning
             spacing: Theme.metrics.symbolSpacing
-            BusyIndicator {
+            ActivitySpinner {
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 12
                 implicitHeight: 12
-                padding: 0
                 running: root.queue.isScanning
             }
             StripText {

@@ -137,5 +137,39 @@ TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
     compressor.releaseAll(CompressionResult::cancelled());
 }
 
+TEST_F(MainWindowViewModelTest, Running_ABurstOfResultsIsAnnouncedOnce_TheEndAtOnceWithTheFinalState)
+{
+    test::ControlledCompressor compressor;
+    queue->setCompressor(compressor.compressor());
+    queueImages({"a.jpg", "b.jpg"});
+    int announcements = 0;
+    QString lastAnnounced;
+    QObject::connect(&window, &MainWindowViewModel::changed, [&] {
+        ++announcements;
+        lastAnnounced = window.progressText() + QLatin1Char(' ') + window.failedCountText();
+    });
+    QString announcedAtTheEnd;
+    QObject::connect(queue.get(), &CompressionQueue::isProcessingChanged, [&] {
+        if (!queue->isProcessing())
+            announcedAtTheEnd = lastAnnounced;
+    });
+    queue->startCompression(false);
+    ASSERT_TRUE(queue->isProcessing());
+
+    // No event loop turns in between, as when many small files finish together.
+    announcements = 0;
+    for (int result = 0; result < 20; ++result) {
+        Q_EMIT queue->statisticsChanged();
+        Q_EMIT queue->progressChanged();
+    }
+    EXPECT_EQ(announcements, 1);
+
+    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() == 2; }));
+    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
+    ASSERT_TRUE(compressor.release("b.jpg", CompressionResult::failure("Disk full")));
+    ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
+    EXPECT_EQ(announcedAtTheEnd, QStringLiteral("100% 2 failed"));
+}
+
 } // namespace
 } // namespace ostrel

@@ -141,11 +141,12 @@ TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRem
     ASSERT_TRUE(waitUntil([&] { return compressor.callCount() >= 1; }));
     ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
     ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
+    // The texts follow the results a few times a second during a run.
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("progressText")) == QStringLiteral("33%"); }));
 
     EXPECT_EQ(textOf(QStringLiteral("primaryButton")), QStringLiteral("Stop"));
     expectEnabled("primaryButton", true);
     EXPECT_TRUE(isShown(QStringLiteral("progressGroup")));
-    EXPECT_EQ(textOf(QStringLiteral("progressText")), QStringLiteral("33%"));
     EXPECT_EQ(textOf(QStringLiteral("failedCountText")), QStringLiteral("1 failed"));
     EXPECT_FALSE(isShown(QStringLiteral("resetStatusButton")));
     expectEnabled("clearAllButton", false);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ostrel
 
 // The space between header and footer: a loading panel, an error panel, the comparison in the
@@ -75,11 +74,10 @@ Rectangle {
             anchors.centerIn: parent
             spacing: Theme.metrics.compactSpacing
 
-            BusyIndicator {
+            ActivitySpinner {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 14
                 height: 14
-                running: parent.parent.visible
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

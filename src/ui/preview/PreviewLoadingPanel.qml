@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ostrel
 
 // Shown until the first preview and the source are there.
@@ -16,9 +15,10 @@ Rectangle {
         anchors.centerIn: parent
         spacing: Theme.metrics.wideSpacing
 
-        BusyIndicator {
+        ActivitySpinner {
             anchors.horizontalCenter: parent.horizontalCenter
-            running: parent.parent.visible
+            implicitWidth: 48
+            implicitHeight: 48
         }
         Text {
             text: "Generating live preview..."
