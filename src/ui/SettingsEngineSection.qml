@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Ostrel
 
 // The engines' parameters: the lossy quality with its JPEG switches, then pngquant's colours, speed,
-// quality range and the switches that apply to every format.
+// quality range and the switches that apply to every format; the lossless pass and the colour profile
+// are no preset parameters, so flipping them keeps the preset.
 ColumnLayout {
     id: section
 
@@ -145,6 +146,21 @@ ColumnLayout {
             text: "Strip Metadata (EXIF/GPS/Chunks)"
             checked: section.options.stripMetadata
             onToggled: section.options.stripMetadata = checked
+        }
+        // Only stripping can drop the profile, so the choice exists only under it.
+        SettingSwitch {
+            objectName: "keepColorProfileSwitch"
+            Layout.leftMargin: Theme.metrics.regularSpacing
+            visible: section.options.stripMetadata
+            text: "Keep colour profile"
+            checked: section.options.keepColorProfile
+            onToggled: section.options.keepColorProfile = checked
+        }
+        SettingSwitch {
+            objectName: "losslessSwitch"
+            text: "Lossless optimisation"
+            checked: section.options.losslessOptimisation
+            onToggled: section.options.losslessOptimisation = checked
         }
         SettingSwitch {
             objectName: "skipIfLargerSwitch"

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Ostrel
 
-// Where the results go: format, output mode with what each mode adds, the naming, the switches that
+// Where the results go: format with its encoder speed where that matters, output mode with what each mode adds, the naming, the switches that
 // apply to every result, and the box that says why the options cannot run.
 ColumnLayout {
     id: section
@@ -20,6 +20,14 @@ ColumnLayout {
         choices: section.options.availableOutputFormats
         current: section.options.outputFormat
         onPicked: value => section.options.outputFormat = value
+    }
+    TitledPicker {
+        objectName: "encoderSpeedPicker"
+        visible: section.sidebarModel.showsEncoderSpeed
+        title: "Encoder speed"
+        choices: section.options.encoderSpeedChoices
+        current: section.options.encoderSpeed
+        onPicked: value => section.options.encoderSpeed = value
     }
     SegmentedButtons {
         objectName: "outputModePicker"

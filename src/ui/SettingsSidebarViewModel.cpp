@@ -1,5 +1,6 @@
 #include "SettingsSidebarViewModel.h"
 
+#include "engine/ImageCodec.h"
 #include "queue/CompressionOptionsModel.h"
 
 #include <QDir>
@@ -84,6 +85,16 @@ QString SettingsSidebarViewModel::suffixExtensionText() const
 QString SettingsSidebarViewModel::exampleText() const
 {
     return options_ ? options_->sampleFileName() + QStringLiteral(" → ") + options_->outputPreviewName() : QString();
+}
+
+bool SettingsSidebarViewModel::showsEncoderSpeed() const
+{
+    if (!options_)
+        return false;
+    const OutputFormatMode format = options_->value().outputFormat;
+    if (format == OutputFormatMode::keepOriginal)
+        return true;
+    return codec::encoderEffort(*format.targetImageFormat(), EncoderSpeed::balanced).has_value();
 }
 
 void SettingsSidebarViewModel::chooseOutputFolder(const QUrl& folder)

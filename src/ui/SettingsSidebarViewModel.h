@@ -28,6 +28,7 @@ class SettingsSidebarViewModel : public QObject {
     Q_PROPERTY(bool isPrefixNaming READ isPrefixNaming NOTIFY changed)
     Q_PROPERTY(QString suffixExtensionText READ suffixExtensionText NOTIFY changed)
     Q_PROPERTY(QString exampleText READ exampleText NOTIFY changed)
+    Q_PROPERTY(bool showsEncoderSpeed READ showsEncoderSpeed NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -51,6 +52,9 @@ public:
     QString suffixExtensionText() const;
     // "photo.jpg → photo-min.jpg" for the sample file.
     QString exampleText() const;
+    // Whether the encoder speed changes anything for the chosen output: a format with an encoder
+    // effort, or keep-original, which re-encodes such sources in their own format.
+    bool showsEncoderSpeed() const;
 
     // The folder chooser's answer: a local folder URL; anything else changes nothing.
     Q_INVOKABLE void chooseOutputFolder(const QUrl& folder);

@@ -71,7 +71,7 @@ protected:
     CliRun runCli(const QStringList& arguments, const QStringList& shellArguments = {}, const QString& shell = {})
     {
         std::unique_ptr<QProcess> process(shell.isEmpty() ? startCli(arguments) : startCli(shellArguments, shell));
-        process->waitForFinished(120'000);
+        process->waitForFinished(-1);
         return {process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
                 QString::fromUtf8(process->readAllStandardError())};
     }
@@ -264,13 +264,15 @@ TEST_F(CliTest, Interrupt_StopsTheRunWithoutPartialOrTemporaryFiles)
 
     std::unique_ptr<QProcess> process(startCli({"--json", "--speed", "1", "--out", QString::fromStdString(out.string()),
                                                 QString::fromStdString(input().string())}));
-    // Interrupt as soon as the first file is reported: the rest are in flight or still waiting.
+    // Interrupt as soon as the first file is reported: the rest are in flight or still waiting. No
+    // deadline of our own: a loaded machine may take long for the first file, and ctest's timeout
+    // bounds the wait.
     QByteArray output;
-    while (!output.contains('\n') && process->waitForReadyRead(30'000))
+    while (!output.contains('\n') && process->waitForReadyRead(-1))
         output += process->readAllStandardOutput();
     ASSERT_TRUE(output.contains('\n')) << "no file finished";
     ::kill(static_cast<pid_t>(process->processId()), SIGINT);
-    ASSERT_TRUE(process->waitForFinished(60'000));
+    ASSERT_TRUE(process->waitForFinished(-1));
     output += process->readAllStandardOutput();
 
     EXPECT_EQ(process->exitCode(), 130);
@@ -518,8 +520,8 @@ TEST_F(CliTest, ClosedOutput_EndsTheRunLikeAnInterruptInsteadOfDyingOfSigpipe)
     head.setProgram("head");
     head.setArguments({"-n", "1"});
     std::unique_ptr<QProcess> process(startCli({"--json", "--speed", "1", arg(input())}, OSTREL_COMPRESS_PATH, &head));
-    ASSERT_TRUE(process->waitForFinished(120'000));
-    ASSERT_TRUE(head.waitForFinished(120'000));
+    ASSERT_TRUE(process->waitForFinished(-1));
+    ASSERT_TRUE(head.waitForFinished(-1));
 
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "killed by signal " << process->exitCode();
     EXPECT_EQ(process->exitCode(), 128 + SIGPIPE);

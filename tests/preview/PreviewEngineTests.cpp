@@ -4,10 +4,12 @@
 #include "support/Files.h"
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
+#include "engine/AvailableOutputFormats.h"
 #include "preview/PreviewViewModel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -73,6 +75,7 @@ struct SourceCase {
     PreviewViewModel::Format targetFormat;
     bool lossyQuality;
     QString error;
+    OutputFormatMode output = OutputFormatMode::keepOriginal;
 };
 
 class PreviewSourceTest : public PreviewEngineTest, public ::testing::WithParamInterface<SourceCase> {};
@@ -80,8 +83,14 @@ class PreviewSourceTest : public PreviewEngineTest, public ::testing::WithParamI
 TEST_P(PreviewSourceTest, ShowsTheSourceAgainstItsPreview)
 {
     const SourceCase& c = GetParam();
+    const auto& writable = availableOutputFormatModes();
+    if (std::ranges::find(writable, c.output) == writable.end())
+        GTEST_SKIP() << "this machine cannot write " << c.output.rawValue();
     const fs::path file = folder / c.fileName;
     c.make(file);
+    CompressionOptions options;
+    options.outputFormat = c.output;
+    queue.options()->setValue(options);
 
     openAndWait(file);
 
@@ -111,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                    PreviewViewModel::Format::Jpeg, true, {}},
         SourceCase{"Heic", "photo.heic", [](const fs::path& f) { savePhoto(f, "[Q=90]"); }, State::Comparison,
                    PreviewViewModel::Format::Heic, true, {}},
+        SourceCase{"WebpTarget", "photo.jpg", [](const fs::path& f) { savePhoto(f, "[Q=95]"); }, State::Comparison,
+                   PreviewViewModel::Format::Webp, true, {}, OutputFormatMode::webp},
+        SourceCase{"JxlTarget", "photo.jpg", [](const fs::path& f) { savePhoto(f, "[Q=95]"); }, State::Comparison,
+                   PreviewViewModel::Format::Jxl, true, {}, OutputFormatMode::jxl},
         SourceCase{"TiffTarget", "scan.tiff", [](const fs::path& f) { savePhoto(f); }, State::Comparison,
                    PreviewViewModel::Format::Tiff, false, {}},
         SourceCase{"Unreadable", "broken.jpg", [](const fs::path& f) { test::writeBytes(f, {'n', 'o', 'p', 'e'}); },

@@ -83,6 +83,24 @@ TEST_F(SettingsSidebarViewModelTest, OutputRows_FollowModeFormatFolderAndNaming)
     EXPECT_EQ(sidebar.exampleText(), QStringLiteral("Holiday.JPG → opt_Holiday.png"));
 }
 
+// The speed choice moves the bytes only where an encoder has an effort to spend: AVIF, WebP and
+// JPEG XL, and keep-original, which re-encodes those sources in their own format. HEIC's encoder has
+// none to set, so the picker would change nothing there.
+TEST_F(SettingsSidebarViewModelTest, EncoderSpeed_ShownExactlyForFormatsWithAnEffort)
+{
+    using Format = CompressionOptionsModel::FormatChoice;
+    const std::vector<std::pair<Format, bool>> cases{
+        {Format::KeepOriginal, true}, {Format::Jpeg, false}, {Format::Png, false}, {Format::Heic, false},
+        {Format::Avif, true},         {Format::Webp, true},  {Format::Jxl, true},
+    };
+    for (const auto& [format, shown] : cases) {
+        options().setOutputFormat(format);
+        if (options().outputFormat() != format)
+            continue; // not writable on this machine, so not in the picker either
+        EXPECT_EQ(sidebar.showsEncoderSpeed(), shown) << int(format);
+    }
+}
+
 // The sidebar in the window: the controls write the queue's options with the editing rules.
 class SettingsSidebarTest : public test::WindowFixture {
 protected:
@@ -282,8 +300,8 @@ TEST_F(SettingsSidebarTest, ResizeControls_WriteTheOptionsAndOutOfRangeNumbersAr
         EXPECT_FALSE(isShown(QString::fromUtf8(row))) << row;
 }
 
-// Each batch switch shows where it applies, writes its option from the keyboard, and keeps its value
-// when a preset is picked.
+// Each switch outside the presets shows where it applies, writes its option from the keyboard, and
+// keeps its value when a preset is picked.
 TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPresets)
 {
     using Model = CompressionOptionsModel;
@@ -292,6 +310,7 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
         std::function<void(Model&)> showIt;
         std::function<void(Model&)> hideIt;
         std::function<bool(const Model&)> stored;
+        bool initially = false;
     };
     const std::vector<Case> cases{
         {"keepDatesSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.keepDates(); }},
@@ -301,6 +320,10 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
         {"trashOriginalsSwitch", [](Model& m) { m.setOutputMode(Model::OutputModeChoice::OverwriteOriginal); },
          [](Model& m) { m.setOutputMode(Model::OutputModeChoice::CustomOutput); },
          [](const Model& m) { return m.trashOriginals(); }},
+        {"losslessSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.losslessOptimisation(); }, true},
+        // The profile can only be dropped by stripping, so the choice lives under that switch.
+        {"keepColorProfileSwitch", [](Model& m) { m.setPreset(Model::PresetChoice::Balanced); },
+         [](Model& m) { m.setStripMetadata(false); }, [](const Model& m) { return m.keepColorProfile(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,20 +334,44 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
         }
         c.showIt(options());
         ASSERT_TRUE(isShown(name));
-        EXPECT_FALSE(c.stored(options()));
+        EXPECT_EQ(c.stored(options()), c.initially);
+        EXPECT_EQ(control(c.name)->property("checked").toBool(), c.initially);
         focusAndPress(c.name, Qt::Key_Space);
-        EXPECT_TRUE(c.stored(options()));
+        EXPECT_EQ(c.stored(options()), !c.initially);
         EXPECT_EQ(options().preset(), Model::PresetChoice::Balanced);
 
         QMetaObject::invokeMethod(control("presetPickerBox"), "activated", Q_ARG(int, 2));
         EXPECT_EQ(options().preset(), Model::PresetChoice::MaxCompression);
-        EXPECT_TRUE(c.stored(options())) << "presets leave it as it is";
-        EXPECT_TRUE(control(c.name)->property("checked").toBool());
+        EXPECT_EQ(c.stored(options()), !c.initially) << "presets leave it as it is";
+        EXPECT_EQ(control(c.name)->property("checked").toBool(), !c.initially);
         screenshots(QStringLiteral("sidebar-") + name);
         if (c.hideIt)
             c.hideIt(options());
         options().setPreset(Model::PresetChoice::Balanced);
     }
+}
+
+// The speed picker follows the format picker, and each speed picked from the keyboard is stored.
+TEST_F(SettingsSidebarTest, EncoderSpeedPicker_FollowsTheFormatAndWritesTheSpeed)
+{
+    using Model = CompressionOptionsModel;
+    options().setOutputFormat(Model::FormatChoice::Png);
+    EXPECT_FALSE(isShown(QStringLiteral("encoderSpeedPicker")));
+    options().setOutputFormat(Model::FormatChoice::Avif);
+    if (options().outputFormat() != Model::FormatChoice::Avif)
+        options().setOutputFormat(Model::FormatChoice::KeepOriginal);
+    ASSERT_TRUE(isShown(QStringLiteral("encoderSpeedPicker")));
+    EXPECT_EQ(options().encoderSpeed(), Model::SpeedChoice::EncodeBalanced);
+
+    // Up stops at the first choice, so each step down lands on the next speed.
+    focusAndPress("encoderSpeedPickerBox", Qt::Key_Up, 3);
+    for (const Model::SpeedChoice speed :
+         {Model::SpeedChoice::EncodeFaster, Model::SpeedChoice::EncodeBalanced, Model::SpeedChoice::EncodeSmaller}) {
+        EXPECT_EQ(options().encoderSpeed(), speed);
+        pressKey(Qt::Key_Down);
+    }
+    EXPECT_EQ(options().preset(), Model::PresetChoice::Balanced) << "the speed is no preset parameter";
+    screenshots(QStringLiteral("sidebar-encoder-speed"));
 }
 
 } // namespace
