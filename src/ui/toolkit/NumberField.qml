@@ -23,7 +23,11 @@ TextField {
     font.family: Theme.fonts.system
     font.pixelSize: Theme.fonts.body
     selectByMouse: true
-    onTextEdited: edited(text.length === 0 || text === "-" ? undefined : parseInt(text, 10))
+    // An empty field or a lone minus sign is no number yet.
+    onTextEdited: {
+        const value = parseInt(text, 10)
+        edited(isNaN(value) ? undefined : value)
+    }
     onNumberChanged: if (!activeFocus) showNumber()
     onActiveFocusChanged: if (!activeFocus) showNumber()
     Component.onCompleted: showNumber()
