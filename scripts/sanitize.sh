@@ -3,7 +3,8 @@
 # as asked: scripts/sanitize.sh thread|address [runs]. Not part of CI; see the README.
 #   thread   ThreadSanitizer (data races, lock order), with scripts/tsan.supp
 #   address  AddressSanitizer with UndefinedBehaviorSanitizer (use after free, overflows, UB)
-# OSTREL_SANITIZE_BUILD_DIR overrides the folder (default: build-<kind>); extra arguments after the
+# OSTREL_SANITIZE_BUILD_DIR overrides the folder (default: build-<kind>), OSTREL_SANITIZE_TARGETS the
+# test targets (default: all six below); extra arguments after the
 # run count go to ctest (for example -R 'BatchRun').
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +22,7 @@ address) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined" ;;
 esac
 
 build="${OSTREL_SANITIZE_BUILD_DIR:-$root/build-$kind}"
-targets=(queue_tests ostrel_ui_tests preview_model_tests preview_sheet_tests update_tests update_window_tests)
+targets=(${OSTREL_SANITIZE_TARGETS:-queue_tests ostrel_ui_tests preview_model_tests preview_sheet_tests update_tests update_window_tests})
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
