@@ -57,6 +57,8 @@ protected:
         auto* process = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", QString::fromStdString(tmp().string()));
+        for (const auto& [name, value] : extraEnvironment_)
+            environment.insert(name, value);
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(QString::fromStdString(root().string()));
         if (outputReader) {
@@ -96,6 +98,7 @@ protected:
     }
 
     QTemporaryDir work_;
+    std::vector<std::pair<QString, QString>> extraEnvironment_;
 };
 
 } // namespace
@@ -140,6 +143,25 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         EXPECT_TRUE(run.err.contains(row.expectedText)) << run.err.toStdString();
     }
     EXPECT_FALSE(fs::exists(input() / "a-min.jpg"));
+}
+
+TEST_F(CliTest, FormatThisMachineCannotWrite_ExitsWith2AndWritesNothing)
+{
+    // libvips finds its HEIF and JPEG XL encoders as loadable modules below VIPSHOME; an empty one
+    // leaves this process without them, as on a machine that lacks those codecs.
+    const fs::path emptyVipsHome = root() / "vips-without-modules";
+    fs::create_directories(emptyVipsHome);
+    extraEnvironment_.emplace_back("VIPSHOME", arg(emptyVipsHome));
+    writeImage(input() / "a.jpg");
+    for (const char* format : {"heic", "avif", "jxl"}) {
+        const CliRun run = runCli({"--format", format, "--out", arg(root()), arg(input() / "a.jpg")});
+        EXPECT_EQ(run.exitStatus, 2) << format;
+        EXPECT_TRUE(run.err.contains(QString("--format %1: this machine has no encoder that can write that format").arg(format)))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(root()), fs::directory_iterator()), 3) << "only in/, tmp/ and the empty home";
+    const CliRun webp = runCli({"--quiet", "--format", "webp", "--out", arg(root()), arg(input() / "a.jpg")});
+    EXPECT_EQ(webp.exitStatus, 0) << "WebP is built into libvips itself: " << webp.err.toStdString();
 }
 
 TEST_F(CliTest, HelpAndVersion_ExitWith0)
