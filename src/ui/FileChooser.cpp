@@ -26,6 +26,9 @@ const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChoo
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
 enum PortalResponse : uint { portalChosen = 0, portalCancelled = 1 };
+// How long the portal may take to accept a request (it may have to be started first) before Qt's
+// dialog is shown instead.
+constexpr int portalReplyTimeoutMs = 10000;
 
 const QString selectFolderLabel = QStringLiteral("Select Folder");
 // The label of a filter given as bare patterns ("*.png *.jpg").
@@ -171,9 +174,7 @@ void configureForPurpose(QFileDialog& dialog, FileChooser::Purpose purpose, cons
 
 } // namespace
 
-FileChooser::FileChooser(QDBusConnection bus, QObject* parent)
-    : QObject(parent),
-      bus_(std::move(bus))
+FileChooser::FileChooser(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus))
 {
     qDBusRegisterMetaType<PortalFilterPattern>();
     qDBusRegisterMetaType<QList<PortalFilterPattern>>();
@@ -219,7 +220,8 @@ void FileChooser::askPortal(Request request)
         openFallbackDialog(request);
         return;
     }
-    auto message = QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface, QStringLiteral("OpenFile"));
+    auto message =
+        QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface, QStringLiteral("OpenFile"));
     message << portalParentWindow(request.window) << request.title << portalOptions(request, token);
     pending_.emplace(path, std::move(request));
     auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(message, portalReplyTimeoutMs), this);
@@ -263,9 +265,9 @@ void FileChooser::onPortalAccepted(QDBusPendingCallWatcher* call, const QString&
         // A portal that is too slow may still show its dialog later: withdraw the request.
         const QDBusError::ErrorType error = reply.error().type();
         if (error == QDBusError::NoReply || error == QDBusError::Timeout)
-            bus_.call(QDBusMessage::createMethodCall(portalService, predictedPath, requestInterface,
-                                                     QStringLiteral("Close")),
-                      QDBus::NoBlock);
+            bus_.call(
+                QDBusMessage::createMethodCall(portalService, predictedPath, requestInterface, QStringLiteral("Close")),
+                QDBus::NoBlock);
         const Request request = found->second;
         stopListening(predictedPath);
         pending_.erase(found);
@@ -325,9 +327,12 @@ void FileChooser::openFallbackDialog(const Request& request)
         dialog->setPalette(paletteOf(request.window));
         dialog->winId(); // makes the window handle that carries the transient parent
         dialog->windowHandle()->setTransientParent(request.window);
+        // Back to the window, so that its keys work at once also where no window manager does this.
+        connect(dialog, &QDialog::finished, request.window, [window = request.window] { window->requestActivate(); });
     }
     const Purpose purpose = request.purpose;
-    connect(dialog, &QDialog::accepted, this, [this, dialog, purpose] { Q_EMIT chosen(purpose, dialog->selectedUrls()); });
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog, purpose] { Q_EMIT chosen(purpose, dialog->selectedUrls()); });
     dialog->open();
 }
 

@@ -40,9 +40,6 @@ public:
     // One folder, which may be new, opened at `currentFolder` when it exists, else at the home folder.
     Q_INVOKABLE void chooseOutputFolder(QQuickWindow* window, const QString& currentFolder);
 
-    // How long the portal may take to accept a request before Qt's dialog is shown instead.
-    static constexpr int portalReplyTimeoutMs = 10000;
-
 Q_SIGNALS:
     void chosen(ostrel::FileChooser::Purpose purpose, const QList<QUrl>& urls);
 

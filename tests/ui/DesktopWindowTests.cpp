@@ -71,7 +71,7 @@ public Q_SLOTS:
         QString sender = message.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
-                             + options.value(QStringLiteral("handle_token")).toString();
+            + options.value(QStringLiteral("handle_token")).toString();
         QMutexLocker lock(&mutex_);
         calls_.push_back({title, options.value(QStringLiteral("multiple")).toBool(),
                           options.value(QStringLiteral("directory")).toBool(), filterPatterns(options),
@@ -175,9 +175,8 @@ protected:
     // keeps the order of one sender's messages.
     void roundTrip(const QString& service)
     {
-        bus.appConnection().call(QDBusMessage::createMethodCall(service, QStringLiteral("/"),
-                                                                QStringLiteral("org.freedesktop.DBus.Peer"),
-                                                                QStringLiteral("Ping")));
+        bus.appConnection().call(QDBusMessage::createMethodCall(
+            service, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
         QCoreApplication::processEvents();
     }
 
@@ -224,9 +223,12 @@ TEST_F(DesktopWindowTest, AddFilesAndFolders_Portal_AsksForSeveralAndQueuesEvery
         const PortalCall& call = calls.back();
         EXPECT_TRUE(call.multiple);
         EXPECT_EQ(call.directory, c.folders);
-        EXPECT_EQ(call.filterPatterns.contains(QStringLiteral("*.png")), !c.folders) << call.filterPatterns.join(' ').toStdString();
-        EXPECT_EQ(call.title, c.folders ? QStringLiteral("Select folders to scan recursively for supported image files")
-                                        : QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue"));
+        EXPECT_EQ(call.filterPatterns.contains(QStringLiteral("*.png")), !c.folders)
+            << call.filterPatterns.join(' ').toStdString();
+        EXPECT_EQ(call.title,
+                  c.folders
+                      ? QStringLiteral("Select folders to scan recursively for supported image files")
+                      : QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue"));
     }
     EXPECT_FALSE(isAnyFileDialogShown());
 }
