@@ -104,6 +104,7 @@ AppWindow {
             SplitView.maximumWidth: Theme.metrics.sidebarMaximumWidth
             options: window.queue.options
             isProcessing: window.queue.isProcessing
+            fileChooser: window.desktopServices.fileChooser
         }
     }
 
@@ -138,6 +139,7 @@ AppWindow {
     OpenPanel {
         queue: window.queue
         windowModel: window.windowModel
+        fileChooser: window.desktopServices.fileChooser
     }
 
     // A new preview sheet, with a new model, for every item previewed; closing it clears the item.

@@ -36,6 +36,8 @@ void prepareEngine(QQmlEngine& engine)
 void loadMainWindow(QQmlApplicationEngine& engine, const MainWindowObjects& objects)
 {
     prepareEngine(engine);
+    QObject::connect(&objects.desktopServices, &DesktopServices::problemRaised, &objects.windowModel,
+                     &WindowModel::raiseAlert);
     auto* about = new AboutWindowManager(engine, objects.desktopServices, &engine);
     engine.setInitialProperties({
         {QStringLiteral("queue"), QVariant::fromValue(&objects.queue)},

@@ -16,6 +16,7 @@ Dialog {
     padding: 20
     topPadding: 10
     visible: windowModel.showAlert
+    focus: true
 
     Overlay.modal: Rectangle {
         color: Theme.withAlpha(Theme.black, Theme.dark ? 0.45 : 0.25)
@@ -63,10 +64,16 @@ Dialog {
         background: null
 
         ProminentButton {
+            id: okButton
             objectName: "noticeOkButton"
             text: "OK"
             leftPadding: 22
             rightPadding: 22
+            // Modal: no window shortcut acts behind the notice. Escape stays with the dialog, which
+            // closes on it.
+            Keys.onShortcutOverride: event => event.accepted = event.key !== Qt.Key_Escape
+            Keys.onReturnPressed: notice.reject()
+            Keys.onEnterPressed: notice.reject()
             // qmllint disable
             // (Qt 6.4's type information lacks the roles of DialogButtonBox.)
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
@@ -74,6 +81,8 @@ Dialog {
         }
     }
 
+    // The OK button takes the keys, so that Return and Space press it.
+    onOpened: okButton.forceActiveFocus()
     onRejected: windowModel.alertMessage = ""
     onClosed: windowModel.showAlert = false
 }

@@ -1,46 +1,32 @@
 import QtQuick
-import QtQuick.Dialogs
 import Ostrel
 
-// Answers the window's request for a chooser: files of the openable types, or folders to scan. The
-// Qt Quick dialogs are used everywhere so that they look alike on every desktop and work headless.
+// Answers the window's request for a chooser, files of the openable types or folders to scan, with
+// the desktop's file chooser; what is chosen goes to the queue.
 Item {
     id: root
 
     required property CompressionQueue queue
     required property WindowModel windowModel
-
-    // qmllint disable type property
-    // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
-    FileDialog {
-        id: fileDialog
-        objectName: "openFilesDialog"
-        fileMode: FileDialog.OpenFiles
-        options: FileDialog.DontUseNativeDialog
-        onAccepted: root.queue.addURLs(selectedFiles)
-    }
-
-    FolderDialog {
-        id: folderDialog
-        objectName: "openFolderDialog"
-        options: FolderDialog.DontUseNativeDialog
-        onAccepted: root.queue.addURLs([selectedFolder])
-    }
-    // qmllint enable type property
+    required property FileChooser fileChooser
 
     Connections {
         target: root.windowModel
 
         function onOpenPanelRequested(selectFolders, message, nameFilters) {
-            if (selectFolders) {
-                folderDialog.title = message
-                folderDialog.open()
-            } else {
-                fileDialog.title = message
-                // Qt 6.4's chooser applies only filters written as "Label (*.a *.b)".
-                fileDialog.nameFilters = nameFilters.map(filter => filter.includes("(") ? filter : "Images (" + filter + ")")
-                fileDialog.open()
-            }
+            if (selectFolders)
+                root.fileChooser.chooseFolders(root.Window.window, message)
+            else
+                root.fileChooser.chooseFiles(root.Window.window, message, nameFilters)
+        }
+    }
+
+    Connections {
+        target: root.fileChooser
+
+        function onChosen(purpose, urls) {
+            if (purpose === FileChooser.AddFiles || purpose === FileChooser.AddFolders)
+                root.queue.addURLs(urls)
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel
 
@@ -11,6 +10,7 @@ ColumnLayout {
 
     required property CompressionOptionsModel options
     required property SettingsSidebarViewModel sidebarModel
+    required property FileChooser fileChooser
 
     Layout.fillWidth: true
     spacing: Theme.metrics.compactSpacing
@@ -47,7 +47,7 @@ ColumnLayout {
             leftPadding: Theme.metrics.mediumSpacing
             rightPadding: Theme.metrics.mediumSpacing
             Accessible.description: fields.sidebarModel.folderHelpText
-            onClicked: folderChooser.open()
+            onClicked: fields.fileChooser.chooseOutputFolder(fields.Window.window, fields.options.customFolderPath)
         }
     }
 
@@ -60,14 +60,12 @@ ColumnLayout {
         HelpTip { text: "Files found in a dropped folder go to the same folders below the output folder." }
     }
 
-    // qmllint disable type property
-    // (Qt 6.4's type information for the dialogs lacks the type of `options` and its flags.)
-    FolderDialog {
-        id: folderChooser
-        objectName: "outputFolderDialog"
-        options: FolderDialog.DontUseNativeDialog
-        acceptLabel: "Select Folder"
-        onAccepted: fields.sidebarModel.chooseOutputFolder(selectedFolder)
+    Connections {
+        target: fields.fileChooser
+
+        function onChosen(purpose, urls) {
+            if (purpose === FileChooser.OutputFolder && urls.length > 0)
+                fields.sidebarModel.chooseOutputFolder(urls[0])
+        }
     }
-    // qmllint enable type property
 }

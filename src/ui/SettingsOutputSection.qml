@@ -9,6 +9,7 @@ ColumnLayout {
 
     required property CompressionOptionsModel options
     required property SettingsSidebarViewModel sidebarModel
+    required property FileChooser fileChooser
 
     Layout.fillWidth: true
     spacing: Theme.metrics.groupSpacing
@@ -63,6 +64,7 @@ ColumnLayout {
         OutputFolderFields {
             options: section.options
             sidebarModel: section.sidebarModel
+            fileChooser: section.fileChooser
         }
         OutputNamingFields {
             options: section.options

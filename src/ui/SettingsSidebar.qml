@@ -12,6 +12,7 @@ Rectangle {
 
     required property CompressionOptionsModel options
     required property bool isProcessing
+    required property FileChooser fileChooser
 
     color: Theme.controlBackground
 
@@ -53,6 +54,7 @@ Rectangle {
                 Layout.bottomMargin: Theme.metrics.largeSpacing
                 options: root.options
                 sidebarModel: viewModel
+                fileChooser: root.fileChooser
             }
         }
     }

@@ -19,11 +19,18 @@ namespace {
 const QString fileManagerService = QStringLiteral("org.freedesktop.FileManager1");
 const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
 
+QString noFileManagerMessage(const QStringList& folders)
+{
+    return QStringLiteral("No file manager answered, so the files could not be shown. They are in:\n")
+        + folders.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 SystemDesktopServices::SystemDesktopServices(QDBusConnection bus, QObject* parent)
     : DesktopServices(parent),
-      bus_(std::move(bus))
+      bus_(std::move(bus)),
+      fileChooser_(bus_)
 {
 }
 
@@ -57,8 +64,12 @@ void SystemDesktopServices::openContainingFolders(const QStringList& paths)
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     }
+    QStringList unopened;
     for (const std::filesystem::path& folder : folders)
-        openUrl(fileUrl(folder));
+        if (!QDesktopServices::openUrl(fileUrl(folder)))
+            unopened.append(pathText(folder));
+    if (!unopened.isEmpty())
+        Q_EMIT problemRaised(noFileManagerMessage(unopened));
 }
 
 void SystemDesktopServices::openUrl(const QUrl& url)

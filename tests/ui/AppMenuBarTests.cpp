@@ -1,9 +1,11 @@
+#include "FileDialogDriver.h"
 #include "LoadedMainWindow.h"
 #include "QuickTestSupport.h"
 
 #include "queue/StandInCompressors.h"
 #include "ui/AboutWindowManager.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -188,8 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppMenuBarTest, Shortcuts_AddCommands_AskForTheMatchingChooser)
 {
     QSignalSpy requests(&windowModel, &WindowModel::openPanelRequested);
-    press(QStringLiteral("Ctrl+O"));
-    press(QStringLiteral("Ctrl+Shift+O"));
+    // Each chooser is modal: closed before the next shortcut, which the window takes again.
+    for (const auto& [shortcut, dialog] :
+         {std::pair{"Ctrl+O", "openFilesDialog"}, {"Ctrl+Shift+O", "openFolderDialog"}}) {
+        press(QString::fromUtf8(shortcut));
+        QFileDialog* chooser = test::waitForFileDialog(QString::fromUtf8(dialog));
+        ASSERT_NE(chooser, nullptr) << shortcut;
+        chooser->reject();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
     ASSERT_EQ(requests.size(), 2);
     EXPECT_FALSE(requests.at(0).at(0).toBool());
     EXPECT_TRUE(requests.at(1).at(0).toBool());

@@ -1,3 +1,4 @@
+#include "FileDialogDriver.h"
 #include "QuickTestSupport.h"
 #include "RecordingDesktopServices.h"
 #include "RecordingUpdateCommands.h"
@@ -11,12 +12,14 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QMimeData>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,6 +144,51 @@ TEST_F(MainWindowTest, NoticeDialog_FolderWithoutImages_ShowsMessageAndOkClearsI
     EXPECT_TRUE(windowModel.alertMessage().isEmpty());
 }
 
+TEST_F(MainWindowTest, NoticeDialog_ReturnOrSpace_PressesOk)
+{
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("noticeDialog"));
+    ASSERT_NE(dialog, nullptr);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        windowModel.raiseAlert(QStringLiteral("Something to confirm"));
+        ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+
+        QTest::keyClick(window, key);
+
+        ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+        EXPECT_FALSE(windowModel.showAlert());
+        EXPECT_TRUE(windowModel.alertMessage().isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, NoticeDialog_Open_WindowShortcutsDoNothingUntilItCloses)
+{
+    queue.addURLs(QList<QUrl>{QUrl::fromLocalFile(makeImage(QStringLiteral("kept.png"), "PNG"))});
+    ASSERT_TRUE(waitUntil([&] { return queue.itemCount() == 1 && !queue.isScanning(); }));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("noticeDialog"));
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy chooserRequests(&windowModel, &WindowModel::openPanelRequested);
+    windowModel.raiseAlert(QStringLiteral("Something to confirm"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+
+    // Also after a click on the message, which takes no focus from the notice.
+    clickItem(window, item(QStringLiteral("noticeMessage")));
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(queue.itemCount(), 1);
+    EXPECT_EQ(chooserRequests.count(), 0);
+    EXPECT_TRUE(dialog->property("visible").toBool());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(queue.itemCount(), 0) << "the shortcut acts again once the notice is closed";
+}
+
 TEST_F(MainWindowTest, DropZone_FolderDraggedAndDropped_HighlightsThenQueuesIt)
 {
     makeImage(QStringLiteral("dropped/one.png"), "PNG");
@@ -166,33 +214,64 @@ TEST_F(MainWindowTest, DropZone_FolderDraggedAndDropped_HighlightsThenQueuesIt)
 
 TEST_F(MainWindowTest, ToolBar_AddButtons_OpenTheChooserTheQueueAsksFor)
 {
-    QObject* fileDialog = window->findChild<QObject*>(QStringLiteral("openFilesDialog"));
-    QObject* folderDialog = window->findChild<QObject*>(QStringLiteral("openFolderDialog"));
-    ASSERT_NE(fileDialog, nullptr);
-    ASSERT_NE(folderDialog, nullptr);
-
     clickItem(window, item(QStringLiteral("addFolderButton")));
-    ASSERT_TRUE(waitUntil([&] { return folderDialog->property("visible").toBool(); }));
-    EXPECT_EQ(folderDialog->property("title").toString(),
-              QStringLiteral("Select folders to scan recursively for supported image files"));
-    EXPECT_FALSE(fileDialog->property("visible").toBool());
-    QMetaObject::invokeMethod(folderDialog, "reject");
-    ASSERT_TRUE(waitUntil([&] { return !folderDialog->property("visible").toBool(); }));
+    QFileDialog* folderDialog = test::waitForFileDialog(QStringLiteral("openFolderDialog"));
+    ASSERT_NE(folderDialog, nullptr);
+    EXPECT_EQ(folderDialog->windowTitle(), QStringLiteral("Select folders to scan recursively for supported image files"));
+    EXPECT_EQ(folderDialog->fileMode(), QFileDialog::Directory);
+    folderDialog->reject();
 
     clickItem(window, item(QStringLiteral("addFilesButton")));
-    ASSERT_TRUE(waitUntil([&] { return fileDialog->property("visible").toBool(); }));
-    EXPECT_EQ(fileDialog->property("title").toString(),
+    QFileDialog* fileDialog = test::waitForFileDialog(QStringLiteral("openFilesDialog"));
+    ASSERT_NE(fileDialog, nullptr);
+    EXPECT_EQ(fileDialog->windowTitle(),
               QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue"));
-    const QStringList filters = fileDialog->property("nameFilters").toStringList();
+    EXPECT_EQ(fileDialog->fileMode(), QFileDialog::ExistingFiles);
+    const QStringList filters = fileDialog->nameFilters();
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters.constFirst().contains(QStringLiteral("*.png")));
     EXPECT_TRUE(filters.constFirst().contains(QStringLiteral("*.jpg")));
-    const QObject* selectedFilter = fileDialog->property("selectedNameFilter").value<QObject*>();
-    ASSERT_NE(selectedFilter, nullptr);
-    EXPECT_TRUE(selectedFilter->property("globs").toStringList().contains(QStringLiteral("*.png")));
+    EXPECT_EQ(fileDialog->selectedNameFilter(), filters.constFirst());
+    EXPECT_EQ(QDir(fileDialog->directory()).canonicalPath(), QDir::home().canonicalPath());
 
     const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/file-chooser.png");
-    EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
+    EXPECT_TRUE(fileDialog->grab().save(screenshot)) << screenshot.toStdString();
+    fileDialog->reject();
+}
+
+TEST_F(MainWindowTest, AddFilesAndFolders_QtsDialog_QueuesSeveralChosenWithCtrlClick)
+{
+    makeImage(QStringLiteral("one.png"), "PNG");
+    makeImage(QStringLiteral("two.jpg"), "JPEG");
+    makeImage(QStringLiteral("skipped.png"), "PNG");
+    makeImage(QStringLiteral("album/a.png"), "PNG");
+    makeImage(QStringLiteral("album/b.png"), "PNG");
+    makeImage(QStringLiteral("trip/c.jpg"), "JPEG");
+    makeImage(QStringLiteral("skipped/d.jpg"), "JPEG");
+    struct Case {
+        const char* name;
+        bool folders;
+        const char* dialog;
+        QStringList chosen;
+        const char* countAfter;
+    };
+    const Case cases[] = {
+        {"files", false, "openFilesDialog", {QStringLiteral("one.png"), QStringLiteral("two.jpg")}, "2 images"},
+        {"folders", true, "openFolderDialog", {QStringLiteral("album"), QStringLiteral("trip")}, "5 images"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windowModel.presentOpenPanel(c.folders);
+        QFileDialog* dialog = test::waitForFileDialog(QString::fromUtf8(c.dialog));
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(files.path());
+
+        ASSERT_TRUE(test::selectEntries(*dialog, c.chosen));
+        test::clickAcceptButton(*dialog);
+
+        ASSERT_TRUE(waitUntil([&] { return countText() == QString::fromUtf8(c.countAfter); }))
+            << countText().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, AppearanceMenu_ChoosingDark_SetsTheThemeAndDarkensTheWindow)

@@ -1,10 +1,14 @@
+#include "FileDialogDriver.h"
 #include "QuickTestSupport.h"
 #include "WindowFixture.h"
 
 #include "queue/CompressionOptionsModel.h"
 #include "ui/SettingsSidebarViewModel.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QQuickItem>
+#include <QToolButton>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -228,14 +232,50 @@ TEST_F(SettingsSidebarTest, OutputSection_ConditionalRowsAndValidation)
     EXPECT_EQ(textOf(QStringLiteral("namingExample")), QStringLiteral("photo.jpg → photo-min-s.jpg"));
     screenshots(QStringLiteral("sidebar-custom-folder"));
 
-    // The chooser opens; cancelling it changes nothing.
-    QObject* chooser = window->findChild<QObject*>(QStringLiteral("outputFolderDialog"));
-    ASSERT_NE(chooser, nullptr);
+    // The chooser opens at the home folder; cancelling it changes nothing.
     clickItem(window, control("browseButton"));
-    ASSERT_TRUE(waitUntil([&] { return chooser->property("visible").toBool(); }));
-    EXPECT_EQ(chooser->property("acceptLabel").toString(), QStringLiteral("Select Folder"));
-    QMetaObject::invokeMethod(chooser, "reject");
+    QFileDialog* chooser = test::waitForFileDialog(QStringLiteral("outputFolderDialog"));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->labelText(QFileDialog::Accept), QStringLiteral("Select Folder"));
+    EXPECT_EQ(QDir(chooser->directory()).canonicalPath(), QDir::home().canonicalPath());
+    chooser->reject();
     EXPECT_TRUE(options().customFolderPath().isEmpty());
+}
+
+TEST_F(SettingsSidebarTest, OutputFolderChooser_OpensAtTheChoiceTakesTheOpenedFolderAndMakesNewOnes)
+{
+    const QString chosen = files.filePath(QStringLiteral("results"));
+    const QString opened = files.filePath(QStringLiteral("results/empty"));
+    ASSERT_TRUE(QDir().mkpath(opened));
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
+    options().setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
+    options().setCustomFolderPath(chosen);
+    ASSERT_TRUE(waitUntil([&] { return isShown(QStringLiteral("browseButton")); }));
+
+    focusAndPress("browseButton", Qt::Key_Space);
+    QFileDialog* chooser = test::waitForFileDialog(QStringLiteral("outputFolderDialog"));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(QDir(chooser->directory()).canonicalPath(), QDir(chosen).canonicalPath());
+    const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/output-folder-chooser.png");
+    EXPECT_TRUE(chooser->grab().save(screenshot)) << screenshot.toStdString();
+
+    // Into the empty folder, and a new folder there.
+    chooser->setDirectory(opened);
+    auto* newFolder = chooser->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+    ASSERT_NE(newFolder, nullptr);
+    QTest::mouseClick(newFolder, Qt::LeftButton);
+    EXPECT_EQ(QDir(opened).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    chooser->reject();
+
+    // Nothing selected in the opened folder: that folder is the choice.
+    const QString emptyOne = files.filePath(QStringLiteral("results/also-empty"));
+    ASSERT_TRUE(QDir().mkpath(emptyOne));
+    focusAndPress("browseButton", Qt::Key_Space);
+    chooser = test::waitForFileDialog(QStringLiteral("outputFolderDialog"));
+    ASSERT_NE(chooser, nullptr);
+    chooser->setDirectory(emptyOne);
+    test::clickAcceptButton(*chooser);
+    EXPECT_EQ(QDir(options().customFolderPath()).canonicalPath(), QDir(emptyOne).canonicalPath());
 }
 
 TEST_F(SettingsSidebarTest, ResizeControls_WriteTheOptionsAndOutOfRangeNumbersAreExplained)

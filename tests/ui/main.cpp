@@ -1,6 +1,6 @@
 #include "ui/MainWindowLoader.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ostrel::prepareInterface();
-    QGuiApplication app(argc, argv);
+    // Qt's file dialog, the file chooser's fallback, needs a widgets application.
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
