@@ -12,19 +12,31 @@ Material {
     signal done
 
     hairlineOnTop: false
-    implicitHeight: row.implicitHeight + 20
+    implicitHeight: row.implicitHeight + 2 * Theme.metrics.mediumSpacing
 
-    RowLayout {
+    // The file's details beside the controls; when the sheet is too narrow for both on one line, the
+    // controls go on a line of their own below, so that the sizes and the saving are never cut off.
+    GridLayout {
         id: row
+        readonly property bool stacked: details.implicitWidth + zoomControls.implicitWidth + backgroundPicker.implicitWidth
+                                        + modeControls.implicitWidth + doneButton.implicitWidth + 4 * columnSpacing > width
+        readonly property int controlsRow: stacked ? 1 : 0
+        readonly property int firstControlColumn: stacked ? 0 : 1
+
         anchors.fill: parent
         anchors.leftMargin: Theme.metrics.largeSpacing
         anchors.rightMargin: Theme.metrics.largeSpacing
         anchors.topMargin: Theme.metrics.mediumSpacing
         anchors.bottomMargin: Theme.metrics.mediumSpacing
-        spacing: Theme.metrics.wideSpacing
+        columnSpacing: Theme.metrics.wideSpacing
+        rowSpacing: Theme.metrics.regularSpacing
 
         // Gives way first when the sheet is narrow.
         ColumnLayout {
+            id: details
+            Layout.row: 0
+            Layout.column: 0
+            Layout.columnSpan: row.stacked ? 4 : 1
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             clip: true
@@ -115,6 +127,9 @@ Material {
         }
 
         Row {
+            id: zoomControls
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn
             spacing: Theme.metrics.smallSpacing
 
             SymbolButton {
@@ -159,9 +174,13 @@ Material {
         }
 
         SegmentedPicker {
+            id: backgroundPicker
             objectName: "backgroundPicker"
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn + 1
+            // A fixed width, whatever the details beside it need while loading and once loaded.
             Layout.preferredWidth: 165
-            Layout.minimumWidth: 165
+            Layout.fillWidth: false
             choices: root.model.backgroundStyleChoices
             current: root.model.backgroundStyle
             accessibleName: "Preview Canvas Background"
@@ -170,6 +189,9 @@ Material {
         }
 
         Row {
+            id: modeControls
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn + 2
             spacing: Theme.metrics.compactSpacing
 
             Text {
@@ -192,7 +214,11 @@ Material {
         }
 
         Button {
+            id: doneButton
             objectName: "doneButton"
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn + 3
+            Layout.alignment: Qt.AlignRight
             text: "Done"
             highlighted: true
             font.family: Theme.fonts.system
