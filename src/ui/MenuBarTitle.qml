@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
 
 // A menu's title in the menu bar, lit exactly while its menu is open: the bar's own highlight outlives
 // a menu closed with Escape.

@@ -162,5 +162,60 @@ TEST_F(WindowControlsTest, Sliders_HomeEndAndPageKeys_WriteTheModel)
     EXPECT_EQ(options().minQuality(), 0);
 }
 
+// Tab from the window's first focus all the way round: the work's commands, the table and its bottom
+// bar, the sidebar top to bottom, and Donate last (a row of quick buttons is one stop here).
+TEST_F(WindowControlsTest, TabOrder_FromTheFirstFocus_FollowsReadingOrderWithDonateLast)
+{
+    queueImages({"one.png"});
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("primaryButton")) != nullptr; }));
+    const QString first = focusName();
+    QStringList stops{first};
+    for (int press = 0; press < 80; ++press) {
+        pressKey(Qt::Key_Tab);
+        if (focusName() == first)
+            break;
+        if (stops.constLast() != focusName())
+            stops.append(focusName());
+    }
+    const QStringList expected{
+        QStringLiteral("addFilesButton"), QStringLiteral("addFolderButton"), QStringLiteral("clearAllButton"),
+        QStringLiteral("settingsButton"), QStringLiteral("fileTableList"), QStringLiteral("primaryButton"),
+        QStringLiteral("presetPickerBox"), QStringLiteral("qualitySlider"), QStringLiteral("qualityQuickButtons"),
+        QStringLiteral("progressiveSwitch"), QStringLiteral("sharingColorSwitch"), QStringLiteral("colorsSlider"),
+        QStringLiteral("colorsQuickButtons"), QStringLiteral("speedSlider"), QStringLiteral("qualityRangeSwitch"),
+        QStringLiteral("minQualitySlider"), QStringLiteral("maxQualitySlider"), QStringLiteral("ditheringSwitch"),
+        QStringLiteral("stripMetadataSwitch"), QStringLiteral("keepColorProfileSwitch"), QStringLiteral("losslessSwitch"),
+        QStringLiteral("skipIfLargerSwitch"), QStringLiteral("resizePickerBox"), QStringLiteral("formatPickerBox"),
+        QStringLiteral("encoderSpeedPickerBox"), QStringLiteral("outputModePicker"), QStringLiteral("folderPickerBox"),
+        QStringLiteral("namingPickerBox"), QStringLiteral("suffixField"), QStringLiteral("overwriteDestinationSwitch"),
+        QStringLiteral("keepDatesSwitch"), QStringLiteral("donateButton"), QStringLiteral("appearanceButton"),
+    };
+    EXPECT_EQ(stops, expected);
+}
+
+TEST_F(WindowControlsTest, MinimumSize_TheTablesActionsAndTheNamingExampleAreInTheWindow)
+{
+    queueImages({"a-rather-long-file-name-for-the-table.png"});
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(waitUntil([&] { return window->width() == 840 && item(QStringLiteral("removeRowButton")) != nullptr; }));
+    QQuickItem* list = control("fileTableList");
+    const QRectF listInScene = list->mapRectToScene(list->boundingRect());
+    for (const char* name : {"removeRowButton", "revealRowButton", "previewRowButton"}) {
+        QQuickItem* button = control(name);
+        const QRectF inScene = button->mapRectToScene(button->boundingRect());
+        EXPECT_LE(inScene.right(), listInScene.right()) << name;
+        EXPECT_GE(inScene.left(), listInScene.left()) << name;
+    }
+
+    // The naming example shows the whole name, the part just typed included.
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
+    options().setFileSuffix(QStringLiteral("-compressed-for-the-website-upload"));
+    QQuickItem* example = control("namingExample");
+    ASSERT_TRUE(example->isVisible());
+    EXPECT_TRUE(example->property("text").toString().contains(QStringLiteral("-compressed-for-the-website-upload")));
+    EXPECT_FALSE(example->property("truncated").toBool());
+    screenshots(QStringLiteral("minimum-size"));
+}
+
 } // namespace
 } // namespace ostrel

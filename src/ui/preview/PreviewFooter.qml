@@ -35,13 +35,12 @@ Material {
             value: root.model.previewColors
             onMoved: value => root.model.previewColors = value
         }
-        Switch {
+        SettingSwitch {
             objectName: "qualityLimitSwitch"
+            Layout.fillWidth: false
             visible: root.isPng
             text: "Quality Limit"
             checked: root.model.previewUseQualityLimit
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             Accessible.name: text
             onToggled: root.model.previewUseQualityLimit = checked

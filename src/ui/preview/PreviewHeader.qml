@@ -34,6 +34,7 @@ Material {
         // Gives way first when the sheet is narrow.
         ColumnLayout {
             id: details
+            objectName: "previewDetails"
             Layout.row: 0
             Layout.column: 0
             Layout.columnSpan: row.stacked ? 4 : 1

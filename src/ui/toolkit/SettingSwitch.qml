@@ -14,7 +14,6 @@ Switch {
     font.pixelSize: Theme.fonts.body
     padding: 0
     indicator: Rectangle {
-        id: track
         objectName: "switchTrack"
         implicitWidth: Theme.metrics.switchTrackWidth
         implicitHeight: Theme.metrics.switchTrackHeight
@@ -27,9 +26,9 @@ Switch {
         Rectangle {
             objectName: "switchKnob"
             readonly property real inset: Theme.metrics.switchKnobInset
-            x: settingSwitch.checked ? track.width - width - inset : inset
+            x: settingSwitch.checked ? parent.width - width - inset : inset
             y: inset
-            width: track.height - 2 * inset
+            width: parent.height - 2 * inset
             height: width
             radius: width / 2
             color: Theme.switchKnob
@@ -38,7 +37,7 @@ Switch {
         }
         FocusRing {
             shown: settingSwitch.visualFocus
-            controlRadius: track.radius
+            controlRadius: parent.height / 2
         }
     }
     contentItem: Text {
