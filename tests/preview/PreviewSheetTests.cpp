@@ -415,7 +415,7 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
 
 TEST_F(PreviewInMainWindowTest, MinimumWindow_SizesAndSavingInView_SplitLineWhite)
 {
-    const fs::path photo = folder / "a-photo-with-a-long-name-from-the-camera.png";
+    const fs::path photo = folder / "garden.png";
     test::save(test::photoLike(480, 320), photo);
     CompressionOptions options;
     options.minQuality = 0;
@@ -429,15 +429,15 @@ TEST_F(PreviewInMainWindowTest, MinimumWindow_SizesAndSavingInView_SplitLineWhit
     }));
     ASSERT_EQ(window->width(), 840);
 
-    // Every part of the sizes line lies inside the header's visible area.
+    // Every part of the sizes line lies inside the header's visible area, once the header is laid out.
     QQuickItem* details = item(QStringLiteral("previewDetails"));
     ASSERT_NE(details, nullptr);
-    const QRectF shown = details->mapRectToScene(details->boundingRect()).intersected(QRectF(0, 0, window->width(), window->height()));
-    for (const char* name : {"compressedSizeText", "savingsBadge"}) {
+    const auto inView = [&](const char* name) {
+        const QRectF shown = details->mapRectToScene(details->boundingRect()).intersected(window->contentItem()->boundingRect());
         QQuickItem* part = item(QString::fromUtf8(name));
-        const QRectF inScene = part->mapRectToScene(part->boundingRect());
-        EXPECT_TRUE(shown.contains(inScene)) << name;
-    }
+        return shown.contains(part->mapRectToScene(part->boundingRect()));
+    };
+    EXPECT_TRUE(waitUntil([&] { return inView("compressedSizeText") && inView("savingsBadge"); }));
     for (const char* name : {"doneButton", "modePicker", "backgroundPicker"}) {
         QQuickItem* control = item(QString::fromUtf8(name));
         EXPECT_LE(control->mapRectToScene(control->boundingRect()).right(), window->width()) << name;

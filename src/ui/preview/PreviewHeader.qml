@@ -18,8 +18,10 @@ Material {
     // controls go on a line of their own below, so that the sizes and the saving are never cut off.
     GridLayout {
         id: row
-        readonly property bool stacked: details.implicitWidth + zoomControls.implicitWidth + backgroundPicker.implicitWidth
+        // The sizes line counts while it is still hidden, so the header keeps its shape once the result arrives.
+        readonly property bool stacked: Math.max(nameRow.implicitWidth, sizesRow.implicitWidth) + zoomControls.implicitWidth + backgroundPickerWidth
                                         + modeControls.implicitWidth + doneButton.implicitWidth + 4 * columnSpacing > width
+        readonly property int backgroundPickerWidth: 165
         readonly property int controlsRow: stacked ? 1 : 0
         readonly property int firstControlColumn: stacked ? 0 : 1
 
@@ -44,6 +46,7 @@ Material {
             spacing: Theme.metrics.tightSpacing
 
             RowLayout {
+                id: nameRow
                 Layout.fillWidth: true
                 spacing: Theme.metrics.compactSpacing
 
@@ -78,6 +81,7 @@ Material {
                 }
             }
             Row {
+                id: sizesRow
                 objectName: "sizesRow"
                 visible: root.model.hasPreviewResult
                 spacing: Theme.metrics.regularSpacing
@@ -180,7 +184,7 @@ Material {
             Layout.row: row.controlsRow
             Layout.column: row.firstControlColumn + 1
             // A fixed width, whatever the details beside it need while loading and once loaded.
-            Layout.preferredWidth: 165
+            Layout.preferredWidth: row.backgroundPickerWidth
             Layout.fillWidth: false
             choices: root.model.backgroundStyleChoices
             current: root.model.backgroundStyle
