@@ -17,6 +17,38 @@ MenuBar {
 
     readonly property bool previewOpen: windowModel.hasPreviewItem
     readonly property bool queueEditable: queue.itemCount > 0 && !queue.isProcessing && !previewOpen
+    // The menu that is open, by position; -1 while none is.
+    readonly property int openMenuIndex: {
+        for (let i = 0; i < count; ++i) {
+            if (menuAt(i).visible)
+                return i
+        }
+        return -1
+    }
+
+    delegate: MenuBarTitle {}
+
+    // From the keyboard: F10 opens the first menu with its first entry current; Left and Right on an
+    // entry move to the neighbouring menu; Escape closes the menu (the menu's own key).
+    function openMenuFromKeyboard(index) {
+        const target = (index + count) % count
+        for (let i = 0; i < count; ++i) {
+            if (i !== target)
+                menuAt(i).close()
+        }
+        const title = itemAt(target)
+        const menu = menuAt(target)
+        menu.popup(title, 0, title.height)
+        menu.currentIndex = 0
+    }
+    Shortcut {
+        sequence: "F10"
+        onActivated: root.openMenuFromKeyboard(0)
+    }
+    Component.onCompleted: {
+        for (let i = 0; i < count; ++i)
+            (menuAt(i) as CommandMenu).neighbourRequested.connect(step => openMenuFromKeyboard(openMenuIndex + step))
+    }
 
     Action {
         id: aboutAction

@@ -6,6 +6,9 @@ import QtQuick.Controls
 Menu {
     id: root
 
+    // Left or Right on an entry: the menu bar opens the menu beside this one.
+    signal neighbourRequested(int step)
+
     readonly property real widestEntry: {
         let widest = 0
         for (let i = 0; i < count; ++i) {

@@ -14,6 +14,8 @@ MenuItem {
                                                 : highlighted ? palette.highlightedText : palette.windowText
 
     Accessible.name: text
+    Keys.onLeftPressed: (menu as CommandMenu)?.neighbourRequested(-1)
+    Keys.onRightPressed: (menu as CommandMenu)?.neighbourRequested(1)
     Accessible.description: shortcutText
 
     contentItem: RowLayout {

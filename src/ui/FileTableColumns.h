@@ -24,7 +24,8 @@ class FileTableColumns : public QObject {
 
 public:
     static constexpr int count = 6;
-    static constexpr std::array<qreal, count> minimumWidths{200, 75, 85, 75, 145, 86};
+    // The minimums fit the table beside the sidebar in the smallest window, Actions included.
+    static constexpr std::array<qreal, count> minimumWidths{124, 64, 72, 66, 104, 86};
     static constexpr std::array<qreal, count> idealWidths{260, 90, 100, 85, 170, 96};
 
     using QObject::QObject;

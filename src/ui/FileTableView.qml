@@ -95,6 +95,14 @@ Item {
                 tableViewModel.moveCurrentRow(-1, extend)
             } else if (event.key === Qt.Key_Down) {
                 tableViewModel.moveCurrentRow(1, extend)
+            } else if (event.key === Qt.Key_PageUp) {
+                tableViewModel.moveCurrentRow(-list.rowsPerPage(), extend)
+            } else if (event.key === Qt.Key_PageDown) {
+                tableViewModel.moveCurrentRow(list.rowsPerPage(), extend)
+            } else if (event.key === Qt.Key_Home) {
+                tableViewModel.moveCurrentRowTo(0, extend)
+            } else if (event.key === Qt.Key_End) {
+                tableViewModel.moveCurrentRowTo(list.count - 1, extend)
             } else if (event.matches(StandardKey.SelectAll)) {
                 tableViewModel.selectAll()
             } else if (event.matches(StandardKey.Delete)) {
@@ -111,6 +119,12 @@ Item {
             event.accepted = true
         }
         onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+
+        // Page Up and Page Down move by the rows in view less one, so one row stays in sight.
+        function rowsPerPage() {
+            const rowsArea = height - (headerItem ? headerItem.height : 0)
+            return Math.max(1, Math.floor(rowsArea / Theme.metrics.rowHeight) - 1)
+        }
     }
 
     FileTableContextMenu {

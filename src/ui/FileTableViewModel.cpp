@@ -123,8 +123,15 @@ void FileTableViewModel::moveCurrentRow(int delta, bool extendSelection)
     if (!windowModel_ || queue()->itemCount() == 0)
         return;
     const auto current = rowOf(current_);
-    const int target = current ? std::clamp(*current + delta, 0, queue()->itemCount() - 1)
-                               : (delta >= 0 ? 0 : queue()->itemCount() - 1);
+    moveCurrentRowTo(current ? *current + delta : (delta >= 0 ? 0 : queue()->itemCount() - 1), extendSelection);
+}
+
+void FileTableViewModel::moveCurrentRowTo(int row, bool extendSelection)
+{
+    if (!windowModel_ || queue()->itemCount() == 0)
+        return;
+    const auto current = rowOf(current_);
+    const int target = std::clamp(row, 0, queue()->itemCount() - 1);
     const auto id = idAt(target);
     if (extendSelection) {
         const int anchor = rowOf(anchor_).value_or(current.value_or(target));

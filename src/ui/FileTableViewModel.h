@@ -51,6 +51,8 @@ public:
     // Up/Down: moves to the neighbouring row and selects it; with `extendSelection` (Shift) the
     // range from the anchor grows instead.
     Q_INVOKABLE void moveCurrentRow(int delta, bool extendSelection);
+    // Home/End: the same to a given row (clamped to the table).
+    Q_INVOKABLE void moveCurrentRowTo(int row, bool extendSelection);
 
     // Eye button and double-click.
     Q_INVOKABLE void previewRow(int row);

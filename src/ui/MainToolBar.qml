@@ -18,6 +18,9 @@ ToolBar {
 
     signal openUrlRequested(url url)
 
+    // The window opens with the keyboard on the first command for the work; Donate comes last.
+    Component.onCompleted: addFilesButton.forceActiveFocus()
+
     background: Rectangle {
         color: Theme.windowBackground
         Divider {
@@ -117,6 +120,7 @@ ToolBar {
         }
 
         SymbolButton {
+            id: addFilesButton
             objectName: "addFilesButton"
             flat: true
             text: "Add Files"

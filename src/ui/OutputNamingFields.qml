@@ -76,8 +76,8 @@ ColumnLayout {
             color: Theme.secondary
             font.family: Theme.fonts.monospaced
             font.pixelSize: Theme.fonts.footnote
-            elide: Text.ElideMiddle
-            maximumLineCount: 1
+            // Wrapped, never elided: the part just typed may sit at either end.
+            wrapMode: Text.WrapAnywhere
             textFormat: Text.PlainText
         }
     }

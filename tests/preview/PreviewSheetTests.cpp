@@ -413,5 +413,50 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("doneButton")) == nullptr; }));
 }
 
+TEST_F(PreviewInMainWindowTest, MinimumWindow_SizesAndSavingInView_SplitLineWhite)
+{
+    const fs::path photo = folder / "garden.png";
+    test::save(test::photoLike(480, 320), photo);
+    CompressionOptions options;
+    options.minQuality = 0;
+    queue.options()->setValue(options);
+    window->resize(window->minimumSize());
+    windowModel.previewItemWithId(test::queueFile(queue, photo));
+    QQuickItem* saving = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        saving = item(QStringLiteral("savingsBadge"));
+        return saving && saving->isVisible() && item(QStringLiteral("splitHandle")) != nullptr;
+    }));
+    ASSERT_EQ(window->width(), 840);
+
+    // Every part of the sizes line lies inside the header's visible area, once the header is laid out.
+    QQuickItem* details = item(QStringLiteral("previewDetails"));
+    ASSERT_NE(details, nullptr);
+    const auto inView = [&](const char* name) {
+        const QRectF shown = details->mapRectToScene(details->boundingRect()).intersected(window->contentItem()->boundingRect());
+        QQuickItem* part = item(QString::fromUtf8(name));
+        return shown.contains(part->mapRectToScene(part->boundingRect()));
+    };
+    EXPECT_TRUE(waitUntil([&] { return inView("compressedSizeText") && inView("savingsBadge"); }));
+    for (const char* name : {"doneButton", "modePicker", "backgroundPicker"}) {
+        QQuickItem* control = item(QString::fromUtf8(name));
+        EXPECT_LE(control->mapRectToScene(control->boundingRect()).right(), window->width()) << name;
+    }
+
+    // The split line: white at 0.92 over the picture, away from its knob.
+    QQuickItem* line = item(QStringLiteral("splitLine"));
+    ASSERT_NE(line, nullptr);
+    const QRectF lineInScene = line->mapRectToScene(line->boundingRect());
+    const QImage shot = window->grabWindow();
+    const int y = qRound(lineInScene.top() + lineInScene.height() / 5);
+    int brightest = 0;
+    for (int x = qFloor(lineInScene.left()) - 1; x <= qCeil(lineInScene.right()); ++x) {
+        const QColor pixel = shot.pixelColor(x, y);
+        brightest = std::max(brightest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
+    }
+    EXPECT_GE(brightest, 230);
+    EXPECT_TRUE(shot.save(screenshotPath(QStringLiteral("preview-minimum-size")))) ;
+}
+
 } // namespace
 } // namespace ostrel

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
+#include <utility>
 
 namespace ostrel {
 namespace {
@@ -261,6 +263,58 @@ TEST_F(AppMenuBarTest, ActionsMenu_OpenedWithTheMouse_ShowsShortcutsAndRunsTheCl
 
     clickItem(window, clearAll);
     EXPECT_EQ(queue.itemCount(), 0);
+}
+
+// The menus that are open and the titles that are lit, in the bar's order.
+struct MenuBarState {
+    QStringList openMenus;
+    QStringList litTitles;
+    bool operator==(const MenuBarState&) const = default;
+};
+
+void PrintTo(const MenuBarState& state, std::ostream* out)
+{
+    *out << "open " << state.openMenus.join(QLatin1Char(',')).toStdString() << ", lit "
+         << state.litTitles.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(AppMenuBarTest, Keyboard_F10OpensTheFirstMenu_ArrowsMove_EscapeLeavesNothingLit)
+{
+    auto* bar = window->findChild<QQuickItem*>(QStringLiteral("appMenuBar"));
+    ASSERT_NE(bar, nullptr);
+    const std::pair<const char*, const char*> menus[] = {{"applicationMenu", "Ostrel Compressor"},
+                                                         {"appearanceMenu", "Appearance"},
+                                                         {"actionsMenu", "Actions"},
+                                                         {"helpMenu", "Help"}};
+    const auto state = [&] {
+        MenuBarState seen;
+        for (const auto& [menuName, titleText] : menus) {
+            QObject* menu = window->findChild<QObject*>(QString::fromUtf8(menuName));
+            QQuickItem* title = findItemWithText(bar, QString::fromUtf8(titleText));
+            EXPECT_TRUE(menu && title) << menuName;
+            if (menu && menu->property("opened").toBool())
+                seen.openMenus.append(menu->objectName());
+            if (title && title->property("lit").toBool())
+                seen.litTitles.append(title->property("text").toString());
+        }
+        return seen;
+    };
+    const auto expectAfter = [&](Qt::Key key, const MenuBarState& expected) {
+        QTest::keyClick(window, key);
+        EXPECT_TRUE(waitUntil([&] { return state() == expected; })) << key;
+        EXPECT_EQ(state(), expected);
+    };
+
+    expectAfter(Qt::Key_F10, {{QStringLiteral("applicationMenu")}, {QStringLiteral("Ostrel Compressor")}});
+    expectAfter(Qt::Key_Right, {{QStringLiteral("appearanceMenu")}, {QStringLiteral("Appearance")}});
+    expectAfter(Qt::Key_Left, {{QStringLiteral("applicationMenu")}, {QStringLiteral("Ostrel Compressor")}});
+    expectAfter(Qt::Key_Left, {{QStringLiteral("helpMenu")}, {QStringLiteral("Help")}});
+    expectAfter(Qt::Key_Escape, {});
+
+    // A menu opened with the mouse leaves its title unlit after Escape too.
+    clickItem(window, findItemWithText(window->contentItem(), QStringLiteral("Actions")));
+    ASSERT_TRUE(waitUntil([&] { return state() == MenuBarState{{QStringLiteral("actionsMenu")}, {QStringLiteral("Actions")}}; }));
+    expectAfter(Qt::Key_Escape, {});
 }
 
 TEST_F(AppMenuBarTest, HelpMenu_OpensThePublishersPagesAndTheAboutWindow)

@@ -25,11 +25,11 @@ TEST(FileTableColumns, Widths_ForTheTablesWidth)
         {801, {260, 90, 100, 85, 170, 96}},
         // Room to spare goes to the file name.
         {1001, {460, 90, 100, 85, 170, 96}},
-        // 67.5 too narrow: each column gives up half of what it has above its minimum.
-        {666 + 67.5, {230, 82.5, 92.5, 80, 157.5, 91}},
+        // 142.5 too narrow: each column gives up half of what it has above its minimum.
+        {516 + 142.5, {192, 77, 86, 75.5, 137, 91}},
         // At or below the sum of the minimums the columns stay at their minimums and the table scrolls.
-        {666, {200, 75, 85, 75, 145, 86}},
-        {500, {200, 75, 85, 75, 145, 86}},
+        {516, {124, 64, 72, 66, 104, 86}},
+        {500, {124, 64, 72, 66, 104, 86}},
     };
     for (const Case& c : cases) {
         FileTableColumns columns;
@@ -48,15 +48,15 @@ TEST(FileTableColumns, ResizeColumn_KeepsTheUsersWidthAboveTheMinimum)
     EXPECT_EQ(widths[4], 240);
     EXPECT_DOUBLE_EQ(std::accumulate(widths.begin(), widths.end(), 0.0), 801);
     EXPECT_LT(widths[0], 260);
-    EXPECT_GE(widths[0], 200);
+    EXPECT_GE(widths[0], 124);
 
     columns.resizeColumn(1, 10);
-    EXPECT_EQ(widthsOf(columns)[1], 75);
+    EXPECT_EQ(widthsOf(columns)[1], 64);
 
     // A narrow table scrolls rather than undo what the user chose.
     columns.setAvailableWidth(500);
     EXPECT_EQ(widthsOf(columns)[4], 240);
-    EXPECT_EQ(columns.totalWidth(), 200 + 75 + 85 + 75 + 240 + 86);
+    EXPECT_EQ(columns.totalWidth(), 124 + 64 + 72 + 66 + 240 + 86);
 
     columns.resizeColumn(9, 300);
     EXPECT_EQ(widthsOf(columns)[4], 240);

@@ -4,6 +4,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ostrel::test {
 
 namespace {
@@ -19,6 +22,15 @@ QQuickItem* findFirst(QQuickItem* root, const std::function<bool(QQuickItem*)>& 
             return found;
     }
     return nullptr;
+}
+
+// WCAG 2 relative luminance of an opaque colour.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
 } // namespace
@@ -40,6 +52,23 @@ void clickItem(QQuickWindow* window, QQuickItem* item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    // std::minmax of two temporaries would hand back dangling references: keep the values.
+    const double firstLuminance = luminance(first);
+    const double secondLuminance = luminance(second);
+    const double darker = std::min(firstLuminance, secondLuminance);
+    const double lighter = std::max(firstLuminance, secondLuminance);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double alpha = top.alphaF();
+    const auto mix = [alpha](double above, double below) { return above * alpha + below * (1 - alpha); };
+    return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()), mix(top.blueF(), bottom.blueF()));
 }
 
 } // namespace ostrel::test

@@ -2,6 +2,7 @@
 
 #include "support/EventLoop.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,11 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 QQuickItem* findItemWithText(QQuickItem* root, const QString& text);
 
 void clickItem(QQuickWindow* window, QQuickItem* item);
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrastRatio(const QColor& first, const QColor& second);
+// `top` drawn over the opaque `bottom`.
+QColor over(const QColor& top, const QColor& bottom);
 
 } // namespace ostrel::test
 

@@ -1,3 +1,5 @@
+#include "QuickTestSupport.h"
+
 #include "model/ImageFormat.h"
 #include "queue/QtText.h"
 #include "ui/AppTheme.h"
@@ -24,6 +26,9 @@
 
 namespace ostrel {
 namespace {
+
+using test::contrastRatio;
+using test::over;
 
 // A QML object made from source inside the Ostrel module's import space.
 std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& source, const QVariantMap& properties = {})
@@ -178,33 +183,6 @@ TEST_F(ThemeTest, Theme_AppearanceSwitchedAtRunTime_ColoursFollowBothWays)
     EXPECT_FALSE(probe->property("dark").toBool());
     EXPECT_EQ(colour("window"), lightWindow);
     EXPECT_EQ(colour("text"), lightText);
-}
-
-// WCAG 2 relative luminance of an opaque colour.
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrastRatio(const QColor& first, const QColor& second)
-{
-    // std::minmax of two temporaries would hand back dangling references: keep the values.
-    const double firstLuminance = luminance(first);
-    const double secondLuminance = luminance(second);
-    const double darker = std::min(firstLuminance, secondLuminance);
-    const double lighter = std::max(firstLuminance, secondLuminance);
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-// `top` drawn over the opaque `bottom`.
-QColor over(const QColor& top, const QColor& bottom)
-{
-    const double alpha = top.alphaF();
-    const auto mix = [alpha](double above, double below) { return above * alpha + below * (1 - alpha); };
-    return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()), mix(top.blueF(), bottom.blueF()));
 }
 
 // Every text colour of the theme on every surface, and every coloured text on its own tint (badges,

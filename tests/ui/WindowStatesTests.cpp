@@ -227,6 +227,52 @@ TEST_F(WindowStatesTest, Table_MouseAndKeySelection_ContextMenuWordingAndActions
     EXPECT_TRUE(waitUntil([&] { return isShown(QStringLiteral("dropZone")); }));
 }
 
+TEST_F(WindowStatesTest, Table_HomeEndAndPageKeys_MoveTheCurrentRowAndTheSelection)
+{
+    queueImages({"r00.png", "r01.png", "r02.png", "r03.png", "r04.png", "r05.png", "r06.png", "r07.png", "r08.png",
+                 "r09.png", "r10.png", "r11.png", "r12.png", "r13.png", "r14.png", "r15.png", "r16.png", "r17.png",
+                 "r18.png", "r19.png", "r20.png", "r21.png", "r22.png", "r23.png", "r24.png", "r25.png"});
+    // Only the rows in view have delegates.
+    ASSERT_TRUE(waitUntil([&] { return tableList() && tableList()->property("count").toInt() == 26 && row(0); }));
+    clickRow(0);
+    QQuickItem* list = tableList();
+    const auto currentRow = [&] { return list->property("currentIndex").toInt(); };
+    // A page is less than the table and more than one row; the row it lands on is in view.
+    const auto expectInView = [&](int rowIndex) {
+        QQuickItem* shown = row(rowIndex);
+        ASSERT_NE(shown, nullptr) << rowIndex;
+        const QRectF inList = shown->mapRectToItem(list, shown->boundingRect());
+        EXPECT_GE(inList.top(), 0) << rowIndex;
+        EXPECT_LE(inList.bottom(), list->height()) << rowIndex;
+    };
+
+    pressKey(Qt::Key_PageDown);
+    const int page = currentRow();
+    EXPECT_GT(page, 1);
+    EXPECT_LT(page, 25);
+    EXPECT_EQ(selectedRows(), (std::set<int>{page}));
+    pressKey(Qt::Key_End);
+    EXPECT_EQ(currentRow(), 25);
+    EXPECT_EQ(selectedRows(), (std::set<int>{25}));
+    ASSERT_TRUE(waitUntil([&] { return row(25) != nullptr; }));
+    expectInView(25);
+    pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(currentRow(), 25 - page);
+    pressKey(Qt::Key_Home);
+    EXPECT_EQ(currentRow(), 0);
+    expectInView(0);
+    // With Shift the range from the anchor grows, as with the arrows.
+    pressKey(Qt::Key_PageDown, Qt::ShiftModifier);
+    std::set<int> range;
+    for (int index = 0; index <= page; ++index)
+        range.insert(index);
+    EXPECT_EQ(selectedRows(), range);
+    pressKey(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows(), (std::set<int>{0}));
+    pressKey(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows().size(), 26u);
+}
+
 TEST_F(WindowStatesTest, Table_RevealDoubleClickAndEyeButton)
 {
     queueImages({"one.png", "two.jpg"});

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ostrel
 
 // A labelled whole-number slider with its value beside it.
@@ -30,15 +29,13 @@ Row {
         textFormat: Text.PlainText
         Accessible.ignored: true
     }
-    Slider {
+    WholeSlider {
         id: slider
         anchors.verticalCenter: parent.verticalCenter
         width: root.sliderWidth
-        stepSize: 1
-        snapMode: Slider.SnapAlways
-        value: root.value
+        boundValue: root.value
         Accessible.name: root.accessibleName
-        onMoved: root.moved(value)
+        onEdited: value => root.moved(value)
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
 
@@ -35,13 +34,12 @@ Material {
             value: root.model.previewColors
             onMoved: value => root.model.previewColors = value
         }
-        Switch {
+        SettingSwitch {
             objectName: "qualityLimitSwitch"
+            Layout.fillWidth: false
             visible: root.isPng
             text: "Quality Limit"
             checked: root.model.previewUseQualityLimit
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             Accessible.name: text
             onToggled: root.model.previewUseQualityLimit = checked

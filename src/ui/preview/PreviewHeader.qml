@@ -12,25 +12,41 @@ Material {
     signal done
 
     hairlineOnTop: false
-    implicitHeight: row.implicitHeight + 20
+    implicitHeight: row.implicitHeight + 2 * Theme.metrics.mediumSpacing
 
-    RowLayout {
+    // The file's details beside the controls; when the sheet is too narrow for both on one line, the
+    // controls go on a line of their own below, so that the sizes and the saving are never cut off.
+    GridLayout {
         id: row
+        // The sizes line counts while it is still hidden, so the header keeps its shape once the result arrives.
+        readonly property bool stacked: Math.max(nameRow.implicitWidth, sizesRow.implicitWidth) + zoomControls.implicitWidth + backgroundPickerWidth
+                                        + modeControls.implicitWidth + doneButton.implicitWidth + 4 * columnSpacing > width
+        readonly property int backgroundPickerWidth: 165
+        readonly property int controlsRow: stacked ? 1 : 0
+        readonly property int firstControlColumn: stacked ? 0 : 1
+
         anchors.fill: parent
         anchors.leftMargin: Theme.metrics.largeSpacing
         anchors.rightMargin: Theme.metrics.largeSpacing
         anchors.topMargin: Theme.metrics.mediumSpacing
         anchors.bottomMargin: Theme.metrics.mediumSpacing
-        spacing: Theme.metrics.wideSpacing
+        columnSpacing: Theme.metrics.wideSpacing
+        rowSpacing: Theme.metrics.regularSpacing
 
         // Gives way first when the sheet is narrow.
         ColumnLayout {
+            id: details
+            objectName: "previewDetails"
+            Layout.row: 0
+            Layout.column: 0
+            Layout.columnSpan: row.stacked ? 4 : 1
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             clip: true
             spacing: Theme.metrics.tightSpacing
 
             RowLayout {
+                id: nameRow
                 Layout.fillWidth: true
                 spacing: Theme.metrics.compactSpacing
 
@@ -65,6 +81,7 @@ Material {
                 }
             }
             Row {
+                id: sizesRow
                 objectName: "sizesRow"
                 visible: root.model.hasPreviewResult
                 spacing: Theme.metrics.regularSpacing
@@ -115,6 +132,9 @@ Material {
         }
 
         Row {
+            id: zoomControls
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn
             spacing: Theme.metrics.smallSpacing
 
             SymbolButton {
@@ -159,9 +179,13 @@ Material {
         }
 
         SegmentedPicker {
+            id: backgroundPicker
             objectName: "backgroundPicker"
-            Layout.preferredWidth: 165
-            Layout.minimumWidth: 165
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn + 1
+            // A fixed width, whatever the details beside it need while loading and once loaded.
+            Layout.preferredWidth: row.backgroundPickerWidth
+            Layout.fillWidth: false
             choices: root.model.backgroundStyleChoices
             current: root.model.backgroundStyle
             accessibleName: "Preview Canvas Background"
@@ -170,6 +194,9 @@ Material {
         }
 
         Row {
+            id: modeControls
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn + 2
             spacing: Theme.metrics.compactSpacing
 
             Text {
@@ -192,7 +219,11 @@ Material {
         }
 
         Button {
+            id: doneButton
             objectName: "doneButton"
+            Layout.row: row.controlsRow
+            Layout.column: row.firstControlColumn + 3
+            Layout.alignment: Qt.AlignRight
             text: "Done"
             highlighted: true
             font.family: Theme.fonts.system

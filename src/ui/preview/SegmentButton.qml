@@ -4,13 +4,19 @@ import Ostrel
 
 // One segment of a segmented picker: shows a choice's label and stands for its value.
 Button {
+    id: button
+
     required property var modelData
     readonly property int value: modelData.value
 
     text: modelData.label
     checkable: true
-    // The chosen segment in the accent colour, plain to see in light and dark.
-    highlighted: checked
+    background: SegmentBackground {
+        segment: button
+    }
+    contentItem: SegmentLabel {
+        segment: button
+    }
     leftPadding: Theme.metrics.smallSpacing
     rightPadding: Theme.metrics.smallSpacing
     font.family: Theme.fonts.system

@@ -16,7 +16,7 @@ RowLayout {
 
     signal picked(int value)
 
-    spacing: 0
+    spacing: Theme.metrics.tightSpacing
     Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
     ToolTip.visible: hover.hovered && helpText.length > 0

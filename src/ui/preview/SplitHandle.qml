@@ -18,12 +18,11 @@ Item {
     Keys.onRightPressed: model.dragSplit((model.splitRatio + 0.05) * canvasWidth, canvasWidth)
 
     Rectangle {
+        objectName: "splitLine"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 2
+        width: Theme.metrics.splitLineWidth
         height: parent.height
-        color: Qt.rgba(1, 1, 1, 0.92)
-        border.width: 0.5
-        border.color: Qt.rgba(0, 0, 0, 0.35)
+        color: Theme.splitLine
     }
     Rectangle {
         id: knob
@@ -31,9 +30,9 @@ Item {
         width: 32
         height: 32
         radius: Theme.metrics.cardRadius
-        color: "#ffffff"
-        border.width: root.activeFocus ? 2 : 0.5
-        border.color: root.activeFocus ? Theme.accent : Qt.rgba(0, 0, 0, 0.3)
+        color: Theme.white
+        border.width: root.activeFocus ? Theme.metrics.focusRingWidth : 0.5
+        border.color: root.activeFocus ? Theme.focusRing : Qt.rgba(0, 0, 0, 0.3)
 
         Symbol {
             anchors.centerIn: parent

@@ -40,6 +40,10 @@ Row {
                 radius: Theme.metrics.smallRadius
                 color: quickButton.isCurrent ? Theme.withAlpha(Theme.accent, 0.15) : Theme.withAlpha(Theme.secondary, 0.08)
                 border.color: quickButton.isCurrent ? Theme.withAlpha(Theme.accent, 0.5) : Theme.withAlpha(Theme.secondary, 0.25)
+                FocusRing {
+                    shown: quickButton.visualFocus
+                    controlRadius: Theme.metrics.smallRadius
+                }
             }
             onClicked: quick.chosen(modelData)
         }

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Ostrel
 
-// Push buttons of equal width side by side, one per choice, the current one shown pressed; picking
+// Segments of equal width side by side, one per choice, the current one filled in the accent; picking
 // one reports its value (an enumeration of the model). Tab reaches each button, Space picks it.
 Row {
     id: segments
@@ -14,17 +14,26 @@ Row {
 
     signal picked(int value)
 
+    spacing: Theme.metrics.tightSpacing
+
     Accessible.role: Accessible.Grouping
 
     Repeater {
         model: segments.choices
         Button {
+            id: segmentButton
             required property var modelData
             readonly property bool isCurrent: modelData.value === segments.current
-            width: segments.width / Math.max(segments.choices.length, 1)
+            width: (segments.width - segments.spacing * (segments.choices.length - 1)) / Math.max(segments.choices.length, 1)
             text: modelData.label
-            // Shown pressed from the model's value, so a refused pick never looks taken.
+            // Shown chosen from the model's value, so a refused pick never looks taken.
             checked: isCurrent
+            background: SegmentBackground {
+                segment: segmentButton
+            }
+            contentItem: SegmentLabel {
+                segment: segmentButton
+            }
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.body
             focusPolicy: Qt.StrongFocus

@@ -23,6 +23,10 @@ Button {
     Accessible.name: text
     Accessible.description: helpText
 
+    FocusRing {
+        shown: root.visualFocus
+    }
+
     contentItem: Row {
         spacing: root.text.length > 0 && root.symbol.length > 0 ? root.spacing : 0
 

@@ -31,6 +31,23 @@ QtObject {
     readonly property color cardContactShadow: Qt.rgba(0, 0, 0, dark ? 0.22 : 0.05)
     readonly property color selection: dark ? "#0a5ccc" : "#0a63e0"
     readonly property color accent: blue
+    // The ring around whatever has keyboard focus: the accent, bright enough to see on every surface.
+    readonly property color focusRing: dark ? "#57aaff" : "#0a63e0"
+
+    // Segmented controls: the chosen segment filled in the accent, the others plain.
+    readonly property color segmentSelectedFill: dark ? "#1769e0" : "#0a63e0"
+    readonly property color segmentSelectedText: white
+    readonly property color segmentFill: controlBackground
+    readonly property color segmentBorder: dark ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(0, 0, 0, 0.2)
+
+    // On/off switches: an accent track when on, a grey one when off, a white knob.
+    readonly property color switchTrackOn: dark ? "#0a84ff" : "#0a63e0"
+    readonly property color switchTrackOff: dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.2)
+    readonly property color switchKnob: white
+    readonly property color switchKnobBorder: Qt.rgba(0, 0, 0, 0.18)
+
+    // The preview's split line and its knob: white over any picture.
+    readonly property color splitLine: Qt.rgba(1, 1, 1, 0.92)
 
     // Named system colours, as the model and the views call them
     readonly property color red: dark ? "#ff453a" : "#ff3b30"

@@ -14,6 +14,17 @@ QtObject {
     // A field for a whole number of up to five digits (a size in pixels, a percentage)
     readonly property int numberFieldWidth: 72
 
+    // The keyboard focus ring: its stroke, and how far it stands off the control's edge.
+    readonly property int focusRingWidth: 2
+    readonly property int focusRingOffset: 2
+
+    // An on/off switch: its rounded track and the round knob inside it.
+    readonly property int switchTrackWidth: 34
+    readonly property int switchTrackHeight: 20
+    readonly property int switchKnobInset: 2
+    // The preview's split line
+    readonly property int splitLineWidth: 2
+
     // Corner radii, smallest first
     readonly property int tinyRadius: 3
     readonly property int smallRadius: 4

@@ -7,6 +7,7 @@ Slider {
     id: slider
 
     property int boundValue
+    property int pageStep: 10
 
     signal edited(int value)
 
@@ -16,9 +17,32 @@ Slider {
     value: boundValue
     Accessible.onIncreaseAction: edited(Math.min(to, boundValue + 1))
     Accessible.onDecreaseAction: edited(Math.max(from, boundValue - 1))
+    // Home and End go to the ends, Page Up and Page Down take a larger step; each writes once, as a drag does.
+    Keys.onPressed: event => {
+        const target = keyTarget(event.key)
+        if (target === null)
+            return
+        edited(Math.trunc(target))
+        event.accepted = true
+    }
     onMoved: {
         edited(Math.trunc(value))
         // The model may store another value (the quality range keeps min ≤ max): show what it kept.
         value = Qt.binding(() => slider.boundValue)
+    }
+
+    function keyTarget(key) {
+        switch (key) {
+        case Qt.Key_Home:
+            return from
+        case Qt.Key_End:
+            return to
+        case Qt.Key_PageUp:
+            return Math.min(to, boundValue + pageStep)
+        case Qt.Key_PageDown:
+            return Math.max(from, boundValue - pageStep)
+        default:
+            return null
+        }
     }
 }

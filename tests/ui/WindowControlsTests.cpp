@@ -1,0 +1,221 @@
+// How the window's controls look and answer the keyboard: segments, switches, focus rings, Tab order,
+// and the keys of sliders and of the file table.
+
+#include "QuickTestSupport.h"
+#include "WindowFixture.h"
+
+#include "queue/CompressionOptionsModel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ostrel {
+namespace {
+
+using test::clickItem;
+using test::contrastRatio;
+using test::findItem;
+using test::findItemWithText;
+using test::over;
+using test::waitUntil;
+
+// Non-text parts a person must tell apart (WCAG 2 non-text contrast).
+constexpr double distinguishable = 3.0;
+
+class WindowControlsTest : public test::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        // Tall enough that the whole sidebar is on screen.
+        window->setHeight(1600);
+        ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() > 1500; }));
+    }
+
+    CompressionOptionsModel& options() { return *queue->options(); }
+
+    QQuickItem* control(const char* objectName) const
+    {
+        QQuickItem* found = item(QString::fromUtf8(objectName));
+        EXPECT_NE(found, nullptr) << objectName;
+        return found;
+    }
+
+    QQuickItem* segment(const char* label) const { return findItemWithText(control("outputModePicker"), QString::fromUtf8(label)); }
+
+    static QColor colourOf(const QObject* object, const char* property = "color")
+    {
+        return object->property(property).value<QColor>();
+    }
+    static QColor faceOf(const QQuickItem* button) { return colourOf(button->property("background").value<QObject*>()); }
+    QColor windowColour() const { return window->color(); }
+
+    // The item the keyboard is on, named by itself or by the nearest named item around it.
+    QString focusName() const
+    {
+        for (const QQuickItem* at = window->activeFocusItem(); at; at = at->parentItem()) {
+            if (!at->objectName().isEmpty())
+                return at->objectName();
+        }
+        return {};
+    }
+};
+
+TEST_F(WindowControlsTest, Segments_ChosenOneFilledAndContrasting_FollowTheModelBothWays)
+{
+    for (const char* theme : {"Light", "Dark"}) {
+        SCOPED_TRACE(theme);
+        appearance.setThemeRawValue(QString::fromUtf8(theme));
+        options().setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
+
+        clickItem(window, segment("Custom Output"));
+        EXPECT_EQ(options().outputMode(), CompressionOptionsModel::OutputModeChoice::CustomOutput);
+        options().setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
+        QQuickItem* chosen = segment("Overwrite Original");
+        QQuickItem* other = segment("Custom Output");
+        ASSERT_TRUE(chosen && other);
+        EXPECT_TRUE(chosen->property("checked").toBool());
+        EXPECT_FALSE(other->property("checked").toBool());
+
+        const QColor chosenFace = faceOf(chosen);
+        const QColor otherFace = over(faceOf(other), windowColour());
+        EXPECT_GE(contrastRatio(chosenFace, otherFace), distinguishable);
+        const QColor chosenText = colourOf(chosen->property("contentItem").value<QObject*>());
+        EXPECT_GE(contrastRatio(over(chosenText, chosenFace), chosenFace), 4.5);
+    }
+    screenshots(QStringLiteral("segments-overwrite-chosen"));
+}
+
+TEST_F(WindowControlsTest, Switch_KnobMovesAndTheTrackTellsOnFromOff)
+{
+    QQuickItem* toggle = control("progressiveSwitch");
+    QQuickItem* knob = findItem(toggle, QStringLiteral("switchKnob"));
+    QQuickItem* track = findItem(toggle, QStringLiteral("switchTrack"));
+    ASSERT_TRUE(knob && track);
+    EXPECT_DOUBLE_EQ(knob->property("radius").toDouble(), knob->width() / 2);
+    EXPECT_GT(track->property("radius").toDouble(), 0);
+
+    for (const char* theme : {"Light", "Dark"}) {
+        SCOPED_TRACE(theme);
+        appearance.setThemeRawValue(QString::fromUtf8(theme));
+        options().setProgressiveJPEG(false);
+        const qreal offX = knob->x();
+        const QColor offTrack = over(colourOf(track), colourOf(control("settingsSidebar")));
+        clickItem(window, toggle);
+        ASSERT_TRUE(options().progressiveJPEG());
+        EXPECT_GT(knob->x(), offX + knob->width() / 2);
+        EXPECT_GE(contrastRatio(colourOf(track), offTrack), distinguishable);
+    }
+}
+
+TEST_F(WindowControlsTest, FocusRing_ShownOnKeyboardFocusOnly)
+{
+    queueImages({"one.png"});
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("primaryButton")) != nullptr; }));
+    QQuickItem* quickButton = findItemWithText(control("qualityQuickButtons"), QStringLiteral("70%"));
+    const std::vector<std::pair<const char*, QQuickItem*>> controls{
+        {"primary button", control("primaryButton")},
+        {"quick button", quickButton},
+        {"segment", segment("Custom Output")},
+        {"switch", control("progressiveSwitch")},
+    };
+    for (const auto& [what, focusable] : controls) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(focusable, nullptr);
+        QQuickItem* ring = findItem(focusable, QStringLiteral("focusRing"));
+        ASSERT_NE(ring, nullptr);
+        focusable->forceActiveFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(ring->isVisible());
+        // Away and back with the keyboard.
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Backtab);
+        ASSERT_TRUE(focusable->hasActiveFocus());
+        EXPECT_TRUE(ring->isVisible());
+        EXPECT_GE(contrastRatio(colourOf(ring->property("border").value<QObject*>()), windowColour()), distinguishable);
+    }
+    screenshots(QStringLiteral("focus-ring-switch"));
+}
+
+TEST_F(WindowControlsTest, Sliders_HomeEndAndPageKeys_WriteTheModel)
+{
+    struct Step {
+        Qt::Key key;
+        int quality;
+    };
+    // From 100 down by a page, back up, then to the ends (the quality runs from 10 to 100).
+    const Step steps[] = {{Qt::Key_End, 100}, {Qt::Key_PageDown, 90}, {Qt::Key_PageDown, 80},
+                          {Qt::Key_PageUp, 90}, {Qt::Key_Home, 10}, {Qt::Key_PageDown, 10}};
+    control("qualitySlider")->forceActiveFocus(Qt::TabFocusReason);
+    for (const Step& step : steps) {
+        pressKey(step.key);
+        EXPECT_EQ(options().lossyQuality(), step.quality) << step.key;
+        EXPECT_EQ(control("qualitySlider")->property("value").toInt(), step.quality) << step.key;
+    }
+    // The quality range keeps its minimum at or below its maximum, also for End.
+    control("minQualitySlider")->forceActiveFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_End);
+    EXPECT_EQ(options().minQuality(), options().maxQuality());
+    pressKey(Qt::Key_Home);
+    EXPECT_EQ(options().minQuality(), 0);
+}
+
+// Tab from the window's first focus all the way round: the work's commands, the table and its bottom
+// bar, the sidebar top to bottom, and Donate last (a row of quick buttons is one stop here).
+TEST_F(WindowControlsTest, TabOrder_FromTheFirstFocus_FollowsReadingOrderWithDonateLast)
+{
+    queueImages({"one.png"});
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("primaryButton")) != nullptr; }));
+    const QString first = focusName();
+    QStringList stops{first};
+    for (int press = 0; press < 80; ++press) {
+        pressKey(Qt::Key_Tab);
+        if (focusName() == first)
+            break;
+        if (stops.constLast() != focusName())
+            stops.append(focusName());
+    }
+    const QStringList expected{
+        QStringLiteral("addFilesButton"), QStringLiteral("addFolderButton"), QStringLiteral("clearAllButton"),
+        QStringLiteral("settingsButton"), QStringLiteral("fileTableList"), QStringLiteral("primaryButton"),
+        QStringLiteral("presetPickerBox"), QStringLiteral("qualitySlider"), QStringLiteral("qualityQuickButtons"),
+        QStringLiteral("progressiveSwitch"), QStringLiteral("sharingColorSwitch"), QStringLiteral("colorsSlider"),
+        QStringLiteral("colorsQuickButtons"), QStringLiteral("speedSlider"), QStringLiteral("qualityRangeSwitch"),
+        QStringLiteral("minQualitySlider"), QStringLiteral("maxQualitySlider"), QStringLiteral("ditheringSwitch"),
+        QStringLiteral("stripMetadataSwitch"), QStringLiteral("keepColorProfileSwitch"), QStringLiteral("losslessSwitch"),
+        QStringLiteral("skipIfLargerSwitch"), QStringLiteral("resizePickerBox"), QStringLiteral("formatPickerBox"),
+        QStringLiteral("encoderSpeedPickerBox"), QStringLiteral("outputModePicker"), QStringLiteral("folderPickerBox"),
+        QStringLiteral("namingPickerBox"), QStringLiteral("suffixField"), QStringLiteral("overwriteDestinationSwitch"),
+        QStringLiteral("keepDatesSwitch"), QStringLiteral("donateButton"), QStringLiteral("appearanceButton"),
+    };
+    EXPECT_EQ(stops, expected);
+}
+
+TEST_F(WindowControlsTest, MinimumSize_TheTablesActionsAndTheNamingExampleAreInTheWindow)
+{
+    queueImages({"a-rather-long-file-name-for-the-table.png"});
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(waitUntil([&] { return window->width() == 840 && item(QStringLiteral("removeRowButton")) != nullptr; }));
+    QQuickItem* list = control("fileTableList");
+    const QRectF listInScene = list->mapRectToScene(list->boundingRect());
+    for (const char* name : {"removeRowButton", "revealRowButton", "previewRowButton"}) {
+        QQuickItem* button = control(name);
+        const QRectF inScene = button->mapRectToScene(button->boundingRect());
+        EXPECT_LE(inScene.right(), listInScene.right()) << name;
+        EXPECT_GE(inScene.left(), listInScene.left()) << name;
+    }
+
+    // The naming example shows the whole name, the part just typed included.
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
+    options().setFileSuffix(QStringLiteral("-compressed-for-the-website-upload"));
+    QQuickItem* example = control("namingExample");
+    ASSERT_TRUE(example->isVisible());
+    EXPECT_TRUE(example->property("text").toString().contains(QStringLiteral("-compressed-for-the-website-upload")));
+    EXPECT_FALSE(example->property("truncated").toBool());
+    screenshots(QStringLiteral("minimum-size"));
+}
+
+} // namespace
+} // namespace ostrel
