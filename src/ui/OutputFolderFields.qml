@@ -66,6 +66,7 @@ ColumnLayout {
         id: folderChooser
         objectName: "outputFolderDialog"
         options: FolderDialog.DontUseNativeDialog
+        title: "Choose Output Folder"
         acceptLabel: "Select Folder"
         onAccepted: fields.sidebarModel.chooseOutputFolder(selectedFolder)
     }

@@ -14,6 +14,8 @@ Rectangle {
     required property bool isProcessing
 
     color: Theme.controlBackground
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Compression Settings"
 
     SettingsSidebarViewModel {
         id: viewModel

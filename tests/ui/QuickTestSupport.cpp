@@ -42,4 +42,11 @@ void clickItem(QQuickWindow* window, QQuickItem* item)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+void forEachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& visit)
+{
+    visit(root);
+    for (QQuickItem* child : root->childItems())
+        forEachItem(child, visit);
+}
+
 } // namespace ostrel::test

@@ -25,6 +25,7 @@ Row {
             text: modelData.label
             // Shown pressed from the model's value, so a refused pick never looks taken.
             checked: isCurrent
+            autoExclusive: true
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.body
             focusPolicy: Qt.StrongFocus
