@@ -45,9 +45,14 @@ class Session:
         self.start([
             "/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_for(self.accessibility_bus_ready, "the accessibility bus")
-        app_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_QUICK_BACKEND="software")
-        self.app = self.start([app, *images], env=app_env)
+        self.app_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                            QT_QUICK_BACKEND="software")
+        self.app_path = app
+        self.app = self.start([app, *images], env=self.app_env)
+
+    def hand_over(self, path):
+        """Opens a path as a second launch does: the running window takes it."""
+        subprocess.run([self.app_path, path], env=self.app_env, stdin=subprocess.DEVNULL, timeout=WAIT_CAP_SECONDS)
 
     def start(self, command, env=None, **options):
         process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL, **options)
@@ -265,6 +270,16 @@ def check_preview(checks, window):
     listener.deregister("object:state-changed:showing")
 
 
+def check_notice(checks, session, window):
+    press(find(window, lambda node: node.name == "Done" and role(node) == "push button"))
+    session.hand_over(tempfile.mkdtemp(dir=session.home.name))
+    notice = wait_for(lambda: find(window, lambda node: role(node) == "dialog" and node.name == "Notice"), "the notice")
+    button_row = find(notice, lambda node: find(node, lambda inner: inner.name == "OK") and node is not notice
+                      and role(node) != "push button")
+    checks.expect(button_row is not None and role(button_row) == "panel",
+                  "the notice's button row is not a panel: " + (describe(button_row) if button_row else "none"))
+
+
 def run(arguments):
     session = Session(arguments.app, arguments.images)
     try:
@@ -278,15 +293,20 @@ def run(arguments):
                 out.write("# The main window with %d images queued\n" % len(arguments.images))
                 out.write(listing(window))
                 open_preview(window)
+                wait_for(lambda: find(window, lambda node: node.name == "Split Position" and "showing" in states(node)),
+                         "the split comparison")
                 out.write("\n# The main window with the preview sheet open\n")
                 out.write(listing(window))
             return 0
         checks = Checks()
-        check_main_window(checks, window)
-        open_preview(window)
-        check_preview(checks, window)
-        for failure in checks.failures:
-            print("FAILED:", failure)
+        try:
+            check_main_window(checks, window)
+            open_preview(window)
+            check_preview(checks, window)
+            check_notice(checks, session, window)
+        finally:
+            for failure in checks.failures:
+                print("FAILED:", failure)
         return 1 if checks.failures else 0
     finally:
         session.close()
