@@ -49,8 +49,11 @@ Rectangle {
     Accessible.description: originalSizeText + ", " + compressedSizeText + ", "
                             + (resizedDimensionsText !== "" ? resizedDimensionsText + ", " : "")
                             + (hasCompressedSize ? savingsText + ", " : "") + statusBadge.label
+                            + (statusBadge.explanation !== "" ? ": " + statusBadge.explanation : "")
     Accessible.selectable: true
     Accessible.selected: selected
+    // A row the table has put aside for reuse is hidden, and no part of the list until it shows again.
+    Accessible.ignored: !visible
 
     MouseArea {
         anchors.fill: parent

@@ -15,6 +15,8 @@ Rectangle {
     required property FileChooser fileChooser
 
     color: Theme.controlBackground
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Compression Settings"
 
     SettingsSidebarViewModel {
         id: viewModel

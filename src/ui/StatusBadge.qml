@@ -36,6 +36,8 @@ Row {
     }
     readonly property bool explains: statusKind === CompressionItemListModel.Skipped
                                      || statusKind === CompressionItemListModel.Failed
+    // Why a row was skipped or failed, or what the lossless pass did; the help text says it.
+    readonly property string explanation: explains ? statusText : resultNoteDescription
 
     spacing: statusKind === CompressionItemListModel.Processing ? Theme.metrics.compactSpacing : Theme.metrics.symbolSpacing
 
@@ -74,6 +76,6 @@ Row {
     }
 
     HelpTip {
-        text: root.explains ? root.statusText : root.resultNoteDescription
+        text: root.explanation
     }
 }

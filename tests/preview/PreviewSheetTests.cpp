@@ -12,6 +12,7 @@
 #include "ui/RecordingUpdateCommands.h"
 #include "ui/WindowModel.h"
 
+#include <QAccessible>
 #include <QDBusConnection>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -282,6 +283,78 @@ TEST_P(PreviewSplitDragTest, DividerStopsShortOfTheEdges)
 INSTANTIATE_TEST_SUITE_P(Edges, PreviewSplitDragTest,
                          ::testing::Values(DragCase{"Left", -1, 0.02}, DragCase{"Right", 1, 0.98}),
                          [](const auto& info) { return info.param.name; });
+
+// The sheet as assistive technology sees it once it has connected.
+class PreviewSheetAccessibilityTest : public PreviewSheetTest {
+protected:
+    void TearDown() override
+    {
+        QAccessible::setActive(false);
+        PreviewSheetTest::TearDown();
+    }
+
+    QAccessibleInterface* accessible(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+    }
+};
+
+TEST_F(PreviewSheetAccessibilityTest, SplitValueIsItsPosition_ModesAreRadioButtons)
+{
+    showComparison();
+    QAccessible::setActive(true);
+
+    QQuickItem* handle = item(QStringLiteral("splitHandle"));
+    handle->forceActiveFocus();
+    for (int step = 0; step < 3; ++step) {
+        QAccessibleValueInterface* split = accessible(QStringLiteral("splitHandle"))->valueInterface();
+        ASSERT_NE(split, nullptr);
+        const int percent = qRound(model->splitRatio() * 100);
+        EXPECT_EQ(split->currentValue().toInt(), percent);
+        EXPECT_EQ(split->minimumValue().toInt(), 0);
+        EXPECT_EQ(split->maximumValue().toInt(), 100);
+        EXPECT_GT(split->minimumStepSize().toInt(), 0);
+        EXPECT_EQ(accessible(QStringLiteral("splitHandle"))->text(QAccessible::Description), QString::number(percent) + u'%');
+        QTest::keyClick(window.get(), Qt::Key_Right);
+    }
+    EXPECT_GT(model->splitRatio(), 0.5);
+
+    QQuickItem* modes = item(QStringLiteral("modePicker"));
+    ASSERT_NE(modes, nullptr);
+    int checked = 0;
+    for (QQuickItem* child : modes->childItems()) {
+        if (!child->inherits("QQuickAbstractButton"))
+            continue;
+        QAccessibleInterface* segment = QAccessible::queryAccessibleInterface(child);
+        EXPECT_EQ(segment->role(), QAccessible::RadioButton) << segment->text(QAccessible::Name).toStdString();
+        checked += segment->state().checked ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+// "Applied" shows as a notification, which assistive technology announces as it appears.
+TEST_F(PreviewSheetAccessibilityTest, ApplyButton_ShowsAppliedAsANotification)
+{
+    showComparison(ImageFormat::jpeg);
+    QAccessible::setActive(true);
+    const auto shownNotification = [&] {
+        QString shown;
+        test::forEachItem(window->contentItem(), [&](QQuickItem* each) {
+            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(each);
+            if (interface && interface->role() == QAccessible::Notification && !interface->state().invisible)
+                shown = interface->text(QAccessible::Name);
+        });
+        return shown;
+    };
+    EXPECT_EQ(shownNotification(), QString());
+
+    clickItem(window.get(), item(apply));
+    EXPECT_EQ(shownNotification(), QStringLiteral("Applied"));
+    ASSERT_TRUE(delays.fire(PreviewViewModel::appliedFeedbackDuration));
+    EXPECT_EQ(shownNotification(), QString());
+}
 
 TEST_F(PreviewSheetTest, ToggleMode_ClickOnTheImageFlipsTagAndButton)
 {

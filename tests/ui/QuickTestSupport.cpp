@@ -71,4 +71,11 @@ QColor over(const QColor& top, const QColor& bottom)
     return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()), mix(top.blueF(), bottom.blueF()));
 }
 
+void forEachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& visit)
+{
+    visit(root);
+    for (QQuickItem* child : root->childItems())
+        forEachItem(child, visit);
+}
+
 } // namespace ostrel::test

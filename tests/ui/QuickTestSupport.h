@@ -18,6 +18,8 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 QQuickItem* findItemWithText(QQuickItem* root, const QString& text);
 
 void clickItem(QQuickWindow* window, QQuickItem* item);
+// Visits the item and all its visual descendants, depth-first.
+void forEachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& visit);
 
 // WCAG 2 contrast ratio of two opaque colours.
 double contrastRatio(const QColor& first, const QColor& second);

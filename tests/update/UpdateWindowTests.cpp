@@ -6,6 +6,7 @@
 #include "model/CompressionItem.h"
 #include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/SpinnerClock.h"
 #include "update/BundleSignature.h"
 #include "update/UpdateManager.h"
 #include "update/window/UpdateDesktopHooks.h"
@@ -354,6 +355,26 @@ TEST_F(UpdateWindowTest, ButtonsWorkFromTheKeyboard)
     ASSERT_TRUE(button(QStringLiteral("Skip"))->hasActiveFocus());
     QTest::keyClick(window(), Qt::Key_Space);
     EXPECT_EQ(QSettings().value(QStringLiteral("ignoredUpdateVersion")).toString(), QStringLiteral("1.5.0"));
+}
+
+// The checking card's indicator turns by the clock the main window's spinners share, a step at a
+// time; no animation runs at the frame rate.
+TEST_F(UpdateWindowTest, CheckingCard_SpinnerTurnsByTheSharedClock)
+{
+    checkVisibly({200, {}, {}, Response::Delivery::never});
+    ASSERT_TRUE(waitForState(UpdateManager::Stage::Checking));
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+
+    QStringList runningAnimations;
+    for (QObject* object : window()->contentItem()->findChildren<QObject*>()) {
+        if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool())
+            runningAnimations.append(QString::fromUtf8(object->metaObject()->className()));
+    }
+    EXPECT_TRUE(runningAnimations.isEmpty()) << runningAnimations.join(u',').toStdString();
+    auto* clock = engine.singletonInstance<SpinnerClock*>(qmlTypeId("Ostrel", 1, 0, "SpinnerClock"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->isTicking());
 }
 
 // While the card shows, the application's other windows take no input; once dismissed they do again.

@@ -14,6 +14,15 @@ Material {
 
     implicitHeight: row.implicitHeight + 20
 
+    // Announces the confirmation: assistive technology presents a notification as it shows. Outside
+    // the row, so that showing it moves nothing.
+    Item {
+        objectName: "appliedAnnouncement"
+        visible: root.model.showAppliedFeedback
+        Accessible.role: Accessible.Notification
+        Accessible.name: "Applied"
+    }
+
     RowLayout {
         id: row
         anchors.fill: parent

@@ -6,7 +6,7 @@ import Ostrel
 // The modal before/after sheet of one queue item, centred on its parent item, which the
 // presenter sets before opening it. Each sheet makes its own model, which loads the source and the
 // first preview as soon as the sheet exists; closing the sheet stops its work.
-Popup {
+Dialog {
     id: sheet
 
     required property CompressionQueue queue
@@ -22,6 +22,11 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    // A dialog for its title, which assistive technology gets as the sheet's name; the sheet draws
+    // its own header and footer.
+    title: "Live Preview"
+    header: null
+    footer: null
 
     background: Rectangle {
         color: Theme.windowBackground

@@ -13,7 +13,12 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Slider
     Accessible.name: "Split Position"
-    Accessible.description: Math.round(model.splitRatio * 100) + "%"
+    Accessible.description: value + "%"
+    // What assistive technology reads as the slider's value and range: the split in percent.
+    readonly property int value: Math.round(model.splitRatio * 100)
+    readonly property int from: 0
+    readonly property int to: 100
+    readonly property int stepSize: 5
     Keys.onLeftPressed: model.dragSplit((model.splitRatio - 0.05) * canvasWidth, canvasWidth)
     Keys.onRightPressed: model.dragSplit((model.splitRatio + 0.05) * canvasWidth, canvasWidth)
 

@@ -28,6 +28,7 @@ Row {
             text: modelData.label
             // Shown chosen from the model's value, so a refused pick never looks taken.
             checked: isCurrent
+            autoExclusive: true
             background: SegmentBackground {
                 segment: segmentButton
             }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Shapes
 import Ostrel
 
 // The 58-point tile that heads most cards: a gradient with a soft shadow and a white bold symbol, or a
@@ -43,37 +41,13 @@ Item {
         color: Theme.white
         font.weight: Font.Bold
     }
-    BusyIndicator {
+    // Turned by the shared spinner clock: a few frames a second, none while hidden.
+    ActivitySpinner {
         anchors.centerIn: parent
-        visible: root.busy || root.quiet
-        running: visible
-        scale: root.quiet ? 1.1 : 1.2
-        // The styles' indicators take no tint; this one is white on the gradient.
-        contentItem: Shape {
-            implicitWidth: 20
-            implicitHeight: 20
-
-            ShapePath {
-                strokeColor: root.quiet ? Theme.secondary : Theme.white
-                strokeWidth: 2.5
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: 10
-                    centerY: 10
-                    radiusX: 8
-                    radiusY: 8
-                    startAngle: 0
-                    sweepAngle: 270
-                }
-            }
-            RotationAnimator on rotation {
-                from: 0
-                to: 360
-                duration: 900
-                loops: Animation.Infinite
-                running: root.busy || root.quiet
-            }
-        }
+        width: root.quiet ? 22 : 24
+        height: width
+        running: root.busy || root.quiet
+        visible: running
+        color: root.quiet ? Theme.secondary : Theme.white
     }
 }
