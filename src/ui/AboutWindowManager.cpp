@@ -35,7 +35,12 @@ AboutWindowManager::AboutWindowManager(QQmlEngine& engine, DesktopServices& desk
 
 AboutWindowManager::~AboutWindowManager()
 {
-    delete window_;
+    // A shown window hides while it is destroyed: by then it is no longer a QQuickWindow, so its
+    // visibleChanged must not reach forget().
+    if (QQuickWindow* window = window_.data()) {
+        disconnect(window, nullptr, this, nullptr);
+        delete window;
+    }
     theInstance = nullptr;
 }
 

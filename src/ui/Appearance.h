@@ -22,6 +22,8 @@ class Appearance : public QObject {
     QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(ostrel::Appearance::Choice theme READ choice WRITE setChoice NOTIFY themeChanged)
     Q_PROPERTY(QString themeIconName READ themeIconName NOTIFY themeChanged)
+    // The choice's name as the menu shows it.
+    Q_PROPERTY(QString themeLabel READ themeRawValue NOTIFY themeChanged)
     Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
     Q_PROPERTY(bool systemPrefersDark READ systemPrefersDark NOTIFY systemPrefersDarkChanged)
     // The appearance choices in menu order: maps with "value" (a Choice), "label" (the raw value) and

@@ -85,7 +85,7 @@ ToolBar {
             flat: true
             text: "Appearance"
             symbol: root.appearance.themeIconName
-            helpText: "Appearance: " + root.appearance.theme
+            helpText: "Appearance: " + root.appearance.themeLabel
             Accessible.role: Accessible.ButtonMenu
             onClicked: appearanceMenu.popup(appearanceButton, 0, appearanceButton.height)
 

@@ -42,8 +42,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 # From dpkg-shlibdeps (libraries linked) and from the list of what is run or loaded by name.
-for dependency in libvips42 libqt6quick6 libqt6dbus6 libqt6network6 libcanberra0 libstdc++6 \
-                  pngquant qml6-module-qtquick-controls qml6-module-qtquick-dialogs qt6-qpa-plugins; do
+for dependency in libvips42 libqt6quick6 libqt6widgets6 libqt6dbus6 libqt6network6 libcanberra0 libstdc++6 \
+                  pngquant qml6-module-qtquick-controls qt6-qpa-plugins; do
   grep -Fqx -- "$dependency" <<<"$names" || fail "package does not depend on $dependency"
 done
 [ "$(dpkg-deb -f "$package" Package)" = ostrel-compressor ] || fail "wrong package name"

@@ -37,8 +37,9 @@ protected:
         manager->show();
         QQuickWindow* window = manager->window();
         EXPECT_NE(window, nullptr);
-        if (window)
+        if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
         return window;
     }
 

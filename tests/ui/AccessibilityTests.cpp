@@ -182,7 +182,7 @@ TEST_F(AccessibilityTest, RemovedRows_LeaveTheAccessibleList)
     tableList()->forceActiveFocus();
 
     // The selected first row alone, then all rows but the last two, which then fit in sight.
-    for (const auto [keep, allInSight] : {std::pair{39, false}, std::pair{2, true}}) {
+    for (const auto& [keep, allInSight] : {std::pair{39, false}, std::pair{2, true}}) {
         QStringList removed;
         for (int i = 0; i < queue->itemCount() - keep; ++i)
             removed.append(idOfRow(i));

@@ -41,8 +41,8 @@ protected:
             } else {
                 int row = 0;
                 words >> row;
-                const int modifiers = (step == "ctrl" || step == "ctrl+shift" ? Qt::ControlModifier : 0)
-                                      | (step == "shift" || step == "ctrl+shift" ? Qt::ShiftModifier : 0);
+                const int modifiers = (step == "ctrl" || step == "ctrl+shift" ? int(Qt::ControlModifier) : 0)
+                                      | (step == "shift" || step == "ctrl+shift" ? int(Qt::ShiftModifier) : 0);
                 table.clickRow(row, modifiers);
             }
         }

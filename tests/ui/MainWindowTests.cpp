@@ -292,6 +292,8 @@ TEST_F(MainWindowTest, AppearanceMenu_ChoosingDark_SetsTheThemeAndDarkensTheWind
     EXPECT_EQ(appearance.theme(), AppTheme::dark);
     EXPECT_TRUE(appearance.isDark());
     EXPECT_LT(window->color().lightness(), lightWindow.lightness());
+    // The button tells a screen reader the choice by its name.
+    EXPECT_EQ(item(QStringLiteral("appearanceButton"))->property("helpText").toString(), QStringLiteral("Appearance: Dark"));
 }
 
 } // namespace
