@@ -115,8 +115,8 @@ TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
     queueImages({"a.jpg", "b.jpg", "c.jpg"});
 
     queue->startCompression(false);
-    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() >= 1; }));
-    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
+    // Workers reach the compressor in any order: wait for a.jpg's own call.
+    ASSERT_TRUE(waitUntil([&] { return compressor.release("a.jpg", CompressionResult::failure("Disk full")); }));
     ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
 
     EXPECT_EQ(window.primaryAction(), Action::Stop);

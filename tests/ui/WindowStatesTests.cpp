@@ -138,8 +138,8 @@ TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRem
     waitForTable(3);
     clickRow(0);
     queue->startCompression(false);
-    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() >= 1; }));
-    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
+    // Workers reach the compressor in any order: wait for a.jpg's own call.
+    ASSERT_TRUE(waitUntil([&] { return compressor.release("a.jpg", CompressionResult::failure("Disk full")); }));
     ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
     // The texts follow the results a few times a second during a run.
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("progressText")) == QStringLiteral("33%"); }));
