@@ -28,7 +28,7 @@ MenuBar {
 
     delegate: MenuBarTitle {}
 
-    // From the keyboard: F10 opens the first menu with its first entry current; Left and Right on an
+    // From the keyboard: F10, or Alt pressed and released alone, opens the first menu with its first entry current; Left and Right on an
     // entry move to the neighbouring menu; Escape closes the menu (the menu's own key).
     function openMenuFromKeyboard(index) {
         const target = (index + count) % count
@@ -44,6 +44,13 @@ MenuBar {
     Shortcut {
         sequence: "F10"
         onActivated: root.openMenuFromKeyboard(0)
+    }
+    AltKeyTap {
+        window: root.Window.window
+        onTapped: {
+            if (root.openMenuIndex < 0)
+                root.openMenuFromKeyboard(0)
+        }
     }
     Component.onCompleted: {
         for (let i = 0; i < count; ++i)

@@ -278,7 +278,7 @@ void PrintTo(const MenuBarState& state, std::ostream* out)
          << state.litTitles.join(QLatin1Char(',')).toStdString();
 }
 
-TEST_F(AppMenuBarTest, Keyboard_F10OpensTheFirstMenu_ArrowsMove_EscapeLeavesNothingLit)
+TEST_F(AppMenuBarTest, Keyboard_F10OrAltOpensTheFirstMenu_ArrowsMove_EscapeLeavesNothingLit)
 {
     auto* bar = window->findChild<QQuickItem*>(QStringLiteral("appMenuBar"));
     ASSERT_NE(bar, nullptr);
@@ -304,6 +304,16 @@ TEST_F(AppMenuBarTest, Keyboard_F10OpensTheFirstMenu_ArrowsMove_EscapeLeavesNoth
         EXPECT_TRUE(waitUntil([&] { return state() == expected; })) << key;
         EXPECT_EQ(state(), expected);
     };
+
+    // Alt with another key is that key's shortcut, not a tap; Alt alone opens the first menu.
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt);
+    EXPECT_EQ(state(), MenuBarState{});
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt);
+    EXPECT_TRUE(waitUntil([&] { return state() == MenuBarState{{QStringLiteral("applicationMenu")}, {QStringLiteral("Ostrel Compressor")}}; }));
+    expectAfter(Qt::Key_Escape, {});
 
     expectAfter(Qt::Key_F10, {{QStringLiteral("applicationMenu")}, {QStringLiteral("Ostrel Compressor")}});
     expectAfter(Qt::Key_Right, {{QStringLiteral("appearanceMenu")}, {QStringLiteral("Appearance")}});
