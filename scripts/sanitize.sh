@@ -40,8 +40,9 @@ export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ignore_noninstrumented
 export ASAN_OPTIONS="detect_leaks=0 abort_on_error=1 ${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 ${UBSAN_OPTIONS:-}"
 
-# Only these targets are built; the other entries of the suite are placeholders or need the rest.
-not_ours='_NOT_BUILT$|^qmllint$|^packaging\.'
+# Only these targets are built; the other entries of the suite are placeholders or need the rest
+# (the screen reader test runs the application itself).
+not_ours='_NOT_BUILT$|^qmllint$|^packaging\.|^ScreenReaderView'
 # gcc's TSan cannot map its shadow memory with the kernel's default address randomisation
 # (vm.mmap_rnd_bits above 28): run without it.
 run=(ctest --test-dir "$build" -j "$(nproc)" --timeout 900 --output-on-failure -E "$not_ours" "$@")

@@ -2,6 +2,7 @@
 
 #include "TimerDelayedAction.h"
 #include "engine/ImageCompressionEngine.h"
+#include "model/ThreadHandOver.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 
 namespace ostrel {
 
@@ -29,20 +29,16 @@ QThreadPool* previewThreads()
     return pool;
 }
 
-// The pool hands each job over under QtCore's own lock, which ThreadSanitizer cannot see (the
-// distribution's Qt is not instrumented); this release/acquire pair states the same order to it.
-std::atomic<unsigned> jobsHandedOver{0};
-
 void runOnPreviewThread(std::function<void()> work, std::function<void()> deliver)
 {
     QThreadPool* pool = previewThreads();
     std::function<void()> job = [pool, work = std::move(work), deliver = std::move(deliver)] {
-        jobsHandedOver.load(std::memory_order_acquire);
+        ThreadHandOver::acquire();
         work();
         QMetaObject::invokeMethod(pool, deliver, Qt::QueuedConnection);
     };
     // After the job's captures are written; moving `job` on leaves them where they are.
-    jobsHandedOver.fetch_add(1, std::memory_order_release);
+    ThreadHandOver::release();
     pool->start(std::move(job));
 }
 

@@ -2,6 +2,7 @@
 #include "PathText.h"
 
 #include "model/ImageFormat.h"
+#include "model/ThreadHandOver.h"
 #include "model/Text.h"
 
 #include <QMetaObject>
@@ -46,9 +47,11 @@ void CompressionQueue::addURLs(const std::vector<fs::path>& urls)
         if (stop.stop_requested())
             return;
         if (CompressionQueue* receiver = queue.data()) {
+            ThreadHandOver::release();
             QMetaObject::invokeMethod(
                 receiver,
                 [queue, scanned = std::move(scanned)]() mutable {
+                    ThreadHandOver::acquire();
                     if (queue)
                         queue->mergeScannedRows(std::move(scanned));
                 },

@@ -34,6 +34,14 @@ class Session:
     def __init__(self, app, images):
         self.processes = []
         self.home = tempfile.TemporaryDirectory()
+        try:
+            self.start_all(app, images)
+        except BaseException:
+            # Whatever started holds the test's output open: a half-made session must end too.
+            self.close()
+            raise
+
+    def start_all(self, app, images):
         self.env = dict(os.environ)
         for name in ("HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             path = os.path.join(self.home.name, name.lower())
