@@ -106,22 +106,8 @@ TEST_F(SettingsSidebarViewModelTest, EncoderSpeed_ShownExactlyForFormatsWithAnEf
 }
 
 // The sidebar in the window: the controls write the queue's options with the editing rules.
-class SettingsSidebarTest : public test::WindowFixture {
+class SettingsSidebarTest : public test::SidebarWindowFixture {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        // Tall enough that the whole sidebar is on screen for the pointer.
-        window->setHeight(1600);
-        ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() > 1500; }));
-    }
-    CompressionOptionsModel& options() { return *queue->options(); }
-    QQuickItem* control(const char* objectName) const
-    {
-        QQuickItem* found = item(QString::fromUtf8(objectName));
-        EXPECT_NE(found, nullptr) << objectName;
-        return found;
-    }
     void focusAndPress(const char* objectName, Qt::Key key, int times = 1)
     {
         control(objectName)->forceActiveFocus();

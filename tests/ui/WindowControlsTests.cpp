@@ -25,25 +25,8 @@ using test::waitUntil;
 // Non-text parts a person must tell apart (WCAG 2 non-text contrast).
 constexpr double distinguishable = 3.0;
 
-class WindowControlsTest : public test::WindowFixture {
+class WindowControlsTest : public test::SidebarWindowFixture {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        // Tall enough that the whole sidebar is on screen.
-        window->setHeight(1600);
-        ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() > 1500; }));
-    }
-
-    CompressionOptionsModel& options() { return *queue->options(); }
-
-    QQuickItem* control(const char* objectName) const
-    {
-        QQuickItem* found = item(QString::fromUtf8(objectName));
-        EXPECT_NE(found, nullptr) << objectName;
-        return found;
-    }
-
     QQuickItem* segment(const char* label) const { return findItemWithText(control("outputModePicker"), QString::fromUtf8(label)); }
 
     static QColor colourOf(const QObject* object, const char* property = "color")

@@ -23,6 +23,20 @@ void WindowFixture::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
+void SidebarWindowFixture::SetUp()
+{
+    WindowFixture::SetUp();
+    window->setHeight(1600);
+    ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() > 1500; }));
+}
+
+QQuickItem* SidebarWindowFixture::control(const char* objectName) const
+{
+    QQuickItem* found = item(QString::fromUtf8(objectName));
+    EXPECT_NE(found, nullptr) << objectName;
+    return found;
+}
+
 QQuickItem* WindowFixture::item(const QString& objectName) const
 {
     return findItem(window->contentItem(), objectName);

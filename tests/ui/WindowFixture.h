@@ -36,4 +36,14 @@ protected:
     QQuickWindow* window = nullptr;
 };
 
+// The main window tall enough that the whole settings sidebar is on screen for the pointer.
+class SidebarWindowFixture : public WindowFixture {
+protected:
+    void SetUp() override;
+
+    CompressionOptionsModel& options() { return *queue->options(); }
+    // The item with that name; fails the test when there is none.
+    QQuickItem* control(const char* objectName) const;
+};
+
 } // namespace ostrel::test
