@@ -1,5 +1,7 @@
 #include "Appearance.h"
 
+#include "DesktopPortal.h"
+
 #include "queue/QtText.h"
 
 #include <QDBusMessage>
@@ -13,8 +15,6 @@ namespace {
 
 const QString themeSettingsKey = QStringLiteral("appTheme");
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
@@ -47,7 +47,7 @@ Appearance::Appearance(QDBusConnection bus, QObject* parent)
     requestPortalColorScheme();
     // The slot's QDBusVariant parameter is matched by its type name, known only once registered.
     qRegisterMetaType<QDBusVariant>();
-    bus_.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+    bus_.connect(portal::service, portal::path, settingsInterface, QStringLiteral("SettingChanged"), this,
                  SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
 }
 
@@ -115,7 +115,7 @@ void Appearance::requestPortalColorScheme()
 {
     if (!bus_.isConnected())
         return;
-    auto request = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
+    auto request = QDBusMessage::createMethodCall(portal::service, portal::path, settingsInterface, QStringLiteral("Read"));
     request << appearanceGroup << colorSchemeKey;
     auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, &Appearance::onPortalColorSchemeRead);

@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include "DesktopPortal.h"
+
 #include <QAbstractItemView>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -20,8 +22,6 @@ namespace ostrel {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
@@ -122,7 +122,7 @@ QString predictedRequestPath(const QDBusConnection& bus, const QString& token)
 {
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    return portal::path + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
 QByteArray nulTerminated(const QString& path)
@@ -221,7 +221,7 @@ void FileChooser::askPortal(Request request)
         return;
     }
     auto message =
-        QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface, QStringLiteral("OpenFile"));
+        QDBusMessage::createMethodCall(portal::service, portal::path, chooserInterface, QStringLiteral("OpenFile"));
     message << portalParentWindow(request.window) << request.title << portalOptions(request, token);
     pending_.emplace(path, std::move(request));
     auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(message, portalReplyTimeoutMs), this);
@@ -266,7 +266,7 @@ void FileChooser::onPortalAccepted(QDBusPendingCallWatcher* call, const QString&
         const QDBusError::ErrorType error = reply.error().type();
         if (error == QDBusError::NoReply || error == QDBusError::Timeout)
             bus_.call(
-                QDBusMessage::createMethodCall(portalService, predictedPath, requestInterface, QStringLiteral("Close")),
+                QDBusMessage::createMethodCall(portal::service, predictedPath, requestInterface, QStringLiteral("Close")),
                 QDBus::NoBlock);
         const Request request = found->second;
         stopListening(predictedPath);
@@ -307,13 +307,13 @@ void FileChooser::onPortalResponse(uint response, const QVariantMap& results, co
 
 bool FileChooser::listenForResponse(const QString& requestPath)
 {
-    return bus_.connect(portalService, requestPath, requestInterface, QStringLiteral("Response"), this,
+    return bus_.connect(portal::service, requestPath, requestInterface, QStringLiteral("Response"), this,
                         SLOT(onPortalResponse(uint, QVariantMap, QDBusMessage)));
 }
 
 void FileChooser::stopListening(const QString& requestPath)
 {
-    bus_.disconnect(portalService, requestPath, requestInterface, QStringLiteral("Response"), this,
+    bus_.disconnect(portal::service, requestPath, requestInterface, QStringLiteral("Response"), this,
                     SLOT(onPortalResponse(uint, QVariantMap, QDBusMessage)));
 }
 
