@@ -1,8 +1,11 @@
 #include "BatchCommand.h"
 
-#include "queue/CompressionQueue.h"
+#include "engine/ImageCompressionEngine.h"
+#include "engine/ProcessRunner.h"
+#include "model/ThreadHandOver.h"
+#include "queue/BatchRun.h"
 
-#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <csignal>
 #include <cstdio>
@@ -12,12 +15,6 @@ namespace ostrel::cli {
 
 namespace {
 
-bool isFinished(const ItemStatus& status)
-{
-    return status.is(ItemStatus::Kind::completed) || status.is(ItemStatus::Kind::skipped)
-           || status.is(ItemStatus::Kind::failed);
-}
-
 // False when the text could not be written, e.g. because the reader of a pipe has gone.
 bool writeTo(std::FILE* stream, const std::string& text)
 {
@@ -25,48 +22,86 @@ bool writeTo(std::FILE* stream, const std::string& text)
     return std::fflush(stream) == 0 && written;
 }
 
-void warnAboutMissingPaths(const std::vector<std::filesystem::path>& paths)
-{
-    for (const auto& path : paths) {
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            writeTo(stderr, "ostrel-compress: no such file or folder: " + path.string() + "\n");
-    }
-}
-
 } // namespace
 
 BatchCommand::BatchCommand(Invocation invocation, QObject* parent)
-    : QObject(parent), invocation_(std::move(invocation)), queue_(std::make_unique<CompressionQueue>())
+    : QObject(parent), invocation_(std::move(invocation))
 {
     showsProgress_ = !invocation_.json && !invocation_.quiet && isatty(STDERR_FILENO);
-    connect(queue_.get(), &CompressionQueue::alertRaised, this, [this](const QString& message) { lastAlert_ = message; });
-    connect(queue_.get(), &CompressionQueue::isScanningChanged, this, [this] {
-        if (!queue_->isScanning())
-            scanFinished();
-    });
-    connect(queue_->itemModel(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                rowsChanged(topLeft.row(), bottomRight.row());
-            });
-    connect(queue_.get(), &CompressionQueue::progressChanged, this, &BatchCommand::progressChanged);
-    connect(queue_.get(), &CompressionQueue::isProcessingChanged, this, [this] {
-        if (!queue_->isProcessing())
-            runEnded();
-    });
-    connect(queue_.get(), &CompressionQueue::cancelledFilesSettled, this, [this] {
-        if (!queue_->isProcessing())
-            runEnded();
-    });
 }
 
-BatchCommand::~BatchCommand() = default;
+BatchCommand::~BatchCommand()
+{
+    stop_.request_stop();
+}
+
+std::optional<std::string> BatchCommand::prepare()
+{
+    std::string error;
+    if (invocation_.journal) {
+        journal_ = Journal::open(*invocation_.journal, optionsIdentity(invocation_.options), error);
+        if (!journal_)
+            return error;
+    }
+    std::unique_ptr<PathList> list;
+    if (invocation_.filesFrom) {
+        list = PathList::open(*invocation_.filesFrom, invocation_.nulSeparated, error);
+        if (!list)
+            return error;
+    }
+    feed_ = std::make_unique<FileFeed>(invocation_.paths, std::move(list), invocation_.shard, claims_);
+    return std::nullopt;
+}
 
 void BatchCommand::start()
 {
-    warnAboutMissingPaths(invocation_.paths);
-    queue_->options()->setValue(invocation_.options);
-    queue_->addURLs(invocation_.paths);
+    workersRunning_ = filesInFlightLimit(availableProcessorCount());
+    for (int i = 0; i < workersRunning_; ++i)
+        workers_.emplace_back([this, stop = stop_.get_token()] { work(stop); });
+}
+
+void BatchCommand::work(const std::stop_token& stop)
+{
+    while (auto file = feed_->next(stop)) {
+        Outcome outcome = compress(*file, stop);
+        ThreadHandOver::release();
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcome = std::move(outcome)] {
+                ThreadHandOver::acquire();
+                report(outcome);
+            },
+            Qt::QueuedConnection);
+    }
+    ImageCompressionEngine::releaseThreadResources();
+    QMetaObject::invokeMethod(this, &BatchCommand::workerEnded, Qt::QueuedConnection);
+}
+
+BatchCommand::Outcome BatchCommand::compress(const QueuedFile& file, const std::stop_token& stop)
+{
+    Outcome outcome{CompressionItem(file.url)};
+    outcome.item.relativeFolder = file.relativeFolder;
+    if (journal_) {
+        const auto stamp = fileStamp(file.url);
+        outcome.finishedEarlier = stamp && journal_->hasFinished(file.url, *stamp);
+        if (outcome.finishedEarlier)
+            return outcome;
+    }
+    // Only a file found by a scan may go below the output folder.
+    const CompressionOptions& options = invocation_.options;
+    const CompressionResult result =
+        file.relativeFolder.empty()
+            ? ImageCompressionEngine::shared().compress(file.url, options, stop, &claims_)
+            : ImageCompressionEngine::shared().compress(file.url, options.forFileFoundIn(file.relativeFolder), stop,
+                                                       &claims_);
+    applyResultToItem(outcome.item, result);
+    // The stamp the source has now: a replaced original is recorded as the result it became.
+    if (journal_ && result.kind != CompressionResult::Kind::cancelled) {
+        if (const auto stamp = fileStamp(file.url); !stamp || !journal_->record(outcome.item, *stamp))
+            std::fputs(("ostrel-compress: could not record " + file.url.string() + " in the journal\n").c_str(),
+                       stderr);
+    }
+    return outcome;
 }
 
 void BatchCommand::interrupt(int signalNumber)
@@ -74,59 +109,45 @@ void BatchCommand::interrupt(int signalNumber)
     if (done_ || interruptedBy_ != 0)
         return;
     interruptedBy_ = signalNumber;
-    if (queue_->isProcessing())
-        queue_->cancelCompression(); // runEnded follows through isProcessingChanged
-    else
-        finish(128 + signalNumber);
+    stop_.request_stop(); // runEnded follows when the last worker has stopped
 }
 
-void BatchCommand::scanFinished()
+void BatchCommand::report(const Outcome& outcome)
 {
-    if (done_ || interruptedBy_ != 0)
-        return;
-    if (queue_->itemCount() == 0) {
-        writeTo(stderr, "ostrel-compress: " + lastAlert_.toStdString() + "\n");
-        finish(1);
-        return;
+    const CompressionItem& item = outcome.item;
+    statistics_.add(item);
+    finishedEarlier_ += outcome.finishedEarlier ? 1 : 0;
+    const bool finishedNow = !item.status.is(ItemStatus::Kind::ready);
+    reported_ += finishedNow || outcome.finishedEarlier ? 1 : 0;
+    if (outcome.finishedEarlier) {
+        if (!invocation_.quiet)
+            writeOutput(finishedEarlierLine(item, invocation_.json));
+    } else if (invocation_.json) {
+        writeOutput(jsonLine(item)); // a file the interrupt stopped says "ready"
+    } else if (!invocation_.quiet && finishedNow) {
+        writeOutput(plainLine(item));
     }
-    queue_->startCompression(false);
-    if (!queue_->isProcessing()) {
-        writeTo(stderr, "ostrel-compress: " + lastAlert_.toStdString() + "\n");
-        finish(2);
-    }
-}
-
-void BatchCommand::rowsChanged(int firstRow, int lastRow)
-{
-    const auto& items = queue_->items();
-    for (int row = firstRow; row <= lastRow && row < static_cast<int>(items.size()); ++row) {
-        const CompressionItem& item = items[static_cast<std::size_t>(row)];
-        if (!isFinished(item.status) || !reported_.insert(item.id.toString()).second)
-            continue;
-        if (invocation_.json)
-            writeOutput(jsonLine(item));
-        else if (!invocation_.quiet)
-            writeOutput(plainLine(item));
+    if (showsProgress_ && !done_) {
+        const int found = feed_->handedOut();
+        writeProgress(progressLine(reported_, found, found > 0 ? static_cast<double>(reported_) / found : 0,
+                                   statistics_.totalSavingsBytes()));
     }
 }
 
-void BatchCommand::progressChanged()
+void BatchCommand::workerEnded()
 {
-    if (!showsProgress_ || !queue_->isProcessing())
-        return;
-    writeProgress(progressLine(static_cast<int>(reported_.size()), queue_->itemCount(), queue_->progress(),
-                               queue_->totalSavingsBytes()));
+    if (--workersRunning_ == 0)
+        runEnded();
 }
 
 void BatchCommand::runEnded()
 {
-    // A cancelled file may still be written; the report waits for it to say what is on disk.
-    if (done_ || queue_->hasCancelledFilesInFlight())
+    if (done_)
         return;
-    if (interruptedBy_ != 0 && invocation_.json) {
-        for (const CompressionItem& item : queue_->items())
-            if (!isFinished(item.status))
-                writeOutput(jsonLine(item));
+    if (interruptedBy_ == 0 && !feed_->foundAny()) {
+        writeTo(stderr, "ostrel-compress: " + std::string(noSupportedImagesMessage) + "\n");
+        finish(1);
+        return;
     }
     const RunTotals runTotals = totals();
     writeOutput(invocation_.json ? jsonSummary(runTotals) : plainSummary(runTotals));
@@ -142,16 +163,8 @@ void BatchCommand::finish(int exitStatus)
 {
     done_ = true;
     clearProgress();
-    // Called from inside the queue's own notifications: let them return before the queue goes.
-    // Destroying it waits for the files still in flight to stop, so nothing half-written or
-    // temporary is left behind when the process exits.
-    QMetaObject::invokeMethod(
-        this,
-        [this, exitStatus] {
-            queue_.reset();
-            Q_EMIT finished(exitStatus);
-        },
-        Qt::QueuedConnection);
+    workers_.clear(); // each has posted its last call: joining waits only for its last instructions
+    QMetaObject::invokeMethod(this, [this, exitStatus] { Q_EMIT finished(exitStatus); }, Qt::QueuedConnection);
 }
 
 void BatchCommand::writeOutput(const std::string& text)
@@ -160,7 +173,7 @@ void BatchCommand::writeOutput(const std::string& text)
     if (outputClosed_ || writeTo(stdout, text))
         return;
     // Nobody reads the report any more (e.g. "| head -1"): stop the run as Ctrl-C would. From the
-    // event loop: this write may come from inside the queue's own notifications.
+    // event loop: this write may come from inside a report.
     outputClosed_ = true;
     QMetaObject::invokeMethod(this, [this] { interrupt(SIGPIPE); }, Qt::QueuedConnection);
 }
@@ -182,13 +195,13 @@ void BatchCommand::clearProgress()
 RunTotals BatchCommand::totals() const
 {
     RunTotals totals;
-    totals.compressed = queue_->completedCount();
-    totals.skipped = queue_->skippedCount();
-    totals.failed = queue_->failedCount();
-    totals.originalBytes = queue_->totalOriginalBytes();
-    totals.compressedBytes = queue_->totalCompressedBytes();
-    totals.savedBytes = queue_->totalSavingsBytes();
-    totals.savedPercentage = queue_->overallSavingsPercentage();
+    totals.compressed = statistics_.completedCount;
+    totals.skipped = statistics_.skippedCount + finishedEarlier_;
+    totals.failed = statistics_.failedCount;
+    totals.originalBytes = statistics_.totalOriginalBytes;
+    totals.compressedBytes = statistics_.totalCompressedBytes;
+    totals.savedBytes = statistics_.totalSavingsBytes();
+    totals.savedPercentage = statistics_.overallSavingsPercentage();
     return totals;
 }
 

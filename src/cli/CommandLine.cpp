@@ -53,6 +53,11 @@ const ValueOption valueOptions[] = {
     {"max-width", "Scale down to at most N pixels wide; with --max-height, fit inside the box.", "N"},
     {"max-height", "Scale down to at most N pixels high; with --max-width, fit inside the box.", "N"},
     {"scale", "Scale down to P percent, 1-100.", "P"},
+    {"files-from", "Take the files listed in FILE, one a line, in that order; - reads standard input.", "FILE"},
+    {"journal", "Record each finished file in FILE; a later run with the same journal and options skips the files "
+                "it shows finished and unchanged.", "FILE"},
+    {"shard", "Take only part K of N (0 <= K < N) of the files, chosen by their path below the folder given; "
+              "N runs with K = 0 ... N-1 take every file once.", "K/N"},
 };
 
 const FlagOption flagOptions[] = {
@@ -76,6 +81,7 @@ const FlagOption flagOptions[] = {
     {"keep-dates", "Give each result the modification and access times of its original."},
     {"keep-folders", "With --out: files found in a folder keep their place below it under the output folder."},
     {"trash-originals", "With --overwrite-originals: move each original to the Trash before its result takes its place."},
+    {"null", "With --files-from: the list is separated by NUL bytes (find -print0)."},
     {"json", "Print one JSON object per file as it finishes, then a summary object."},
     {"quiet", "Print only the summary."},
 };
@@ -293,6 +299,26 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
     applyDependentSwitch(parser, options.trashOriginals, "trash-originals", "overwrite-originals");
 }
 
+void applyLargeRunOptions(const QCommandLineParser& parser, Invocation& invocation)
+{
+    if (parser.isSet("files-from")) {
+        if (!invocation.paths.empty())
+            throw UsageError("--files-from takes the place of PATH arguments");
+        invocation.filesFrom = pathFromText(parser.value("files-from"));
+    } else if (invocation.paths.empty()) {
+        throw UsageError("no files or folders given (see --help)");
+    }
+    applyDependentSwitch(parser, invocation.nulSeparated, "null", "files-from");
+    if (parser.isSet("journal"))
+        invocation.journal = std::filesystem::absolute(pathFromText(parser.value("journal")));
+    if (parser.isSet("shard")) {
+        invocation.shard = parseShard(parser.value("shard").toStdString());
+        if (!invocation.shard)
+            throw UsageError("--shard takes K/N with 0 <= K < N, e.g. 0/4 (not \"" + parser.value("shard").toStdString()
+                             + "\")");
+    }
+}
+
 void addOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(usageSummary);
@@ -331,8 +357,7 @@ ParseOutcome parseCommandLine(const QStringList& arguments)
         invocation.quiet = parser.isSet("quiet");
         for (const QString& path : parser.positionalArguments())
             invocation.paths.push_back(std::filesystem::absolute(pathFromText(path)));
-        if (invocation.paths.empty())
-            throw UsageError("no files or folders given (see --help)");
+        applyLargeRunOptions(parser, invocation);
         return {std::move(invocation), {}, {}};
     } catch (const UsageError& error) {
         return {std::nullopt, {}, error.message};

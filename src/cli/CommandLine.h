@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shard.h"
+
 #include "model/CompressionOptions.h"
 
 #include <QStringList>
@@ -15,6 +17,11 @@ namespace ostrel::cli {
 struct Invocation {
     CompressionOptions options;
     std::vector<std::filesystem::path> paths;
+    // A list of paths to take instead ("-": standard input), one a line or NUL-separated.
+    std::optional<std::filesystem::path> filesFrom;
+    bool nulSeparated = false;
+    std::optional<std::filesystem::path> journal;
+    std::optional<Shard> shard;
     bool json = false;
     bool quiet = false;
 };

@@ -42,27 +42,6 @@ void appendEscapedUnit(std::string& json, unsigned unit)
         json += hex[(unit >> shift) & 0xF];
 }
 
-// A JSON string that keeps every byte: well-formed UTF-8 as it is, any other byte of a file name as
-// the escaped lone surrogate U+DC80–U+DCFF (Python reads it back with os.fsencode).
-std::string jsonString(std::string_view bytes)
-{
-    std::string json = "\"";
-    while (!bytes.empty()) {
-        const auto byte = static_cast<unsigned char>(bytes[0]);
-        const std::size_t length = utf8SequenceLength(bytes);
-        if (length == 0)
-            appendEscapedUnit(json, 0xDC00 + byte);
-        else if (byte == '"' || byte == '\\')
-            json += {'\\', static_cast<char>(byte)};
-        else if (byte < 0x20)
-            appendEscapedUnit(json, byte);
-        else
-            json.append(bytes.substr(0, length));
-        bytes.remove_prefix(std::max<std::size_t>(length, 1));
-    }
-    return json + "\"";
-}
-
 // One JSON object on one line, its members in the order given.
 class JsonLine {
 public:
@@ -93,6 +72,25 @@ std::string noteText(const CompressionItem& item)
 }
 
 } // namespace
+
+std::string jsonString(std::string_view bytes)
+{
+    std::string json = "\"";
+    while (!bytes.empty()) {
+        const auto byte = static_cast<unsigned char>(bytes[0]);
+        const std::size_t length = utf8SequenceLength(bytes);
+        if (length == 0)
+            appendEscapedUnit(json, 0xDC00 + byte);
+        else if (byte == '"' || byte == '\\')
+            json += {'\\', static_cast<char>(byte)};
+        else if (byte < 0x20)
+            appendEscapedUnit(json, byte);
+        else
+            json.append(bytes.substr(0, length));
+        bytes.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return json + "\"";
+}
 
 std::string plainLine(const CompressionItem& item)
 {
@@ -131,6 +129,19 @@ std::string jsonLine(const CompressionItem& item)
     if (item.status.is(ItemStatus::Kind::completed) && item.resizedDimensions)
         line.number("width", item.resizedDimensions->width).number("height", item.resizedDimensions->height);
     return line.end();
+}
+
+std::string finishedEarlierLine(const CompressionItem& item, bool json)
+{
+    static constexpr std::string_view reason = "Finished in an earlier run (journal).";
+    if (!json)
+        return "skipped     " + item.url.string() + "  " + std::string(reason) + "\n";
+    return JsonLine()
+        .text("file", item.url.native())
+        .text("status", "skipped")
+        .number("originalSize", item.originalSize)
+        .text("reason", reason)
+        .end();
 }
 
 std::string plainSummary(const RunTotals& totals)

@@ -45,6 +45,10 @@ int main(int argc, char* argv[])
 
     SignalForwarder signalForwarder;
     BatchCommand command(std::move(*parsed.invocation));
+    if (auto error = command.prepare()) {
+        std::fprintf(stderr, "ostrel-compress: %s\n", error->c_str());
+        return 2;
+    }
     QObject::connect(&signalForwarder, &SignalForwarder::received, &command, &BatchCommand::interrupt);
     QObject::connect(&command, &BatchCommand::finished, &application, [](int status) { QCoreApplication::exit(status); },
                      Qt::QueuedConnection);

@@ -37,9 +37,19 @@ private:
 
 DestinationClaims::DestinationClaims(const std::vector<fs::path>& queuedSources)
 {
+    addSources(queuedSources);
+}
+
+void DestinationClaims::addSources(const std::vector<fs::path>& queuedSources)
+{
     EntryKeys keys; // a batch has few folders and many files: each folder is resolved once
+    std::vector<std::string> added;
+    added.reserve(queuedSources.size());
     for (const fs::path& source : queuedSources)
-        sources_.insert(keys.of(source));
+        added.push_back(keys.of(source));
+    std::lock_guard lock(mutex_);
+    for (std::string& key : added)
+        sources_.insert(std::move(key));
 }
 
 std::optional<SkipKind> DestinationClaims::conflict(const fs::path& destination, const fs::path& source) const

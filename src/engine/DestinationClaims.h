@@ -20,6 +20,8 @@ namespace ostrel {
 class DestinationClaims {
 public:
     explicit DestinationClaims(const std::vector<std::filesystem::path>& queuedSources);
+    // Protects more originals: a run that streams its files adds each batch before it starts any of them.
+    void addSources(const std::vector<std::filesystem::path>& queuedSources);
     DestinationClaims(const DestinationClaims&) = delete;
     DestinationClaims& operator=(const DestinationClaims&) = delete;
 

@@ -11,11 +11,13 @@
 
 namespace ostrel {
 
-namespace {
+int filesInFlightLimit(int processorCount)
+{
+    constexpr int maxFilesInFlight = 4;
+    return std::clamp(processorCount, 1, maxFilesInFlight);
+}
 
-constexpr int maxFilesInFlight = 4;
-
-void applyToItem(CompressionItem& item, const CompressionResult& result)
+void applyResultToItem(CompressionItem& item, const CompressionResult& result)
 {
     item.losslessPass = result.lossless;
     switch (result.kind) {
@@ -38,8 +40,6 @@ void applyToItem(CompressionItem& item, const CompressionResult& result)
         break;
     }
 }
-
-} // namespace
 
 BatchRun::BatchRun(CompressionItemListModel& rows, QObject* parent)
     : QObject(parent),
@@ -66,11 +66,6 @@ void BatchRun::setCompressor(Compressor compressor)
 void BatchRun::setProcessorCount(std::function<int()> processorCount)
 {
     processorCount_ = std::move(processorCount);
-}
-
-int BatchRun::filesInFlightLimit() const
-{
-    return std::clamp(processorCount_(), 1, maxFilesInFlight);
 }
 
 void BatchRun::setProgress(double progress)
@@ -109,7 +104,8 @@ void BatchRun::start(const CompressionOptions& options)
 
 void BatchRun::fillFreeSlots()
 {
-    while (current_ && current_->nextIndex < current_->pending.size() && workersBusy_ < filesInFlightLimit())
+    const int limit = filesInFlightLimit(processorCount_());
+    while (current_ && current_->nextIndex < current_->pending.size() && workersBusy_ < limit)
         startFile(current_->pending[current_->nextIndex++]);
 }
 
@@ -159,7 +155,7 @@ void BatchRun::applyResult(const Uuid& runID, const Uuid& itemID, const Compress
     } else {
         ++run.processed;
         if (row)
-            updateRow(*row, [&](CompressionItem& item) { applyToItem(item, result); });
+            updateRow(*row, [&](CompressionItem& item) { applyResultToItem(item, result); });
         setProgress(static_cast<double>(run.processed) / static_cast<double>(run.pending.size()));
     }
     fillFreeSlots();
@@ -175,7 +171,7 @@ void BatchRun::applyLateResult(const Uuid& itemID, const CompressionResult& resu
     // cancelled file is the cancel's doing, and the row stays ready.
     if (result.kind == CompressionResult::Kind::success) {
         if (auto row = rows_.findRow(itemID))
-            updateRow(*row, [&](CompressionItem& item) { applyToItem(item, result); });
+            updateRow(*row, [&](CompressionItem& item) { applyResultToItem(item, result); });
     }
     if (cancelledFilesInFlight_.empty())
         Q_EMIT cancelledFilesSettled();

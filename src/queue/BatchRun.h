@@ -21,6 +21,11 @@
 
 namespace ostrel {
 
+// How many files a run compresses at once on this many CPUs.
+int filesInFlightLimit(int processorCount);
+// Writes one file's outcome into its item; a cancelled outcome leaves it as it is.
+void applyResultToItem(CompressionItem& item, const CompressionResult& result);
+
 // The batch run over the queue's rows: takes the ready rows, compresses them on worker threads with
 // at most `filesInFlightLimit()` encodes at once, and writes each result into its row. A cancelled
 // run's files that are still winding down keep their slots until they report back, so a run started
@@ -84,7 +89,6 @@ private:
         std::shared_ptr<DestinationClaims> claims;
     };
 
-    int filesInFlightLimit() const;
     // Starts pending files while the run has any and a slot is free.
     void fillFreeSlots();
     void startFile(const PendingFile& file);

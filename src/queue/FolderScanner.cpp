@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
@@ -50,46 +51,30 @@ fs::path folderBelow(const fs::path& root, const fs::path& file)
     return relative == "." ? fs::path() : relative;
 }
 
-// Depth-first, entries in the order the file system yields them. Hidden entries and package contents
-// are skipped; symbolic links are neither accepted nor followed, so link cycles cannot trap the walk.
-// A folder that cannot be read, or stops being readable, is passed over without ending the walk.
-void collectFromFolder(const fs::path& root, std::vector<FoundImage>& accepted, const std::stop_token& stop)
+// The image files lying directly in `folder` go to `images`, its subfolders to `subfolders`, each in the
+// order the file system yields them. Hidden entries and packages are skipped; symbolic links are neither
+// accepted nor followed, so link cycles cannot trap a walk. A folder that cannot be read, or stops
+// being readable, yields what was read of it.
+void listFolder(const fs::path& root, const fs::path& folder, std::vector<FoundImage>& images,
+                std::vector<fs::path>& subfolders)
 {
     constexpr auto options = fs::directory_options::skip_permission_denied;
     std::error_code error;
-    std::vector<fs::directory_iterator> folders;
-    folders.emplace_back(root, options, error);
-    if (error)
-        return;
-    while (!folders.empty() && !stop.stop_requested()) {
-        fs::directory_iterator& current = folders.back();
-        if (current == fs::directory_iterator()) {
-            folders.pop_back();
-            continue;
-        }
-        const fs::directory_entry entry = *current;
-        if (current.increment(error); error) {
-            current = fs::directory_iterator();
-            error.clear();
-        }
+    for (fs::directory_iterator entries(folder, options, error); !error && entries != fs::directory_iterator();
+         entries.increment(error)) {
+        const fs::directory_entry& entry = *entries;
         if (isHidden(entry.path()))
             continue;
         // The entry's own type comes with the listing; asking for it costs no extra system call.
-        const bool isLink = entry.is_symlink(error);
-        if (isLink || error) {
-            error.clear();
-        } else if (entry.is_directory(error)) {
-            if (isPackage(entry.path()))
-                continue;
-            fs::directory_iterator contents(entry.path(), options, error);
-            if (error)
-                error.clear();
-            else
-                folders.push_back(std::move(contents));
-        } else if (!error && entry.is_regular_file(error) && hasSupportedExtension(entry.path())) {
-            accepted.push_back({entry.path(), folderBelow(root, entry.path())});
+        std::error_code typeError;
+        if (entry.is_symlink(typeError) || typeError)
+            continue;
+        if (entry.is_directory(typeError)) {
+            if (!isPackage(entry.path()))
+                subfolders.push_back(entry.path());
+        } else if (!typeError && entry.is_regular_file(typeError) && hasSupportedExtension(entry.path())) {
+            images.push_back({entry.path(), folderBelow(root, entry.path())});
         }
-        error.clear();
     }
 }
 
@@ -106,18 +91,9 @@ std::vector<fs::path> FolderScanner::collectSupportedImageURLs(const std::vector
 std::vector<FoundImage> FolderScanner::collectSupportedImages(const std::vector<fs::path>& urls, std::stop_token stop)
 {
     std::vector<FoundImage> accepted;
-    for (const fs::path& url : urls) {
-        if (stop.stop_requested())
-            break;
-        std::error_code error;
-        const fs::file_status status = fs::status(url, error);
-        if (error || !fs::exists(status))
-            continue;
-        if (fs::is_directory(status))
-            collectFromFolder(url, accepted, stop);
-        else if (hasSupportedExtension(url))
-            accepted.push_back({url, {}});
-    }
+    ImageWalk walk(urls);
+    for (std::vector<FoundImage> batch; walk.next(batch, stop);)
+        std::move(batch.begin(), batch.end(), std::back_inserter(accepted));
     return accepted;
 }
 
@@ -134,6 +110,50 @@ ScannedRows FolderScanner::scanForRows(const std::vector<fs::path>& urls, std::s
         rows.paths.push_back(std::move(path));
     }
     return rows;
+}
+
+ImageWalk::ImageWalk(std::vector<fs::path> urls) : urls_(std::move(urls)) {}
+
+ImageWalk::~ImageWalk() = default;
+
+bool ImageWalk::next(std::vector<FoundImage>& batch, const std::stop_token& stop)
+{
+    batch.clear();
+    while (!stop.stop_requested()) {
+        if (nextFromFolders(batch, stop))
+            return true;
+        if (nextURL_ >= urls_.size())
+            return false;
+        const fs::path& url = urls_[nextURL_++];
+        std::error_code error;
+        const fs::file_status status = fs::status(url, error);
+        if (error || !fs::exists(status))
+            continue;
+        if (fs::is_directory(status)) {
+            root_ = url;
+            folders_.push_back(url);
+        } else if (hasSupportedExtension(url)) {
+            batch.push_back({url, {}});
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ImageWalk::nextFromFolders(std::vector<FoundImage>& batch, const std::stop_token& stop)
+{
+    std::vector<fs::path> subfolders;
+    while (!folders_.empty() && !stop.stop_requested()) {
+        const fs::path folder = std::move(folders_.back());
+        folders_.pop_back();
+        subfolders.clear();
+        listFolder(root_, folder, batch, subfolders);
+        // Depth-first, subfolders in the order they were listed.
+        std::move(subfolders.rbegin(), subfolders.rend(), std::back_inserter(folders_));
+        if (!batch.empty())
+            return true;
+    }
+    return false;
 }
 
 } // namespace ostrel

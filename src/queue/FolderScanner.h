@@ -2,9 +2,11 @@
 
 #include "model/CompressionItem.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ostrel {
@@ -16,9 +18,35 @@ struct ScannedRows {
     std::vector<std::string> paths;
 };
 
+// What a scan that found nothing says.
+inline constexpr std::string_view noSupportedImagesMessage =
+    "No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.";
+
 struct FoundImage {
     std::filesystem::path url;
     std::filesystem::path relativeFolder;
+};
+
+// The supported image files at and below chosen paths, a batch at a time: one file given by itself, or
+// the files lying directly in one folder of a scan. A caller can act on a batch before the walk goes on,
+// so a long scan needs no memory beyond the folders still open. Not thread-safe.
+class ImageWalk {
+public:
+    explicit ImageWalk(std::vector<std::filesystem::path> urls);
+    ImageWalk(const ImageWalk&) = delete;
+    ImageWalk& operator=(const ImageWalk&) = delete;
+    ~ImageWalk();
+
+    // Replaces `batch` with the next non-empty batch; false when the walk is over or stopped.
+    bool next(std::vector<FoundImage>& batch, const std::stop_token& stop = {});
+
+private:
+    bool nextFromFolders(std::vector<FoundImage>& batch, const std::stop_token& stop);
+
+    std::vector<std::filesystem::path> urls_;
+    std::size_t nextURL_ = 0;
+    std::filesystem::path root_;
+    std::vector<std::filesystem::path> folders_; // still to list, below root_
 };
 
 // Finds the supported image files at and below chosen paths. Plain C++, safe on any thread.

@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString noSupportedFilesMessage =
-    QStringLiteral("No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.");
-
 std::vector<fs::path> localFiles(const QList<QUrl>& urls)
 {
     std::vector<fs::path> paths;
@@ -85,7 +82,7 @@ void CompressionQueue::mergeScannedRows(ScannedRows scanned)
 void CompressionQueue::appendNewRows(ScannedRows scanned)
 {
     if (scanned.items.empty()) {
-        Q_EMIT alertRaised(noSupportedFilesMessage);
+        Q_EMIT alertRaised(QString::fromUtf8(noSupportedImagesMessage.data(), noSupportedImagesMessage.size()));
         return;
     }
     // Against the rows present now, so overlapping intakes of the same files still add each once.

@@ -31,6 +31,14 @@ struct CliRun {
     QString err;
 };
 
+std::vector<QJsonObject> jsonObjects(const QString& output)
+{
+    std::vector<QJsonObject> objects;
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts))
+        objects.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
+    return objects;
+}
+
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -89,14 +97,6 @@ protected:
 
     static QString arg(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-    static std::vector<QJsonObject> jsonObjects(const QString& output)
-    {
-        std::vector<QJsonObject> objects;
-        for (const QString& line : output.split('\n', Qt::SkipEmptyParts))
-            objects.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
-        return objects;
-    }
-
     QTemporaryDir work_;
     std::vector<std::pair<QString, QString>> extraEnvironment_;
 };
@@ -136,6 +136,17 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         {{"--name", "original", "--no-overwrite", file},
          "Saving to the original folder with the original filename requires 'Overwrite existing files' or a "
          "suffix/prefix."},
+        {{"--shard", "4/4", file}, "--shard takes K/N with 0 <= K < N"},
+        {{"--shard", "-1/2", file}, "--shard takes K/N"},
+        {{"--shard", "1/0", file}, "--shard takes K/N"},
+        {{"--shard", "1", file}, "--shard takes K/N"},
+        {{"--shard", "a/b", file}, "--shard takes K/N"},
+        {{"--shard", "1/2x", file}, "--shard takes K/N"},
+        {{"--null", file}, "--null needs --files-from"},
+        {{"--files-from", "-", file}, "--files-from takes the place of PATH arguments"},
+        {{"--files-from", arg(root() / "no-list")}, "cannot read the list"},
+        {{"--journal", arg(root() / "missing" / "journal"), file}, "cannot use the journal"},
+        {{"--journal", "/proc/version", file}, "cannot use the journal /proc/version"},
     };
     for (const Row& row : rows) {
         const CliRun run = runCli(row.arguments);
@@ -548,6 +559,187 @@ TEST_F(CliTest, ClosedOutput_EndsTheRunLikeAnInterruptInsteadOfDyingOfSigpipe)
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "killed by signal " << process->exitCode();
     EXPECT_EQ(process->exitCode(), 128 + SIGPIPE);
     EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+// Files named by each JSON line of a run (the summary left out), by path.
+std::multiset<std::string> reportedFiles(const QString& output, const char* status = nullptr)
+{
+    std::multiset<std::string> files;
+    for (const QJsonObject& object : jsonObjects(output))
+        if (object.contains("file") && (!status || object["status"] == status))
+            files.insert(object["file"].toString().toStdString());
+    return files;
+}
+
+TEST_F(CliTest, Shards_TogetherTakeEveryFileOnceInEvenPartsThatStayWhenTheLibraryMoves)
+{
+    // Files that are not images fail at once: enough to see which shard takes which file.
+    const fs::path library = root() / "mnt-a" / "library";
+    std::set<std::string> all;
+    for (int folder = 0; folder < 8; ++folder)
+        for (int file = 0; file < 25; ++file) {
+            const fs::path relative = fs::path("f" + std::to_string(folder)) / ("IMG_" + std::to_string(file) + ".jpg");
+            fs::create_directories((library / relative).parent_path());
+            std::ofstream(library / relative) << "not an image";
+            all.insert(relative.string());
+        }
+    constexpr int shards = 4;
+    const auto shardFiles = [&](const fs::path& at, int index) {
+        const CliRun run = runCli({"--json", "--shard", QString("%1/%2").arg(index).arg(shards), arg(at)});
+        std::set<std::string> files;
+        for (const std::string& file : reportedFiles(run.out))
+            files.insert(fs::path(file).lexically_relative(at).string());
+        return files;
+    };
+
+    std::vector<std::set<std::string>> parts;
+    std::multiset<std::string> union_;
+    for (int index = 0; index < shards; ++index) {
+        parts.push_back(shardFiles(library, index));
+        union_.insert(parts.back().begin(), parts.back().end());
+        EXPECT_GT(parts.back().size(), all.size() / shards * 3 / 5) << "shard " << index;
+        EXPECT_LT(parts.back().size(), all.size() / shards * 7 / 5) << "shard " << index;
+    }
+    EXPECT_EQ(union_, std::multiset<std::string>(all.begin(), all.end())) << "every file in exactly one shard";
+
+    // The same library mounted elsewhere, deeper: each shard takes the same files.
+    const fs::path moved = root() / "elsewhere" / "deeper" / "library";
+    fs::create_directories(moved.parent_path());
+    fs::rename(library, moved);
+    for (int index = 0; index < shards; ++index)
+        EXPECT_EQ(shardFiles(moved, index), parts[static_cast<std::size_t>(index)]) << "shard " << index;
+}
+
+// The journal's lines, each parsed; a line that is not JSON comes back as an empty object.
+std::vector<QJsonObject> journalLines(const fs::path& journal)
+{
+    std::ifstream stream(journal);
+    std::vector<QJsonObject> lines;
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    return lines;
+}
+
+TEST_F(CliTest, Journal_RunKilledPartWayThenRunAgain_CompressesEachFileOnceAndLeavesNoTemporaryFile)
+{
+    std::set<std::string> all;
+    for (int i = 0; i < 8; ++i) {
+        writeImage(input() / ("big" + std::to_string(i) + ".png"), 900, 700);
+        all.insert((input() / ("big" + std::to_string(i) + ".png")).string());
+    }
+    const fs::path out = root() / "out";
+    const fs::path journal = root() / "journal.jsonl";
+    fs::create_directories(out);
+    const QStringList arguments{"--json", "--speed", "1", "--journal", arg(journal), "--out", arg(out), arg(input())};
+
+    std::unique_ptr<QProcess> killed(startCli(arguments));
+    QByteArray output;
+    while (!output.contains('\n') && killed->waitForReadyRead(-1))
+        output += killed->readAllStandardOutput();
+    ::kill(static_cast<pid_t>(killed->processId()), SIGKILL);
+    ASSERT_TRUE(killed->waitForFinished(-1));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+    std::set<std::string> recordedBeforeKill;
+    for (const QJsonObject& line : journalLines(journal))
+        recordedBeforeKill.insert(line["file"].toString().toStdString());
+    ASSERT_FALSE(recordedBeforeKill.empty()) << "a file was reported, so it was recorded first";
+
+    const CliRun resumed = runCli(arguments);
+
+    EXPECT_EQ(resumed.exitStatus, 0) << resumed.err.toStdString();
+    const auto skipped = reportedFiles(resumed.out, "skipped");
+    EXPECT_EQ(std::set<std::string>(skipped.begin(), skipped.end()), recordedBeforeKill);
+    for (const QJsonObject& object : jsonObjects(resumed.out))
+        if (object["status"] == "skipped")
+            EXPECT_EQ(object["reason"].toString(), "Finished in an earlier run (journal).");
+    std::multiset<std::string> completedInJournal;
+    for (const QJsonObject& line : journalLines(journal)) {
+        EXPECT_EQ(line["outcome"].toString(), "completed") << "every line whole, nothing failed";
+        completedInJournal.insert(line["file"].toString().toStdString());
+    }
+    EXPECT_EQ(completedInJournal, std::multiset<std::string>(all.begin(), all.end())) << "each file once";
+    for (const auto& entry : fs::directory_iterator(out)) {
+        EXPECT_NO_THROW(VImage::new_from_file(entry.path().c_str()).avg()) << entry.path();
+        EXPECT_TRUE(entry.path().filename().string().ends_with("-min.png")) << entry.path();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 8);
+    EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+TEST_F(CliTest, Journal_DamagedLastLineIsIgnoredWhileOtherOptionsAndChangedFilesAreRedone)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.png"})
+        writeImage(input() / name, 80, 60);
+    const fs::path journal = root() / "journal.jsonl";
+    const auto run = [&](const QStringList& options) {
+        return runCli(QStringList{"--json", "--no-skip-if-larger", "--journal", arg(journal)} + options
+                      + QStringList{arg(input())});
+    };
+    ASSERT_EQ(run({}).exitStatus, 0);
+    // A run that died while writing its last line.
+    std::ofstream(journal, std::ios::app) << R"({"file":")" << (input() / "a.jpg").string() << R"(","size":1)";
+    writeImage(input() / "b.jpg", 96, 60); // changed since
+
+    struct Step {
+        const char* name;
+        QStringList options;
+        std::set<std::string> compressed; // the rest skipped as finished earlier
+    };
+    const Step steps[] = {
+        {"damaged tail ignored, changed file redone", {}, {"b.jpg"}},
+        {"same options again", {}, {}},
+        {"other options redo every file", {"--quality", "50"}, {"a.jpg", "b.jpg", "c.png"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CliRun result = run(step.options);
+        EXPECT_EQ(result.exitStatus, 0) << result.err.toStdString();
+        std::set<std::string> compressed;
+        for (const std::string& file : reportedFiles(result.out, "completed"))
+            compressed.insert(fs::path(file).filename().string());
+        EXPECT_EQ(compressed, step.compressed) << result.out.toStdString();
+        EXPECT_EQ(reportedFiles(result.out, "skipped").size(), 3 - step.compressed.size()) << result.out.toStdString();
+    }
+    for (const QJsonObject& line : journalLines(journal))
+        EXPECT_FALSE(line.isEmpty()) << "the damaged line was cut off before appending";
+}
+
+TEST_F(CliTest, FilesFrom_TakesExactlyTheListedFilesInOrder_FromAFileNulSeparatedOrStandardInput)
+{
+    // Names with a space; the NUL-separated list also holds a name with a line break.
+    writeImage(input() / "b one.jpg", 40, 30);
+    writeImage(input() / "a.png", 40, 30);
+    writeImage(input() / "line\nbreak.jpg", 40, 30);
+    writeImage(input() / "not listed.jpg", 40, 30);
+    const std::string newlineList = "in/b one.jpg\n\nin/a.png\n";
+    const std::string nulList = std::string("in/line\nbreak.jpg") + '\0' + "in/b one.jpg" + '\0' + "in/a.png" + '\0';
+    std::ofstream(root() / "list.txt") << newlineList;
+    std::ofstream(root() / "list0", std::ios::binary) << nulList;
+    struct Case {
+        const char* name;
+        const char* script; // one CPU, so files are reported in the order they were queued
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"lines from a file", R"(taskset -c 0 "$0" --json --files-from list.txt)", {"b one.jpg", "a.png"}},
+        {"NUL-separated", R"(taskset -c 0 "$0" --json --files-from list0 --null)", {"line\nbreak.jpg", "b one.jpg", "a.png"}},
+        {"standard input", R"(cat list.txt | taskset -c 0 "$0" --json --files-from -)", {"b one.jpg", "a.png"}},
+        {"standard input, NUL-separated", R"(cat list0 | taskset -c 0 "$0" --json --null --files-from -)",
+         {"line\nbreak.jpg", "b one.jpg", "a.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = runCliInShell(c.script);
+        EXPECT_EQ(run.exitStatus, 0) << run.err.toStdString();
+        std::vector<std::string> files;
+        for (const QJsonObject& object : jsonObjects(run.out))
+            if (object.contains("file"))
+                files.push_back(fs::path(object["file"].toString().toStdString()).filename().string());
+        EXPECT_EQ(files, c.expected) << run.out.toStdString();
+        for (const auto& entry : fs::directory_iterator(input()))
+            if (entry.path().filename().string().find("-min.") != std::string::npos)
+                fs::remove(entry.path());
+    }
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,147 @@
+#include "FileFeed.h"
+
+#include "engine/DestinationClaims.h"
+#include "model/CompressionItem.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <cerrno>
+
+namespace ostrel::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files of a list protected together: a folder's files are listed together by find and fd.
+constexpr std::size_t listBlock = 4096;
+
+} // namespace
+
+std::unique_ptr<PathList> PathList::open(const fs::path& file, bool nulSeparated, std::string& error)
+{
+    const char separator = nulSeparated ? '\0' : '\n';
+    if (file == "-")
+        return std::unique_ptr<PathList>(new PathList(stdin, false, separator));
+    std::FILE* stream = std::fopen(file.c_str(), "re");
+    if (!stream) {
+        error = "cannot read the list " + file.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    return std::unique_ptr<PathList>(new PathList(stream, true, separator));
+}
+
+PathList::PathList(std::FILE* stream, bool ownsStream, char separator)
+    : stream_(stream), ownsStream_(ownsStream), separator_(separator)
+{
+}
+
+PathList::~PathList()
+{
+    std::free(buffer_);
+    if (ownsStream_)
+        std::fclose(stream_);
+}
+
+std::optional<std::string> PathList::next()
+{
+    for (ssize_t length; (length = ::getdelim(&buffer_, &capacity_, separator_, stream_)) > 0;) {
+        std::string entry(buffer_, static_cast<std::size_t>(length));
+        if (entry.back() == separator_)
+            entry.pop_back();
+        if (!entry.empty())
+            return entry;
+    }
+    return std::nullopt;
+}
+
+FileFeed::FileFeed(std::vector<fs::path> paths, std::unique_ptr<PathList> list, std::optional<Shard> shard,
+                   DestinationClaims& claims)
+    : paths_(std::move(paths)), list_(std::move(list)), shard_(shard), claims_(claims)
+{
+}
+
+FileFeed::~FileFeed() = default;
+
+std::optional<QueuedFile> FileFeed::next(const std::stop_token& stop)
+{
+    std::lock_guard lock(mutex_);
+    while (pending_.empty())
+        if (stop.stop_requested() || !refill(stop))
+            return std::nullopt;
+    QueuedFile file = std::move(pending_.front());
+    pending_.pop_front();
+    ++handedOut_;
+    return file;
+}
+
+std::optional<FileFeed::Source> FileFeed::nextSource()
+{
+    Source source;
+    if (nextPath_ < paths_.size()) {
+        source.url = paths_[nextPath_++];
+    } else if (auto entry = list_ ? list_->next() : std::nullopt) {
+        source.url = fs::absolute(*entry);
+        source.keyBase = fs::path(*entry).lexically_normal().generic_string();
+    } else {
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!fs::exists(source.url, error))
+        std::fputs(("ostrel-compress: no such file or folder: " + source.url.string() + "\n").c_str(), stderr);
+    return source;
+}
+
+bool FileFeed::refill(const std::stop_token& stop)
+{
+    std::vector<FoundImage> batch;
+    std::vector<fs::path> protect;
+    while (protect.empty() && !stop.stop_requested()) {
+        if (walk_ && walk_->next(batch, stop)) {
+            take(walkSource_, true, batch, protect);
+            continue;
+        }
+        walk_.reset();
+        // Files given one by one, a block of them at a time, up to the next folder.
+        std::size_t files = 0;
+        while (files < listBlock && !walk_) {
+            auto source = nextSource();
+            if (!source)
+                break;
+            std::error_code error;
+            if (fs::is_directory(source->url, error)) {
+                walk_ = std::make_unique<ImageWalk>(std::vector<fs::path>{source->url});
+                walkSource_ = std::move(*source);
+            } else if (ImageWalk file({source->url}); file.next(batch, stop)) {
+                take(*source, false, batch, protect);
+                ++files;
+            }
+        }
+        if (files == 0 && !walk_)
+            break;
+    }
+    // Every file met is protected, also those of other shards: they are originals of the same library.
+    claims_.addSources(protect);
+    return !protect.empty();
+}
+
+void FileFeed::take(const Source& source, bool sourceIsFolder, std::vector<FoundImage>& batch,
+                    std::vector<fs::path>& protect)
+{
+    for (FoundImage& image : batch) {
+        foundAny_ = true;
+        protect.push_back(image.url);
+        const std::string key = sourceIsFolder
+                                    ? (fs::path(source.keyBase) / image.relativeFolder / image.url.filename())
+                                          .lexically_normal()
+                                          .generic_string()
+                                    : (source.keyBase.empty() ? image.url.filename().string() : source.keyBase);
+        if (shard_ && !shard_->takes(key))
+            continue;
+        if (!seen_.insert(standardizedPath(image.url).string()).second)
+            continue;
+        pending_.push_back({std::move(image.url), std::move(image.relativeFolder)});
+    }
+}
+
+} // namespace ostrel::cli
