@@ -146,7 +146,7 @@ TEST_F(CliTest, UsageAndValidationErrors_ExitWith2BeforeAnythingRuns)
         {{"--files-from", "-", file}, "--files-from takes the place of PATH arguments"},
         {{"--files-from", arg(root() / "no-list")}, "cannot read the list"},
         {{"--journal", arg(root() / "missing" / "journal"), file}, "cannot use the journal"},
-        {{"--journal", "/proc/version", file}, "cannot use the journal /proc/version"},
+        {{"--journal", arg(input()), file}, "Is a directory"},
     };
     for (const Row& row : rows) {
         const CliRun run = runCli(row.arguments);
@@ -649,9 +649,11 @@ TEST_F(CliTest, Journal_RunKilledPartWayThenRunAgain_CompressesEachFileOnceAndLe
     EXPECT_EQ(resumed.exitStatus, 0) << resumed.err.toStdString();
     const auto skipped = reportedFiles(resumed.out, "skipped");
     EXPECT_EQ(std::set<std::string>(skipped.begin(), skipped.end()), recordedBeforeKill);
-    for (const QJsonObject& object : jsonObjects(resumed.out))
-        if (object["status"] == "skipped")
+    for (const QJsonObject& object : jsonObjects(resumed.out)) {
+        if (object["status"] == "skipped") {
             EXPECT_EQ(object["reason"].toString(), "Finished in an earlier run (journal).");
+        }
+    }
     std::multiset<std::string> completedInJournal;
     for (const QJsonObject& line : journalLines(journal)) {
         EXPECT_EQ(line["outcome"].toString(), "completed") << "every line whole, nothing failed";
@@ -671,9 +673,11 @@ TEST_F(CliTest, Journal_DamagedLastLineIsIgnoredWhileOtherOptionsAndChangedFiles
     for (const char* name : {"a.jpg", "b.jpg", "c.png"})
         writeImage(input() / name, 80, 60);
     const fs::path journal = root() / "journal.jsonl";
+    fs::create_directories(root() / "out");
     const auto run = [&](const QStringList& options) {
-        return runCli(QStringList{"--json", "--no-skip-if-larger", "--journal", arg(journal)} + options
-                      + QStringList{arg(input())});
+        return runCli(QStringList{"--json", "--no-skip-if-larger", "--no-png-quality", "--out", arg(root() / "out"),
+                                  "--journal", arg(journal)}
+                      + options + QStringList{arg(input())});
     };
     ASSERT_EQ(run({}).exitStatus, 0);
     // A run that died while writing its last line.
