@@ -1,7 +1,6 @@
 #include "FileFeed.h"
 
 #include "engine/DestinationClaims.h"
-#include "model/CompressionItem.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -95,10 +94,10 @@ std::optional<FileFeed::Source> FileFeed::nextSource()
 bool FileFeed::refill(const std::stop_token& stop)
 {
     std::vector<FoundImage> batch;
-    std::vector<fs::path> protect;
-    while (protect.empty() && !stop.stop_requested()) {
+    std::size_t met = 0;
+    while (met == 0 && !stop.stop_requested()) {
         if (walk_ && walk_->next(batch, stop)) {
-            take(walkSource_, true, batch, protect);
+            met += take(walkSource_, true, batch);
             continue;
         }
         walk_.reset();
@@ -113,24 +112,28 @@ bool FileFeed::refill(const std::stop_token& stop)
                 walk_ = std::make_unique<ImageWalk>(std::vector<fs::path>{source->url});
                 walkSource_ = std::move(*source);
             } else if (ImageWalk file({source->url}); file.next(batch, stop)) {
-                take(*source, false, batch, protect);
+                met += take(*source, false, batch);
                 ++files;
             }
         }
         if (files == 0 && !walk_)
             break;
     }
-    // Every file met is protected, also those of other shards: they are originals of the same library.
-    claims_.addSources(protect);
-    return !protect.empty();
+    return met > 0;
 }
 
-void FileFeed::take(const Source& source, bool sourceIsFolder, std::vector<FoundImage>& batch,
-                    std::vector<fs::path>& protect)
+std::size_t FileFeed::take(const Source& source, bool sourceIsFolder, std::vector<FoundImage>& batch)
 {
-    for (FoundImage& image : batch) {
+    // Every file met is protected, also those of other shards: they are originals of the same library.
+    std::vector<fs::path> urls;
+    for (const FoundImage& image : batch)
+        urls.push_back(image.url);
+    const std::vector<bool> isNew = claims_.addSources(urls);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        FoundImage& image = batch[i];
         foundAny_ = true;
-        protect.push_back(image.url);
+        if (!isNew[i])
+            continue; // met before, through another path given
         const std::string key = sourceIsFolder
                                     ? (fs::path(source.keyBase) / image.relativeFolder / image.url.filename())
                                           .lexically_normal()
@@ -138,10 +141,9 @@ void FileFeed::take(const Source& source, bool sourceIsFolder, std::vector<Found
                                     : (source.keyBase.empty() ? image.url.filename().string() : source.keyBase);
         if (shard_ && !shard_->takes(key))
             continue;
-        if (!seen_.insert(standardizedPath(image.url).string()).second)
-            continue;
         pending_.push_back({std::move(image.url), std::move(image.relativeFolder)});
     }
+    return batch.size();
 }
 
 } // namespace ostrel::cli

@@ -13,7 +13,6 @@
 #include <optional>
 #include <stop_token>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace ostrel {
@@ -76,8 +75,8 @@ private:
     std::optional<Source> nextSource();
     // Reads the next batch of files, adding those of the shard to `pending_`; false when there is none.
     bool refill(const std::stop_token& stop);
-    void take(const Source& source, bool sourceIsFolder, std::vector<FoundImage>& batch,
-              std::vector<std::filesystem::path>& protect);
+    // Protects the batch's files and queues those new to the run and in the shard; how many it held.
+    std::size_t take(const Source& source, bool sourceIsFolder, std::vector<FoundImage>& batch);
 
     std::mutex mutex_;
     std::vector<std::filesystem::path> paths_;
@@ -88,7 +87,6 @@ private:
     std::unique_ptr<ImageWalk> walk_;
     Source walkSource_;
     std::deque<QueuedFile> pending_;
-    std::unordered_set<std::string> seen_;
     std::atomic<bool> foundAny_ = false;
     std::atomic<int> handedOut_ = 0;
 };

@@ -3,6 +3,11 @@
 #include "BatchOutput.h"
 #include "model/CompressionItem.h"
 
+#include <sodium.h>
+
+#include <cstring>
+#include <string>
+
 namespace ostrel {
 
 namespace {
@@ -13,10 +18,19 @@ namespace fs = std::filesystem;
 // target of a link with that name.
 class EntryKeys {
 public:
-    std::string of(const fs::path& path)
+    EntryKeys() { [[maybe_unused]] static const int ready = sodium_init(); }
+
+    DestinationClaims::Key of(const fs::path& path)
     {
         const fs::path standardized = standardizedPath(path);
-        return (realFolder(standardized.parent_path()) / standardized.filename()).string();
+        const std::string entry = (realFolder(standardized.parent_path()) / standardized.filename()).string();
+        unsigned char digest[16];
+        crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(entry.data()), entry.size(),
+                           nullptr, 0);
+        DestinationClaims::Key key;
+        std::memcpy(&key.high, digest, 8);
+        std::memcpy(&key.low, digest + 8, 8);
+        return key;
     }
 
 private:
@@ -40,23 +54,26 @@ DestinationClaims::DestinationClaims(const std::vector<fs::path>& queuedSources)
     addSources(queuedSources);
 }
 
-void DestinationClaims::addSources(const std::vector<fs::path>& queuedSources)
+std::vector<bool> DestinationClaims::addSources(const std::vector<fs::path>& queuedSources)
 {
     EntryKeys keys; // a batch has few folders and many files: each folder is resolved once
-    std::vector<std::string> added;
+    std::vector<Key> added;
     added.reserve(queuedSources.size());
     for (const fs::path& source : queuedSources)
         added.push_back(keys.of(source));
+    std::vector<bool> isNew;
+    isNew.reserve(added.size());
     std::lock_guard lock(mutex_);
-    for (std::string& key : added)
-        sources_.insert(std::move(key));
+    for (const Key& key : added)
+        isNew.push_back(sources_.insert(key).second);
+    return isNew;
 }
 
 std::optional<SkipKind> DestinationClaims::conflict(const fs::path& destination, const fs::path& source) const
 {
     EntryKeys keys;
-    const std::string destinationKey = keys.of(destination);
-    const std::string sourceKey = keys.of(source);
+    const Key destinationKey = keys.of(destination);
+    const Key sourceKey = keys.of(source);
     std::lock_guard lock(mutex_);
     return conflictLocked(destinationKey, sourceKey);
 }
@@ -64,17 +81,16 @@ std::optional<SkipKind> DestinationClaims::conflict(const fs::path& destination,
 std::optional<SkipKind> DestinationClaims::claim(const fs::path& destination, const fs::path& source)
 {
     EntryKeys keys;
-    std::string destinationKey = keys.of(destination);
-    std::string sourceKey = keys.of(source);
+    const Key destinationKey = keys.of(destination);
+    const Key sourceKey = keys.of(source);
     std::lock_guard lock(mutex_);
     if (auto reason = conflictLocked(destinationKey, sourceKey))
         return reason;
-    claimedBy_.emplace(std::move(destinationKey), std::move(sourceKey));
+    claimedBy_.emplace(destinationKey, sourceKey);
     return std::nullopt;
 }
 
-std::optional<SkipKind> DestinationClaims::conflictLocked(const std::string& destination,
-                                                          const std::string& source) const
+std::optional<SkipKind> DestinationClaims::conflictLocked(const Key& destination, const Key& source) const
 {
     if (destination == source)
         return std::nullopt; // the item's own original: the options decide

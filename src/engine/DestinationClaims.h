@@ -2,10 +2,10 @@
 
 #include "model/SkipKind.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,12 +16,14 @@ namespace ostrel {
 // the other items, and each destination belongs to the first item that claims it, so no two items of
 // a run write the same file and none writes over another's original, whatever order the workers
 // finish in. Paths are compared by the folder they really name (symbolic links in the folders
-// resolved) and the entry's own name. Safe to use from any thread.
+// resolved) and the entry's own name; each such name is kept as a 128-bit BLAKE2b digest, so that a
+// run of a million files holds a few dozen bytes per file. Safe to use from any thread.
 class DestinationClaims {
 public:
     explicit DestinationClaims(const std::vector<std::filesystem::path>& queuedSources);
-    // Protects more originals: a run that streams its files adds each batch before it starts any of them.
-    void addSources(const std::vector<std::filesystem::path>& queuedSources);
+    // Protects more originals: a run that streams its files adds each batch before it starts any of
+    // them. For each source, whether it was not protected yet.
+    std::vector<bool> addSources(const std::vector<std::filesystem::path>& queuedSources);
     DestinationClaims(const DestinationClaims&) = delete;
     DestinationClaims& operator=(const DestinationClaims&) = delete;
 
@@ -31,12 +33,21 @@ public:
     // Reserves `destination` for `source` for the rest of the run, unless it conflicts.
     std::optional<SkipKind> claim(const std::filesystem::path& destination, const std::filesystem::path& source);
 
+    struct Key {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return key.low; }
+    };
+
 private:
-    std::optional<SkipKind> conflictLocked(const std::string& destination, const std::string& source) const;
+    std::optional<SkipKind> conflictLocked(const Key& destination, const Key& source) const;
 
     mutable std::mutex mutex_;
-    std::unordered_set<std::string> sources_;
-    std::unordered_map<std::string, std::string> claimedBy_; // destination → the source writing it
+    std::unordered_set<Key, KeyHash> sources_;
+    std::unordered_map<Key, Key, KeyHash> claimedBy_; // destination → the source writing it
 };
 
 } // namespace ostrel
