@@ -1,9 +1,12 @@
 #include "cli/CommandLine.h"
+#include "cli/Shard.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,30 @@ TEST(CommandLineTest, Help_ListsEveryOptionAndRunsNothing)
     EXPECT_TRUE(outcome.usageError.empty());
     for (const char* option : {"--preset", "--png-quality", "--overwrite-originals", "--no-overwrite", "--json"})
         EXPECT_NE(outcome.informationText.find(option), std::string::npos) << option;
+}
+
+// Shards must agree across machines and releases: the hash is pinned to values computed apart from
+// this code (64-bit FNV-1a, then splitmix64's finaliser).
+TEST(ShardTest, StableHash_IsPinnedAndParseTakesOnlyKOfN)
+{
+    EXPECT_EQ(stableHash(""), 0xf52a15e9a9b5e89bull);
+    EXPECT_EQ(stableHash("IMG_0001.jpg"), 0x5ffdba624945ae68ull);
+    EXPECT_EQ(stableHash("2024/trip/IMG_0001.jpg"), 0x68249380419ead29ull);
+
+    struct Case {
+        const char* text;
+        std::optional<std::pair<int, int>> shard;
+    };
+    const Case cases[] = {{"0/1", {{0, 1}}}, {"3/4", {{3, 4}}}, {"4/4", {}}, {"-1/4", {}}, {"1/0", {}},
+                          {"1", {}},         {"1/", {}},       {"/2", {}},  {" 1/2", {}}, {"1/2/3", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto shard = parseShard(c.text);
+        ASSERT_EQ(shard.has_value(), c.shard.has_value());
+        if (shard) {
+            EXPECT_EQ(std::pair(shard->index, shard->count), *c.shard);
+        }
+    }
 }
 
 } // namespace
