@@ -52,7 +52,8 @@ private:
 // Finds the supported image files at and below chosen paths. Plain C++, safe on any thread.
 class FolderScanner {
 public:
-    // The supported image files at and below the given paths, in encounter order, duplicates kept.
+    // The supported image files at and below the given paths in the order of ImageWalk (a folder's files
+    // before its subfolders'), duplicates kept.
     // Hidden entries and package contents met inside a folder are skipped; symbolic links are
     // neither accepted nor followed; unreadable folders are passed over.
     static std::vector<std::filesystem::path> collectSupportedImageURLs(const std::vector<std::filesystem::path>& urls,
