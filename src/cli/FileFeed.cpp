@@ -65,13 +65,18 @@ FileFeed::~FileFeed() = default;
 std::optional<QueuedFile> FileFeed::next(const std::stop_token& stop)
 {
     std::lock_guard lock(mutex_);
-    while (pending_.empty())
-        if (stop.stop_requested() || !refill(stop))
-            return std::nullopt;
-    QueuedFile file = std::move(pending_.front());
-    pending_.pop_front();
-    ++handedOut_;
-    return file;
+    // After a stop, files already found stay unstarted: only those in flight are cut short.
+    while (!stop.stop_requested()) {
+        if (!pending_.empty()) {
+            QueuedFile file = std::move(pending_.front());
+            pending_.pop_front();
+            ++handedOut_;
+            return file;
+        }
+        if (!refill(stop))
+            break;
+    }
+    return std::nullopt;
 }
 
 std::optional<FileFeed::Source> FileFeed::nextSource()

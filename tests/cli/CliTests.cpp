@@ -292,6 +292,9 @@ TEST_F(CliTest, Interrupt_StopsTheRunWithoutPartialOrTemporaryFiles)
     // Large noisy PNGs at the slowest quantizer speed keep the run busy long enough to interrupt it.
     for (int i = 0; i < 6; ++i)
         writeImage(input() / ("big" + std::to_string(i) + ".png"), 1600, 1200);
+    // Files found but not started yet when the interrupt comes are not reported as cut short.
+    for (int i = 0; i < 12; ++i)
+        writeImage(input() / ("small" + std::to_string(i) + ".png"), 400, 300);
     const fs::path out = root() / "out";
     fs::create_directories(out);
 
@@ -316,6 +319,7 @@ TEST_F(CliTest, Interrupt_StopsTheRunWithoutPartialOrTemporaryFiles)
     for (const auto& object : objects)
         notDone += object["status"].toString() == "ready";
     EXPECT_GT(notDone, 0) << "the interrupt came after every file had finished";
+    EXPECT_LE(notDone, 4) << "only the files in flight (at most four) are cut short";
     // Every file in the output folder is a complete image; nothing temporary is left.
     for (const auto& entry : fs::directory_iterator(out)) {
         EXPECT_NO_THROW(VImage::new_from_file(entry.path().c_str()).avg()) << entry.path();
