@@ -103,8 +103,8 @@ struct InstallCommand {
     bool asAdministrator = false;
 };
 
-// The installation's own install command, refused before anything else (and long before an
-// administrator is asked for a password) when it would run as root but someone else could change it.
+// The installation's own install command, refused before the hand-off (and so before an administrator
+// is asked for a password) when it would run as root but someone else could change it.
 std::variant<InstallCommand, Failure> installCommand(const UpdateConfiguration& configuration)
 {
     const QString tool = QFileInfo(configuration.installTool).canonicalFilePath();
@@ -124,10 +124,6 @@ std::variant<InstallCommand, Failure> installCommand(const UpdateConfiguration& 
 std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QString& workFolder)
 {
     const UpdateConfiguration& configuration = request.configuration;
-    const std::variant<InstallCommand, Failure> command = installCommand(configuration);
-    if (const auto* failure = std::get_if<Failure>(&command))
-        return *failure;
-    const InstallCommand& tool = std::get<InstallCommand>(command);
     const QString unpacked = QDir(workFolder).filePath(QStringLiteral("package"));
     if (std::optional<Failure> failure = unpack(request.packagePath, unpacked, configuration.limits))
         return failure;
@@ -141,6 +137,11 @@ std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QS
     // Checked only now that the bundle is known to be the publisher's; the hand-off starts it.
     if (!QFileInfo(*bundle + QStringLiteral("/Contents/bin/launch")).isExecutable())
         return Failure{notFoundMessage};
+    const std::variant<InstallCommand, Failure> command = installCommand(configuration);
+    if (const auto* failure = std::get_if<Failure>(&command))
+        return *failure;
+    const InstallCommand& tool = std::get<InstallCommand>(command);
+
     const QString scriptPath = QDir(workFolder).filePath(QStringLiteral("handoff.sh"));
     if (std::optional<QString> error = writeHandOffScript(scriptPath))
         return Failure{failedMessage(*error)};

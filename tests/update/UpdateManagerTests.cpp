@@ -40,6 +40,8 @@ protected:
         c.currentVersion = QStringLiteral("1.3.5");
         c.requestIdleTimeout = std::chrono::milliseconds(300);
         c.requestTotalTimeout = std::chrono::milliseconds(2000);
+        // A portable bundle, the installation that updates itself.
+        c.installTarget = root.filePath(QStringLiteral("installed/Ostrel Compressor.app"));
         return c;
     }
 
