@@ -1,6 +1,8 @@
 #include "AppDelegate.h"
 
-#include <QFileInfo>
+#include "queue/PathText.h"
+
+#include <filesystem>
 
 namespace ostrel {
 
@@ -17,7 +19,7 @@ void AppDelegate::openFiles(const QStringList& paths)
     std::vector<std::filesystem::path> urls;
     urls.reserve(paths.size());
     for (const QString& path : paths)
-        urls.emplace_back(QFileInfo(path).absoluteFilePath().toStdString());
+        urls.push_back(std::filesystem::absolute(pathFromText(path)));
     if (queue_)
         queue_->addURLs(urls);
     else

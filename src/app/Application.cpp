@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "SingleInstance.h"
 #include "queue/CompressionQueue.h"
+#include "queue/PathText.h"
 #include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/QuickWindows.h"
@@ -13,7 +14,6 @@
 #include "update/window/UpdateManagerCommands.h"
 #include "update/window/UpdateWindowController.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -25,23 +25,16 @@
 Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_UpdatePlugin)
 
-namespace {
-
-// Files and folders named on the command line, as the desktop passes them when opening with the app.
-// Made absolute here: a running instance that receives them has its own working folder.
-QStringList absolutePaths(const QStringList& arguments)
+QStringList ostrel::launchPaths(int argc, char* argv[])
 {
     QStringList paths;
-    for (const QString& argument : arguments)
-        paths.append(QFileInfo(argument).absoluteFilePath());
+    for (int i = 1; i < argc; ++i)
+        paths.append(pathText(std::filesystem::absolute(argv[i])));
     return paths;
 }
 
-} // namespace
-
-int ostrel::runApplication(QGuiApplication& app, UpdateConfiguration updateConfiguration)
+int ostrel::runApplication(QGuiApplication& app, const QStringList& paths, UpdateConfiguration updateConfiguration)
 {
-    const QStringList paths = absolutePaths(app.arguments().mid(1));
 
     // A second launch gives its files to the window already open and ends. Should the hand-off fail
     // for another reason, this launch still works on its own.

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "queue/PathText.h"
+
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -50,7 +52,7 @@ std::vector<QByteArray> framesFor(const QStringList& paths)
     QByteArray payload;
     qsizetype pathsInPayload = 0;
     for (const QString& path : paths) {
-        const QByteArray encoded = QFile::encodeName(path) + '\0';
+        const QByteArray encoded = QByteArray::fromStdString(losslessBytes(path)) + '\0';
         if (encoded.size() > maximumPayloadSize)
             continue; // far beyond any file name the system takes
         if (payload.size() + encoded.size() > maximumPayloadSize || pathsInPayload == maximumPathsPerFrame) {
@@ -78,7 +80,7 @@ std::optional<QStringList> pathsIn(const QByteArray& payload)
     for (const QByteArray& encoded : payload.chopped(1).split('\0')) {
         if (encoded.isEmpty())
             return std::nullopt;
-        paths.append(QFile::decodeName(encoded));
+        paths.append(losslessText(encoded.toStdString()));
     }
     return paths;
 }

@@ -1,5 +1,6 @@
 #include "CompressionOptionsModel.h"
 
+#include "PathText.h"
 #include "QtText.h"
 #include "model/ParameterRanges.h"
 
@@ -206,7 +207,7 @@ CompressionOptionsModel::FolderChoice CompressionOptionsModel::folderMode() cons
 }
 QString CompressionOptionsModel::customFolderPath() const
 {
-    return toQString(options_.customFolderPath);
+    return losslessText(options_.customFolderPath);
 }
 CompressionOptionsModel::NamingChoice CompressionOptionsModel::filenameMode() const
 {
@@ -240,7 +241,8 @@ void CompressionOptionsModel::setFolderMode(FolderChoice choice)
 
 void CompressionOptionsModel::setCustomFolderPath(const QString& path)
 {
-    assignField(&CompressionOptions::customFolderPath, toStdString(path));
+    // A folder's name keeps its bytes, also when they are not UTF-8.
+    assignField(&CompressionOptions::customFolderPath, losslessBytes(path));
 }
 
 void CompressionOptionsModel::setFilenameMode(NamingChoice choice)

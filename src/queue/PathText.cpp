@@ -59,7 +59,7 @@ std::filesystem::path pathFromText(const QString& text) { return losslessBytes(t
 
 std::filesystem::path localPath(const QUrl& url)
 {
-    if (!url.isLocalFile())
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost")))
         return {};
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }

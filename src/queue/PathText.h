@@ -20,7 +20,8 @@ QString pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const QString& text);
 
 // The local path of a file URL with its percent-encoded bytes as they are (QUrl::toLocalFile would
-// decode them as UTF-8); empty for a URL that is not a local file.
+// decode them as UTF-8); empty for a URL that is not a local file, also for one naming another host
+// (file://host/path is not this machine's /path).
 std::filesystem::path localPath(const QUrl& url);
 // A file URL for the path, every byte kept (percent-encoded where needed).
 QUrl fileUrl(const std::filesystem::path& path);

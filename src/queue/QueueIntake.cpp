@@ -24,8 +24,9 @@ std::vector<fs::path> localFiles(const QList<QUrl>& urls)
 {
     std::vector<fs::path> paths;
     for (const QUrl& url : urls) {
-        if (url.isLocalFile())
-            paths.push_back(localPath(url));
+        // Not this machine's files: other schemes, and file URLs naming another host.
+        if (fs::path path = localPath(url); !path.empty())
+            paths.push_back(std::move(path));
     }
     return paths;
 }

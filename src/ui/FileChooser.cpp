@@ -1,6 +1,7 @@
 #include "FileChooser.h"
 
 #include "DesktopPortal.h"
+#include "queue/PathText.h"
 
 #include <QAbstractItemView>
 #include <QDBusArgument>
@@ -127,7 +128,7 @@ QString predictedRequestPath(const QDBusConnection& bus, const QString& token)
 
 QByteArray nulTerminated(const QString& path)
 {
-    return QFile::encodeName(path) + '\0';
+    return QByteArray::fromStdString(losslessBytes(path)) + '\0';
 }
 
 // Qt's dialog draws with widgets, which do not follow the Quick window's palette on their own.

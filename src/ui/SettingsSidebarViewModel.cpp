@@ -2,6 +2,7 @@
 
 #include "engine/ImageCodec.h"
 #include "queue/CompressionOptionsModel.h"
+#include "queue/PathText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,8 +100,9 @@ bool SettingsSidebarViewModel::showsEncoderSpeed() const
 
 void SettingsSidebarViewModel::chooseOutputFolder(const QUrl& folder)
 {
-    if (options_ && folder.isLocalFile())
-        options_->setCustomFolderPath(folder.toLocalFile());
+    const std::filesystem::path path = localPath(folder);
+    if (options_ && !path.empty())
+        options_->setCustomFolderPath(pathText(path));
 }
 
 } // namespace ostrel

@@ -231,14 +231,18 @@ std::optional<QString> replaceBundle(const QString& newBundle, const QString& ta
 
 int runInstallTool(const QStringList& arguments, const UpdateConfiguration& configuration)
 {
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: ostrel-install-update NEW_BUNDLE TARGET VERSION\n");
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: ostrel-install-update NEW_BUNDLE VERSION\n");
+        return 2;
+    }
+    if (configuration.installTarget.isEmpty()) {
+        std::fprintf(stderr, "ostrel-install-update: it replaces only the bundle it lies in (….app/Contents/bin/)\n");
         return 2;
     }
     const ReplacementRules rules{configuration.publicKey,
-                                 {BundleManifest::productId, configuration.currentVersion, arguments[2]},
+                                 {BundleManifest::productId, configuration.currentVersion, arguments[1]},
                                  configuration.limits};
-    if (const std::optional<QString> failure = replaceBundle(arguments[0], arguments[1], rules)) {
+    if (const std::optional<QString> failure = replaceBundle(arguments[0], configuration.installTarget, rules)) {
         std::fprintf(stderr, "ostrel-install-update: %s\n", qPrintable(*failure));
         return 1;
     }

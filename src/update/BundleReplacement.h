@@ -25,8 +25,9 @@ struct ReplacementRules {
 // On any failure the target is left as it was and the copy removed. Returns why it failed.
 std::optional<QString> replaceBundle(const QString& newBundle, const QString& target, const ReplacementRules& rules);
 
-// The command ostrel-install-update NEW_BUNDLE TARGET VERSION: replaceBundle() with the key, running
-// version and limits of `configuration` (the build's), expecting VERSION. Returns the exit status.
+// The command ostrel-install-update NEW_BUNDLE VERSION: replaceBundle() of `configuration`'s install
+// target (the bundle the command itself lies in, never one named by its caller) with its key, running
+// version and limits, expecting VERSION. Returns the exit status.
 int runInstallTool(const QStringList& arguments, const UpdateConfiguration& configuration);
 
 } // namespace ostrel

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ PackageDownload::PackageDownload(QUrl url, const UpdateConfiguration& configurat
     , servers_(configuration.serverBaseURLs)
     , limit_(configuration.limits.downloadBytes)
     , stallTimeout_(configuration.downloadStallTimeout)
+    , timeLimit_(configuration.limits.downloadTime)
     , network_(new QNetworkAccessManager(this))
     , file_(QDir(QDir::tempPath()).filePath(packageFileName(url_)))
 {
@@ -79,6 +81,8 @@ void PackageDownload::start()
     reply_ = getFromUpdateServers(*network_, request, servers_);
     connect(reply_, &QNetworkReply::readyRead, this, &PackageDownload::writeAvailable);
     connect(reply_, &QNetworkReply::finished, this, &PackageDownload::complete);
+    // A server that trickles a byte now and then never stalls; this bounds it all the same.
+    QTimer::singleShot(timeLimit_, reply_, [this] { refuseOvertime(); });
 }
 
 // Progress is reported for every chunk written (QNetworkReply's own progress signal is throttled and
@@ -104,6 +108,13 @@ void PackageDownload::writeAvailable()
 void PackageDownload::refuseOversize()
 {
     abortReply(reply_, QStringLiteral("The download is larger than %1.").arg(QString::fromStdString(CompressionItem::formatBytes(limit_))));
+}
+
+void PackageDownload::refuseOvertime()
+{
+    // The reply may have finished already, waiting only to be deleted.
+    if (reply_)
+        abortReply(reply_, QStringLiteral("The download did not finish within %1 seconds.").arg(timeLimit_.count()));
 }
 
 void PackageDownload::complete()

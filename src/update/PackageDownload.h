@@ -15,7 +15,8 @@ namespace ostrel {
 // Downloads a release package into the temporary folder as "ostrel_update_<UUID>.<extension of the
 // link>", readable by this user only. The HTTP status is not judged here: whatever body arrives is the
 // package, and the installer refuses what is not one. The link and every redirect must stay on the
-// update servers; a package larger than the limit, or a transfer that stalls, fails and leaves no file.
+// update servers; a package larger than the limit, a transfer that stalls or one that runs past the
+// time limit fails and leaves no file.
 // Destroying the download cancels it without a word and removes the partial file.
 class PackageDownload : public QObject {
     Q_OBJECT
@@ -35,12 +36,14 @@ Q_SIGNALS:
 private:
     void writeAvailable();
     void refuseOversize();
+    void refuseOvertime();
     void complete();
 
     QUrl url_;
     QList<QUrl> servers_;
     qint64 limit_;
     std::chrono::milliseconds stallTimeout_;
+    std::chrono::seconds timeLimit_;
     QNetworkAccessManager* network_;
     QNetworkReply* reply_ = nullptr;
     QFile file_;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr auto fallbackInstallTarget = "/opt/Ostrel Compressor.app";
 constexpr auto installToolName = "ostrel-install-update";
 
 QList<QUrl> serverBaseURLsFromBuild()
@@ -35,7 +35,7 @@ QUrl withPath(const QUrl& base, const QString& suffix)
 UpdateLimits UpdateLimits::fromBuild()
 {
     return {OSTREL_UPDATE_MAX_DOWNLOAD_BYTES, OSTREL_UPDATE_MAX_DOCUMENT_BYTES, OSTREL_UPDATE_MAX_UNPACKED_BYTES,
-            OSTREL_UPDATE_MAX_UNPACKED_ENTRIES};
+            OSTREL_UPDATE_MAX_UNPACKED_ENTRIES, std::chrono::seconds(OSTREL_UPDATE_MAX_DOWNLOAD_SECONDS)};
 }
 
 UpdateConfiguration UpdateConfiguration::fromBuild()
@@ -44,8 +44,10 @@ UpdateConfiguration UpdateConfiguration::fromBuild()
     configuration.serverBaseURLs = serverBaseURLsFromBuild();
     configuration.currentVersion = QStringLiteral(OSTREL_VERSION);
     configuration.publicKey = bytesFromHex(QByteArrayLiteral(OSTREL_UPDATE_PUBLIC_KEY), 32);
-    configuration.installTarget = installTargetForExecutable(QCoreApplication::applicationFilePath());
-    configuration.installTool = installToolForExecutable(QCoreApplication::applicationFilePath());
+    const QString executable = QCoreApplication::applicationFilePath();
+    configuration.installTarget = installTargetForExecutable(executable);
+    configuration.packageManaged = isPackageManaged(executable);
+    configuration.installTool = installToolForExecutable(executable);
     configuration.processId = QCoreApplication::applicationPid();
     return configuration;
 }
@@ -78,7 +80,18 @@ QString installTargetForExecutable(const QString& executablePath)
     const QFileInfo bundle(contents.absolutePath());
     const bool inBundle = bin.fileName() == QLatin1String("bin") && contents.fileName() == QLatin1String("Contents")
         && bundle.fileName().endsWith(QLatin1String(".app"));
-    return inBundle ? bundle.absoluteFilePath() : QString::fromLatin1(fallbackInstallTarget);
+    return inBundle ? bundle.absoluteFilePath() : QString();
+}
+
+bool isPackageManaged(const QString& executablePath)
+{
+    if (!QDir::cleanPath(executablePath).startsWith(QLatin1String("/usr/")))
+        return false;
+    QProcess dpkg;
+    dpkg.setStandardOutputFile(QProcess::nullDevice());
+    dpkg.setStandardErrorFile(QProcess::nullDevice());
+    dpkg.start(QStringLiteral("dpkg"), {QStringLiteral("-S"), QStringLiteral("--"), executablePath});
+    return dpkg.waitForFinished() && dpkg.exitStatus() == QProcess::NormalExit && dpkg.exitCode() == 0;
 }
 
 QByteArray bytesFromHex(const QByteArray& hex, qsizetype expectedLength)

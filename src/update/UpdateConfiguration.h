@@ -15,6 +15,8 @@ struct UpdateLimits {
     qint64 documentBytes = 0;
     qint64 unpackedBytes = 0;
     qint64 unpackedEntries = 0;
+    // A package download that has not finished after this long is given up, however steadily it runs.
+    std::chrono::seconds downloadTime{0};
 
     static UpdateLimits fromBuild();
 };
@@ -28,13 +30,17 @@ struct UpdateConfiguration {
     // Ed25519 public key (32 bytes) that a downloaded bundle's manifest must be signed with. Empty:
     // nothing can be verified, so nothing is installed automatically.
     QByteArray publicKey;
-    // The bundle the hand-off replaces and starts again.
+    // The bundle the hand-off replaces and starts again; empty when the application does not run from
+    // a bundle (a prefix install, a build tree), which then cannot update itself.
     QString installTarget;
+    // Installed by the system's package manager: updated through it, never replaced by the updater.
+    bool packageManaged = false;
     // The process the hand-off waits for before it replaces the bundle: this one.
     qint64 processId = 0;
     // Our command that checks the new bundle again where only its caller can write and swaps it in
     // (ostrel-install-update beside the running executable, inside the installed bundle). The hand-off
-    // runs it, through pkexec when the target belongs to an administrator.
+    // runs it, through pkexec when the target belongs to an administrator, and then only when the
+    // command and every folder above it belong to root and nobody else can write them.
     QString installTool;
     UpdateLimits limits = UpdateLimits::fromBuild();
     // A request that stays idle this long, or runs this long in all, is given up.
@@ -56,9 +62,12 @@ struct UpdateConfiguration {
 // The verifying install command of an installation: the one beside the running executable.
 QString installToolForExecutable(const QString& executablePath);
 
-// The bundle to replace: the folder "….app" holding the running executable at Contents/bin/, or the
-// fixed install location when the application does not run from a bundle.
+// The bundle to replace: the folder "….app" holding the executable at Contents/bin/; empty when the
+// executable is not in a bundle.
 QString installTargetForExecutable(const QString& executablePath);
+
+// True for an executable under /usr that the Debian package database lists (dpkg -S).
+bool isPackageManaged(const QString& executablePath);
 
 // A hex text as bytes; empty when it is not hex of the expected length.
 QByteArray bytesFromHex(const QByteArray& hex, qsizetype expectedLength);

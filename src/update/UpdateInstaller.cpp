@@ -1,6 +1,7 @@
 #include "UpdateInstaller.h"
 
 #include "BundleSignature.h"
+#include "InstallToolTrust.h"
 #include "ZipUnpacker.h"
 #include "model/Uuid.h"
 
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <variant>
 
 namespace ostrel {
 
@@ -96,6 +98,28 @@ std::optional<Failure> unpack(const QString& packagePath, const QString& folder,
     return std::nullopt;
 }
 
+struct InstallCommand {
+    QString path;  // without links: what runs is what was checked
+    bool asAdministrator = false;
+};
+
+// The installation's own install command, refused before the hand-off (and so before an administrator
+// is asked for a password) when it would run as root but someone else could change it.
+std::variant<InstallCommand, Failure> installCommand(const UpdateConfiguration& configuration)
+{
+    const QString tool = QFileInfo(configuration.installTool).canonicalFilePath();
+    if (tool.isEmpty() || !QFileInfo(tool).isExecutable())
+        return Failure{failedMessage(QStringLiteral("this installation has no \"%1\" to install the new version with.")
+                                         .arg(configuration.installTool))};
+    const bool asAdministrator = replacingNeedsAdministrator(configuration.installTarget);
+    if (asAdministrator) {
+        if (std::optional<QString> reason = administratorRefusal(tool))
+            return Failure{failedMessage(
+                QStringLiteral("the install command is not run with administrator rights, as %1.").arg(*reason))};
+    }
+    return InstallCommand{tool, asAdministrator};
+}
+
 // Everything up to the start of the hand-off; the caller cleans up after a failure.
 std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QString& workFolder)
 {
@@ -113,15 +137,17 @@ std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QS
     // Checked only now that the bundle is known to be the publisher's; the hand-off starts it.
     if (!QFileInfo(*bundle + QStringLiteral("/Contents/bin/launch")).isExecutable())
         return Failure{notFoundMessage};
-    if (!QFileInfo(configuration.installTool).isExecutable())
-        return Failure{failedMessage(QStringLiteral("this installation has no \"%1\" to install the new version with.")
-                                         .arg(configuration.installTool))};
+    const std::variant<InstallCommand, Failure> command = installCommand(configuration);
+    if (const auto* failure = std::get_if<Failure>(&command))
+        return *failure;
+    const InstallCommand& tool = std::get<InstallCommand>(command);
 
     const QString scriptPath = QDir(workFolder).filePath(QStringLiteral("handoff.sh"));
     if (std::optional<QString> error = writeHandOffScript(scriptPath))
         return Failure{failedMessage(*error)};
     const QStringList arguments{scriptPath, QString::number(configuration.processId), *bundle, configuration.installTarget,
-                                workFolder, request.packagePath, configuration.installTool, request.advertisedVersion};
+                                workFolder, request.packagePath, tool.path, request.advertisedVersion,
+                                tool.asAdministrator ? QStringLiteral("administrator") : QStringLiteral("user")};
     if (!QProcess::startDetached(QStringLiteral("/bin/bash"), arguments))
         return Failure{failedMessage(QStringLiteral("The hand-off to the new version could not be started."))};
     return std::nullopt;

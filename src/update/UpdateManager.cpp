@@ -116,6 +116,19 @@ void UpdateManager::openDownload(const QString&, const QUrl& downloadURL)
     dismiss();
 }
 
+void UpdateManager::openDownloadPage()
+{
+    hooks_.openUrl(configuration_.baseDownloadFolderURL());
+    dismiss();
+}
+
+UpdateManager::Installation UpdateManager::installation() const
+{
+    if (configuration_.packageManaged)
+        return Installation::PackageManaged;
+    return configuration_.installTarget.isEmpty() ? Installation::Other : Installation::Bundle;
+}
+
 void UpdateManager::skipVersion(const QString& version)
 {
     QSettings().setValue(QLatin1String(ignoredVersionKey), version);
@@ -124,6 +137,8 @@ void UpdateManager::skipVersion(const QString& version)
 
 void UpdateManager::startAutoUpdate(const QString& version, const QUrl& downloadURL)
 {
+    if (installation() != Installation::Bundle)
+        return;
     cancelDownload();
     downloadingVersion_ = version;
     setState(UpdateState::downloading(0, QStringLiteral("..."), QStringLiteral("0 B")));

@@ -29,6 +29,8 @@ class UpdateManager : public QObject {
     Q_PROPERTY(ostrel::UpdateManager::Stage stage READ stage NOTIFY stateChanged)
     Q_PROPERTY(bool showModal READ showModal NOTIFY showModalChanged)
     Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+    // Whether "Update Automatically" is offered, or what to say instead.
+    Q_PROPERTY(ostrel::UpdateManager::Installation installation READ installation CONSTANT)
     Q_PROPERTY(QString availableVersion READ availableVersion NOTIFY stateChanged)
     Q_PROPERTY(QUrl availableDownloadURL READ availableDownloadURL NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY stateChanged)
@@ -40,6 +42,12 @@ public:
     // The kind of the current state, as the views compare it.
     enum class Stage { Idle, Checking, UpToDate, Available, Downloading, Installing, Failed };
     Q_ENUM(Stage)
+
+    // How the running application was installed, which decides how it is updated: a bundle replaces
+    // itself; the system's package manager updates its own packages; any other copy (a prefix
+    // install, a build tree) is replaced by hand.
+    enum class Installation { Bundle, PackageManaged, Other };
+    Q_ENUM(Installation)
 
     // What the manager needs from the desktop: opening a link in the browser (the desktop services'
     // openUrl) and ending the application once the hand-off runs, which waits for that.
@@ -60,7 +68,10 @@ public:
     Q_INVOKABLE void dismiss();
     Q_INVOKABLE void cancelDownload();
     Q_INVOKABLE void openDownload(const QString& version, const QUrl& downloadURL);
+    // The primary host's download folder in the browser, for an installation updated by other means.
+    Q_INVOKABLE void openDownloadPage();
     Q_INVOKABLE void skipVersion(const QString& version);
+    // Refused silently unless the installation is a bundle.
     Q_INVOKABLE void startAutoUpdate(const QString& version, const QUrl& downloadURL);
 
     const UpdateState& state() const { return state_; }
@@ -68,6 +79,7 @@ public:
     Stage stage() const;
     bool showModal() const { return showModal_; }
     QString currentVersion() const { return configuration_.currentVersion; }
+    Installation installation() const;
     QString availableVersion() const { return state_.update.version; }
     QUrl availableDownloadURL() const { return state_.update.downloadURL; }
     double progress() const { return state_.progress; }

@@ -10,7 +10,7 @@ foreach(base IN LISTS OSTREL_UPDATE_BASE_URLS)
     endif()
 endforeach()
 foreach(limit IN ITEMS OSTREL_UPDATE_MAX_DOWNLOAD_BYTES OSTREL_UPDATE_MAX_DOCUMENT_BYTES OSTREL_UPDATE_MAX_UNPACKED_BYTES
-              OSTREL_UPDATE_MAX_UNPACKED_ENTRIES)
+              OSTREL_UPDATE_MAX_UNPACKED_ENTRIES OSTREL_UPDATE_MAX_DOWNLOAD_SECONDS)
     if(DEFINED ${limit} AND NOT ${limit} MATCHES "^[1-9][0-9]*$")
         message(FATAL_ERROR "${limit} must be a positive whole number")
     endif()

@@ -10,19 +10,21 @@ WORK_DIR="$4"
 PACKAGE="$5"
 INSTALL_TOOL="$6"
 VERSION="$7"
+RUN_AS="$8"
 
 # 1. Wait for the old instance to terminate
 while kill -0 "$PID" 2>/dev/null; do
     sleep 0.1
 done
 
-# 2. Replace the target bundle. The install command copies the new bundle beside the target where only
-# it can write, checks that copy with the key built into it, and swaps it in by renaming; a bundle that
-# belongs to an administrator is replaced through pkexec, the command being the installed one.
-if [ ! -w "$(dirname "$TARGET_APP")" ] || { [ -e "$TARGET_APP" ] && [ ! -w "$TARGET_APP" ]; }; then
-    pkexec "$INSTALL_TOOL" "$NEW_APP" "$TARGET_APP" "$VERSION"
+# 2. Replace the installed bundle. The install command replaces the bundle it is installed in: it copies
+# the new bundle beside it where only it can write, checks that copy with the key built into it, and
+# swaps it in by renaming. A bundle that belongs to an administrator is replaced through pkexec; the
+# application ran it so only after finding the command and every folder above it root's alone.
+if [ "$RUN_AS" = administrator ]; then
+    pkexec "$INSTALL_TOOL" "$NEW_APP" "$VERSION"
 else
-    "$INSTALL_TOOL" "$NEW_APP" "$TARGET_APP" "$VERSION"
+    "$INSTALL_TOOL" "$NEW_APP" "$VERSION"
 fi
 
 # 3. Remove the update's temporary files, this script among them

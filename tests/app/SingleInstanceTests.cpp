@@ -1,6 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
+#include "queue/CompressionOptionsModel.h"
 #include "queue/CompressionQueue.h"
+#include "queue/PathText.h"
+#include "ui/SettingsSidebarViewModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +85,7 @@ protected:
 
     // Starts the application with these arguments in the test's folder and waits for it to end,
     // running the event loop meanwhile: the launch waits for our answer.
-    void launch(const QStringList& arguments)
+    void launch(const QStringList& arguments, const QString& program = QStringLiteral(OSTREL_APP_EXECUTABLE))
     {
         QProcess process;
         process.setWorkingDirectory(folder.path());
@@ -90,7 +93,7 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(OSTREL_APP_EXECUTABLE), arguments);
+        process.start(program, arguments);
         ASSERT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000))
             << "the launch did not end";
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -130,6 +133,41 @@ TEST_F(HandOffTest, SecondLaunch_HandsItsPathsToTheRunningInstanceAndEnds)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return queue.itemCount() == 3; }));
     EXPECT_EQ(queuedNames(queue), (std::vector<std::string>{"second.png", "first.png", "third.png"}));
+}
+
+// Names are bytes: one that is not UTF-8 reaches the window from a launch's real command line, and an
+// output folder that is not UTF-8 either, as the folder chooser hands it over (a file URL), takes the
+// result under both names' bytes.
+TEST_F(HandOffTest, NamesThatAreNotUtf8_KeepTheirBytesFromTheCommandLineToTheResult)
+{
+    namespace fs = std::filesystem;
+    AppDelegate delegate;
+    QObject::connect(&instance, &SingleInstance::pathsReceived, &delegate, &AppDelegate::openFiles);
+    delegate.attachQueue(&queue);
+    const fs::path here = QFile::encodeName(folder.path()).toStdString();
+    fs::rename(pathFromText(makeImage(QStringLiteral("plain.png"))), here / "caf\xe9 \xff.png");
+    const fs::path output = here / "out \xfe";
+    fs::create_directory(output);
+
+    // QProcess would pass the name through QString; the shell puts the bytes themselves into argv.
+    launch({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351 \\377.png')\""),
+            QStringLiteral(OSTREL_APP_EXECUTABLE)},
+           QStringLiteral("/bin/sh"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.itemCount() == 1; }));
+    EXPECT_EQ(queue.items()[0].url.filename(), fs::path("caf\xe9 \xff.png"));
+
+    SettingsSidebarViewModel sidebar;
+    sidebar.setOptions(queue.options());
+    queue.options()->setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
+    queue.options()->setFolderMode(CompressionOptionsModel::FolderChoice::SpecificFolder);
+    queue.options()->setOutputFormat(CompressionOptionsModel::FormatChoice::Jpeg);
+    sidebar.chooseOutputFolder(fileUrl(output));
+    EXPECT_EQ(pathFromText(queue.options()->customFolderPath()), output);
+
+    queue.startCompression(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.items()[0].status.kind() == ItemStatus::Kind::completed; }, 60000));
+    EXPECT_TRUE(fs::is_regular_file(output / "caf\xe9 \xff-min.jpg"));
+    fs::remove_all(here); // QTemporaryDir cannot name these to remove them
 }
 
 TEST_F(HandOffTest, SecondLaunch_MorePathsThanOneMessageHolds_HandsOverEveryPathInOrder)

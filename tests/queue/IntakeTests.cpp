@@ -131,5 +131,23 @@ TEST_F(IntakeTest, HandleDrop_NameThatIsNotUtf8_RowNamesTheFileAndItsTextLeadsBa
     fs::remove(image); // QTemporaryDir cannot name it to remove it
 }
 
+// A file URL names this machine's file only without a host or with "localhost"; file://host/path is
+// another machine's and never becomes the local /path.
+TEST(LocalPathTest, FileUrlsOfOtherHostsNameNoLocalFile)
+{
+    const struct {
+        const char* url;
+        const char* path;
+    } cases[] = {
+        {"file:///tmp/a%FF.png", "/tmp/a\xff.png"},
+        {"file://localhost/tmp/a.png", "/tmp/a.png"},
+        {"file://server/tmp/a.png", ""},
+        {"file://127.0.0.1/tmp/a.png", ""},
+        {"https://localhost/tmp/a.png", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(localPath(QUrl::fromEncoded(c.url)), fs::path(c.path)) << c.url;
+}
+
 } // namespace
 } // namespace ostrel::test

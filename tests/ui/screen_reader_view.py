@@ -9,12 +9,16 @@ plain text instead (main window, then with the preview sheet open) and checks no
 
 import argparse
 import os
+import socket
 import subprocess
 import sys
 import tempfile
 import time
 
 WAIT_CAP_SECONDS = 90
+X_SOCKET_FOLDER = "/tmp/.X11-unix"
+FIRST_DISPLAY = 73
+DISPLAY_TRIES = 200
 
 
 def wait_for(condition, what):
@@ -26,6 +30,16 @@ def wait_for(condition, what):
             return found
         time.sleep(0.05)
     raise SystemExit(f"gave up waiting for {what}")
+
+
+def x_socket_answers(number):
+    """True once the X server of display `number` accepts a connection on its socket."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(f"{X_SOCKET_FOLDER}/X{number}")
+        except OSError:
+            return False
+    return True
 
 
 class Session:
@@ -47,16 +61,22 @@ class Session:
             path = os.path.join(self.home.name, name.lower())
             os.makedirs(path, mode=0o700)
             self.env[name] = path
-        self.env.pop("AT_SPI_BUS_ADDRESS", None)
+        for name in ("AT_SPI_BUS_ADDRESS", "XAUTHORITY", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
         self.env["DISPLAY"] = self.start_x_server()
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_session_bus()
         self.start([
             "/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_for(self.accessibility_bus_ready, "the accessibility bus")
-        self.app_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                            QT_QUICK_BACKEND="software")
+        # The screen reader comes after the window, as when one is started on a running desktop:
+        # accessibility is off while the application starts and turned on once its window is up.
+        self.set_accessibility_enabled(False)
+        self.app_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software")
+        self.app_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         self.app_path = app
         self.app = self.start([app, *images], env=self.app_env)
+        wait_for(self.window_mapped, "the application's window")
+        self.set_accessibility_enabled(True)
 
     def hand_over(self, path):
         """Opens a path as a second launch does: the running window takes it."""
@@ -68,15 +88,23 @@ class Session:
         return process
 
     def start_x_server(self):
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1440x900x24", "-nolisten", "tcp"],
-                   pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
-            raise SystemExit("the X server did not start")
-        return ":" + number
+        """An X server on a display number of our own, once its socket takes connections.
+
+        The number is chosen here rather than by the server: a server that picks its own can report a
+        display whose socket is not there yet. Nothing depends on XAUTHORITY: the server is told to
+        take local connections without a cookie."""
+        for number in range(FIRST_DISPLAY, FIRST_DISPLAY + DISPLAY_TRIES):
+            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"{X_SOCKET_FOLDER}/X{number}"):
+                continue
+            server = self.start(["Xvfb", f":{number}", "-screen", "0", "1440x900x24", "-nolisten", "tcp",
+                                 "-noreset", "-ac"], stderr=subprocess.DEVNULL)
+            wait_for(lambda: x_socket_answers(number) or server.poll() is not None, "the X server")
+            if server.poll() is None:
+                return f":{number}"
+            # Another server took the number between the check and the start: try the next one.
+            self.processes.remove(server)
+            server.wait()
+        raise SystemExit("no free display number for the X server")
 
     def start_session_bus(self):
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -92,6 +120,18 @@ class Session:
              "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
             env=self.env, capture_output=True, text=True)
         return "boolean true" in reply.stdout
+
+    def set_accessibility_enabled(self, enabled):
+        """What a screen reader does when it starts: org.a11y.Status.IsEnabled on the session bus."""
+        subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+             "variant:boolean:" + ("true" if enabled else "false")],
+            env=self.env, capture_output=True, check=True)
+
+    def window_mapped(self):
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True)
+        return '"Ostrel Compressor"' in tree.stdout
 
     def close(self):
         for process in reversed(self.processes):

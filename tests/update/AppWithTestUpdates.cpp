@@ -51,5 +51,6 @@ int main(int argc, char* argv[])
     ostrel::prepareInterface();
     QGuiApplication app(argc, argv);
     pressWhenShown(QStringLiteral("Update Automatically"));
-    return ostrel::runApplication(app, ostrel::test::withTestUpdateSettings(ostrel::UpdateConfiguration::fromBuild()));
+    return ostrel::runApplication(app, ostrel::launchPaths(argc, argv),
+                                  ostrel::test::withTestUpdateSettings(ostrel::UpdateConfiguration::fromBuild()));
 }

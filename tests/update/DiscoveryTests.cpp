@@ -183,12 +183,12 @@ TEST(UpdateConfigurationTest, CandidatesAreEveryReadmeThenEveryListing)
     EXPECT_EQ(c.baseDownloadFolderURL(), QUrl(QStringLiteral("https://one.test/downloads/")));
 }
 
-TEST(UpdateConfigurationTest, InstallTargetIsTheBundleRunningTheAppOrTheFixedLocation)
+TEST(UpdateConfigurationTest, InstallTargetIsTheBundleRunningTheAppAndNothingElse)
 {
     EXPECT_EQ(installTargetForExecutable(QStringLiteral("/home/u/Apps/Ostrel Compressor.app/Contents/bin/ostrel-compressor")),
               QStringLiteral("/home/u/Apps/Ostrel Compressor.app"));
-    EXPECT_EQ(installTargetForExecutable(QStringLiteral("/usr/bin/ostrel-compressor")), QStringLiteral("/opt/Ostrel Compressor.app"));
-    EXPECT_EQ(installTargetForExecutable(QStringLiteral("/home/u/build/bin/ostrel-compressor")), QStringLiteral("/opt/Ostrel Compressor.app"));
+    EXPECT_EQ(installTargetForExecutable(QStringLiteral("/usr/bin/ostrel-compressor")), QString());
+    EXPECT_EQ(installTargetForExecutable(QStringLiteral("/home/u/.local/bin/ostrel-compressor")), QString());
 }
 
 } // namespace

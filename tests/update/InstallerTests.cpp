@@ -29,7 +29,7 @@ protected:
         target = test::makeBundle(installFolder(), QStringLiteral("1.0.0"), marker());
         standIn.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         ASSERT_TRUE(standIn.waitForStarted());
-        test::useTestUpdateSettings(keys.publicKey, QStringLiteral("1.0.0"));
+        test::useTestUpdateSettings(keys.publicKey, QStringLiteral("1.0.0"), target);
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace ostrel::test {
 
@@ -63,7 +64,8 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
     if (response.delivery == Response::Delivery::never)
         return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\nConnection: close\r\n";
-    if (response.delivery == Response::Delivery::whole || response.delivery == Response::Delivery::partial)
+    if (response.delivery == Response::Delivery::whole || response.delivery == Response::Delivery::partial
+        || response.delivery == Response::Delivery::trickle)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     if (response.delivery == Response::Delivery::truncated)
         head += "Content-Length: " + QByteArray::number(2 * response.body.size()) + "\r\n";
@@ -73,8 +75,21 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
         socket->write(head + "\r\n" + response.body.first(response.body.size() / 2));
         return;
     }
+    if (response.delivery == Response::Delivery::trickle) {
+        socket->write(head + "\r\n");
+        trickle(socket, response.body);
+        return;
+    }
     socket->write(head + "\r\n" + response.body);
     socket->disconnectFromHost();
+}
+
+void LocalHttpServer::trickle(QTcpSocket* socket, const QByteArray& rest)
+{
+    if (rest.isEmpty())
+        return socket->disconnectFromHost();
+    socket->write(rest.first(1));
+    QTimer::singleShot(50, socket, [this, socket, rest] { trickle(socket, rest.sliced(1)); });
 }
 
 quint16 closedPort()

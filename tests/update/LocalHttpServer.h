@@ -24,6 +24,7 @@ public:
             truncated,      // announces twice the body's length, then closes the connection
             never,          // reads the request and never answers
             partial,        // announces the length, sends the first half, keeps the connection open
+            trickle,        // announces the length, then sends one byte of the body every 50 ms
         };
 
         int status = 200;
@@ -48,6 +49,7 @@ public:
 private:
     void serve(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& path);
+    void trickle(QTcpSocket* socket, const QByteArray& rest);
 
     QTcpServer server_;
     QHash<QByteArray, Response> routes_;

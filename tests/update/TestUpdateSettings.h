@@ -14,6 +14,8 @@ namespace ostrel::test {
 constexpr auto updateServerVariable = "OSTREL_TEST_UPDATE_SERVER";
 constexpr auto publicKeyVariable = "OSTREL_TEST_UPDATE_PUBLIC_KEY";
 constexpr auto runningVersionVariable = "OSTREL_TEST_RUNNING_VERSION";
+// The bundle the install command replaces, for a command built outside any bundle.
+constexpr auto installTargetVariable = "OSTREL_TEST_INSTALL_TARGET";
 
 inline UpdateConfiguration withTestUpdateSettings(UpdateConfiguration configuration)
 {
@@ -21,6 +23,8 @@ inline UpdateConfiguration withTestUpdateSettings(UpdateConfiguration configurat
         configuration.serverBaseURLs = {QUrl(qEnvironmentVariable(updateServerVariable))};
     configuration.publicKey = QByteArray::fromHex(qgetenv(publicKeyVariable));
     configuration.currentVersion = qEnvironmentVariable(runningVersionVariable);
+    if (qEnvironmentVariableIsSet(installTargetVariable))
+        configuration.installTarget = qEnvironmentVariable(installTargetVariable);
     return configuration;
 }
 

@@ -119,8 +119,9 @@ QByteArray signedReleasePackage(const QString& workFolder, const BundleManifest:
     return readBytes(package);
 }
 
-void useTestUpdateSettings(const QByteArray& publicKey, const QString& runningVersion)
+void useTestUpdateSettings(const QByteArray& publicKey, const QString& runningVersion, const QString& installTarget)
 {
+    qputenv(installTargetVariable, installTarget.toUtf8());
     qputenv(publicKeyVariable, publicKey.toHex());
     qputenv(runningVersionVariable, runningVersion.toUtf8());
 }

@@ -33,9 +33,9 @@ BundleManifest::Identity releaseOf(const QString& version);
 QByteArray signedReleasePackage(const QString& workFolder, const BundleManifest::Identity& identity,
                                 const QString& launchMarker, const QByteArray& secretKey);
 
-// The key and running version the install command built for the tests checks with (the hand-off
+// The key, running version and target the install command built for the tests works with (the hand-off
 // passes the environment on to it).
-void useTestUpdateSettings(const QByteArray& publicKey, const QString& runningVersion);
+void useTestUpdateSettings(const QByteArray& publicKey, const QString& runningVersion, const QString& installTarget);
 
 QString readText(const QString& path);
 // Waits (with a generous limit) until a file with some content exists; false if it never does.

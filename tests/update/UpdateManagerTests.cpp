@@ -40,6 +40,8 @@ protected:
         c.currentVersion = QStringLiteral("1.3.5");
         c.requestIdleTimeout = std::chrono::milliseconds(300);
         c.requestTotalTimeout = std::chrono::milliseconds(2000);
+        // A portable bundle, the installation that updates itself.
+        c.installTarget = root.filePath(QStringLiteral("installed/Ostrel Compressor.app"));
         return c;
     }
 
@@ -84,7 +86,7 @@ protected:
         c.installTarget = target;
         c.processId = standIn.processId();
         c.installTool = QStringLiteral(OSTREL_INSTALL_TOOL);
-        test::useTestUpdateSettings(keys.publicKey, c.currentVersion);
+        test::useTestUpdateSettings(keys.publicKey, c.currentVersion, c.installTarget);
         makeManager(c);
         return target;
     }
@@ -353,6 +355,19 @@ INSTANTIATE_TEST_SUITE_P(Downloads, RefusedDownloadTest, ::testing::Values(
     RefusedDownloadCase{"RedirectedToAnotherServer", {302, {}, {{"Location", "http://localhost:1/OstrelCompressor-1.5.0.zip"}}},
                         "Download error: The server redirected the request away from the update servers."}),
     [](const ::testing::TestParamInfo<RefusedDownloadCase>& info) { return std::string(info.param.name); });
+
+// A server that keeps sending a byte now and then never stalls the download; the time limit ends it.
+TEST_F(UpdateManagerTest, DownloadRunningPastItsTimeLimitFailsAndLeavesNothing)
+{
+    UpdateConfiguration c = configuration();
+    c.limits.downloadTime = std::chrono::seconds(2);
+    c.downloadStallTimeout = std::chrono::seconds(60);
+    makeManager(c);
+    downloadFrom("/files/OstrelCompressor-1.5.0.zip", {200, QByteArray(1000, 'x'), {}, Response::Delivery::trickle});
+    ASSERT_TRUE(waitForState(UpdateState::Kind::failed));
+    EXPECT_EQ(manager->failureMessage(), QStringLiteral("Download error: The download did not finish within 2 seconds."));
+    EXPECT_TRUE(tempContents().isEmpty()) << tempContents().join(u',').toStdString();
+}
 
 TEST_F(UpdateManagerTest, DownloadLinkOffTheUpdateServersIsNotFetched)
 {

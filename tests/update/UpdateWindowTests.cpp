@@ -69,8 +69,9 @@ protected:
         makeManager(0);
     }
 
-    // The hand-off, if one starts, waits for `processId`.
-    void makeManager(qint64 processId)
+    // The hand-off, if one starts, waits for `processId`; `packageManaged` and `inBundle` say how the
+    // application was installed.
+    void makeManager(qint64 processId, bool packageManaged = false, bool inBundle = true)
     {
         controller.reset();
         manager.reset();
@@ -79,10 +80,11 @@ protected:
         c.currentVersion = QStringLiteral("1.3.5");
         c.requestIdleTimeout = std::chrono::milliseconds(200);
         c.publicKey = keys.publicKey;
-        c.installTarget = root.filePath(QStringLiteral("Ostrel Compressor.app"));
+        c.installTarget = inBundle ? root.filePath(QStringLiteral("Ostrel Compressor.app")) : QString();
+        c.packageManaged = packageManaged;
         c.processId = processId;
         c.installTool = QStringLiteral(OSTREL_INSTALL_TOOL);
-        test::useTestUpdateSettings(keys.publicKey, c.currentVersion);
+        test::useTestUpdateSettings(keys.publicKey, c.currentVersion, c.installTarget);
         UpdateManager::DesktopHooks hooks = updateDesktopHooks(desktop);
         // Quitting would end the test; counting the request is enough.
         hooks.quitApplication = [this] { ++quitRequests; };
@@ -133,6 +135,17 @@ protected:
                 buttons.append(item);
         }
         return buttons;
+    }
+
+    // The card's buttons but the close symbol, by their texts.
+    QStringList shownButtonTexts() const
+    {
+        QStringList texts;
+        for (QQuickItem* shown : shownButtons()) {
+            if (shown->objectName() != QLatin1String("closeButton"))
+                texts.append(shown->property("text").toString());
+        }
+        return texts;
     }
 
     QQuickItem* button(const QString& text) const
@@ -260,12 +273,7 @@ TEST_P(UpdateWindowStateTest, ShowsTheStatesCardWithItsTextsAndButtons)
     const QStringList texts = shownTexts();
     for (const QString& text : c.texts)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " not in: " << texts.join(u'|').toStdString();
-    QStringList buttons;
-    for (QQuickItem* shown : shownButtons()) {
-        if (shown->objectName() != QLatin1String("closeButton"))
-            buttons.append(shown->property("text").toString());
-    }
-    EXPECT_EQ(buttons, c.buttons);
+    EXPECT_EQ(shownButtonTexts(), c.buttons);
     EXPECT_EQ(button(QStringLiteral("closeButton")) != nullptr, c.closable);
     screenshot(QStringLiteral("%1-%2").arg(QString::fromUtf8(c.name), GetParam().dark ? QStringLiteral("dark") : QStringLiteral("light")));
 
@@ -307,6 +315,43 @@ INSTANTIATE_TEST_SUITE_P(States, UpdateWindowStateTest, ::testing::ValuesIn(them
     [](const ::testing::TestParamInfo<ThemedStateCase>& info) {
         return std::string(info.param.state.name) + (info.param.dark ? "Dark" : "Light");
     });
+
+struct InstallationCase {
+    const char* name;
+    bool packageManaged;
+    bool inBundle;
+    const char* message;
+};
+
+void PrintTo(const InstallationCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherInstallationTest : public UpdateWindowTest, public ::testing::WithParamInterface<InstallationCase> {};
+
+// Only a bundle replaces itself: any other installation hears of the release, is told how to update
+// and gets the download page, never "Update Automatically".
+TEST_P(OtherInstallationTest, ShowsTheReleaseWithTheWayToUpdateAndNoAutomaticUpdate)
+{
+    makeManager(0, GetParam().packageManaged, GetParam().inBundle);
+    showAvailable();
+    const QStringList texts = shownTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("v1.5.0")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(GetParam().message))) << texts.join(u'|').toStdString();
+    EXPECT_EQ(shownButtonTexts(), (QStringList{QStringLiteral("Open Download Page"), QStringLiteral("Skip"), QStringLiteral("Cancel")}));
+    screenshot(QStringLiteral("available-%1").arg(QString::fromUtf8(GetParam().name)));
+
+    // Not even when asked directly.
+    manager->startAutoUpdate(QStringLiteral("1.5.0"), server.url(QString::fromUtf8(packagePath)));
+    EXPECT_EQ(manager->stage(), UpdateManager::Stage::Available);
+
+    click(QStringLiteral("Open Download Page"));
+    EXPECT_EQ(desktop.openedUrls, std::vector<QUrl>{server.url(QStringLiteral("/a/downloads/"))});
+    EXPECT_FALSE(window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Installations, OtherInstallationTest, ::testing::Values(
+    InstallationCase{"PackageManaged", true, false, "This installation belongs to the system's package manager: update it there."},
+    InstallationCase{"Prefix", false, false, "This copy cannot replace itself: install the new version the way you installed this one."}),
+    [](const ::testing::TestParamInfo<InstallationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateWindowTest, ButtonsCallTheManager)
 {

@@ -1,6 +1,6 @@
-// The privileged half of an update: ostrel-install-update NEW_BUNDLE TARGET VERSION copies the new
-// bundle beside the installed one, checks the copy with the key built into this installation and
-// swaps it in. The hand-off runs it from the installed bundle, through pkexec when that belongs to root.
+// The privileged half of an update: ostrel-install-update NEW_BUNDLE VERSION copies the new bundle
+// beside the bundle this command lies in, checks the copy with the key built into it and swaps it in.
+// The hand-off runs it from the installed bundle, through pkexec when that belongs to root.
 #include "update/BundleReplacement.h"
 
 #include <QCoreApplication>

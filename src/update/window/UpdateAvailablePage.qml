@@ -8,6 +8,8 @@ Column {
     objectName: "availableContent"
 
     required property UpdateManager manager
+    // Only a bundle replaces itself; any other installation is told how to get the release instead.
+    readonly property bool updatesItself: manager.installation === UpdateManager.Bundle
 
     spacing: Theme.metrics.groupSpacing
 
@@ -62,12 +64,20 @@ Column {
             topPadding: Theme.metrics.smallSpacing
             text: "Ostrel Compressor " + page.manager.availableVersion + " is ready to install with performance improvements and updates."
         }
+        UpdateMessage {
+            visible: !page.updatesItself
+            topPadding: Theme.metrics.smallSpacing
+            text: page.manager.installation === UpdateManager.PackageManaged
+                  ? qsTr("This installation belongs to the system's package manager: update it there.")
+                  : qsTr("This copy cannot replace itself: install the new version the way you installed this one.")
+        }
     }
     Column {
         width: parent.width
         spacing: Theme.metrics.regularSpacing
 
         CardButton {
+            visible: page.updatesItself
             width: parent.width
             topPadding: Theme.metrics.mediumSpacing
             bottomPadding: Theme.metrics.mediumSpacing
@@ -86,9 +96,16 @@ Column {
             topPadding: Theme.metrics.tightSpacing
             spacing: 12
             UpdateTextLink {
+                visible: page.updatesItself
                 text: "Download via Browser"
                 textColor: Theme.orangeText
                 onClicked: page.manager.openDownload(page.manager.availableVersion, page.manager.availableDownloadURL)
+            }
+            UpdateTextLink {
+                visible: !page.updatesItself
+                text: qsTr("Open Download Page")
+                textColor: Theme.orangeText
+                onClicked: page.manager.openDownloadPage()
             }
             UpdateBullet {}
             UpdateTextLink {
