@@ -228,6 +228,14 @@ std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& 
     return "Error code " + std::to_string(fallbackStatus);
 }
 
+std::optional<std::string> PngquantEngine::framesLostBy(const fs::path& sourceURL)
+{
+    const auto source = codec::ImageSource::open(sourceURL);
+    if (!source || source->properties().frames.isSingle())
+        return std::nullopt;
+    return framesNotKeptReason(source->properties().frames, "the PNG quantizer");
+}
+
 QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
                                                         std::stop_token stop) const
 {
@@ -267,10 +275,13 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
-    const auto insteadOfSkip = [&](SkipKind reason) {
-        return losslessInsteadOfSkip(CompressionResult::skipped(reason), sourceURL, destination, options, claims,
-                                     sourceDates);
+    const auto insteadOfSkip = [&](SkipKind reason, std::string text = {}) {
+        return losslessInsteadOfSkip(text.empty() ? CompressionResult::skipped(reason)
+                                                  : CompressionResult::skipped(reason, std::move(text)),
+                                     sourceURL, destination, options, claims, sourceDates);
     };
+    if (auto framesLost = framesLostBy(sourceURL))
+        return insteadOfSkip(SkipKind::framesNotKept, std::move(*framesLost));
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
         return insteadOfSkip(*quantized.skipKind);
