@@ -274,19 +274,17 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
-    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
-    const auto insteadOfSkip = [&](SkipKind reason, std::string text = {}) {
-        return losslessInsteadOfSkip(text.empty() ? CompressionResult::skipped(reason)
-                                                  : CompressionResult::skipped(reason, std::move(text)),
-                                     sourceURL, destination, options, claims, sourceDates);
+    const auto insteadOfSkip = [&](CompressionResult skip) {
+        return losslessInsteadOfSkip(std::move(skip), sourceURL, destination, options, claims, sourceDates);
     };
     if (auto framesLost = framesLostBy(sourceURL))
-        return insteadOfSkip(SkipKind::framesNotKept, std::move(*framesLost));
+        return insteadOfSkip(CompressionResult::skipped(SkipKind::framesNotKept, std::move(*framesLost)));
+    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
-        return insteadOfSkip(*quantized.skipKind);
+        return insteadOfSkip(CompressionResult::skipped(*quantized.skipKind));
     case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
-        return insteadOfSkip(SkipKind::qualityBelowMinimum);
+        return insteadOfSkip(CompressionResult::skipped(SkipKind::qualityBelowMinimum));
     case QuantizedPNGDataOutcome::Kind::failure:
         return CompressionResult::failure(std::move(quantized.text));
     case QuantizedPNGDataOutcome::Kind::cancelled:
@@ -298,7 +296,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
     auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
-        return insteadOfSkip(SkipKind::alreadyOptimal);
+        return insteadOfSkip(CompressionResult::skipped(SkipKind::alreadyOptimal));
     return withLosslessPass(commitBatchOutput(destination, sourceURL, options, result.bytes, claims, sourceDates),
                             result.pass);
 }
