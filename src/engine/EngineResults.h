@@ -30,9 +30,10 @@ struct CompressionResult {
     {
         return {Kind::success, compressedSize, std::move(destinationURL), {}, {}, {}};
     }
-    static CompressionResult skipped(SkipKind reason)
+    static CompressionResult skipped(SkipKind reason) { return skipped(reason, std::string(skipMessage(reason))); }
+    static CompressionResult skipped(SkipKind reason, std::string text)
     {
-        return {Kind::skipped, 0, {}, std::string(skipMessage(reason)), {}, reason};
+        return {Kind::skipped, 0, {}, std::move(text), {}, reason};
     }
     static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}, {}}; }
     static CompressionResult cancelled() { return {}; }

@@ -2,12 +2,16 @@
 
 #include "engine/FileOps.h"
 #include "engine/JpegRecode.h"
+#include "engine/LosslessPass.h"
 #include "engine/ProcessRunner.h"
 
 #include <vips/vips8>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <cmath>
@@ -161,14 +165,51 @@ bool hasField(const VImage& image, const char* field)
     return image.get_typeof(field) != 0;
 }
 
-ImageProperties propertiesOf(const VImage& image)
+lossless::ReadAt readerOf(const SourceData& data)
+{
+    if (data.bytes)
+        return [bytes = data.bytes](std::uint64_t offset, std::size_t size) {
+            const std::size_t from = std::min<std::uint64_t>(offset, bytes->size());
+            const std::size_t to = from + std::min(size, bytes->size() - from);
+            return std::vector<std::uint8_t>(bytes->begin() + from, bytes->begin() + to);
+        };
+    auto fd = std::make_shared<UniqueFd>(::open(data.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return [fd](std::uint64_t offset, std::size_t size) {
+        std::vector<std::uint8_t> bytes(size);
+        const ssize_t got = fd->isOpen() ? ::pread(fd->get(), bytes.data(), size, static_cast<off_t>(offset)) : -1;
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return bytes;
+    };
+}
+
+// Counted from the contents: libvips' page count, and for PNG the acTL chunk, which its loader ignores.
+ImageFrames framesOf(const SourceData& data, const VImage& header)
+{
+    using Kind = ImageFrames::Kind;
+    const std::string_view loader = data.loader;
+    const std::uint32_t count = loader == "pngload_source"
+                                    ? lossless::pngAnimationFrameCount(readerOf(data))
+                                    : static_cast<std::uint32_t>(std::max(
+                                          1, header.get_typeof(VIPS_META_N_PAGES) == G_TYPE_INT ? header.get_int(VIPS_META_N_PAGES) : 1));
+    const Kind kind = loader == "pngload_source"    ? Kind::animatedPng
+                      : loader == "webpload_source" ? Kind::animation
+                      : loader == "tiffload_source" ? Kind::pages
+                      : loader == "heifload_source" ? Kind::images
+                                                    : Kind::single;
+    if (count <= 1 || kind == Kind::single)
+        return {};
+    return {kind, static_cast<int>(std::min<std::uint32_t>(count, INT_MAX))};
+}
+
+ImageProperties propertiesOf(const SourceData& data, const VImage& image)
 {
     return {orientationOf(image),
             hasField(image, VIPS_META_EXIF_NAME),
             hasField(image, VIPS_META_XMP_NAME),
             hasField(image, VIPS_META_IPTC_NAME),
             hasField(image, VIPS_META_ICC_NAME),
-            hasField(image, "palette-bit-depth")};
+            hasField(image, "palette-bit-depth"),
+            framesOf(data, image)};
 }
 
 ColorModel colorModelOf(const VImage& image)
@@ -192,6 +233,22 @@ ColorModel colorModelOf(const VImage& image)
 bool tooManyPixels(const VImage& image)
 {
     return std::int64_t{image.width()} * image.height() > maximumPixelCount;
+}
+
+// The operation applied to each frame of a bitmap whose frames are stacked, and the results stacked
+// again with the new frame height; a bitmap of one frame is handed over whole.
+template <class Operation>
+VImage framewise(const VImage& image, Operation operation)
+{
+    const int frameHeight = vips_image_get_page_height(image.get_image());
+    if (frameHeight == image.height())
+        return operation(image);
+    std::vector<VImage> frames;
+    for (int top = 0; top < image.height(); top += frameHeight)
+        frames.push_back(operation(image.extract_area(0, top, image.width(), frameHeight)));
+    VImage stacked = VImage::arrayjoin(frames, VImage::option()->set("across", 1)).copy();
+    stacked.set(VIPS_META_PAGE_HEIGHT, frames.front().height());
+    return stacked;
 }
 
 VImage orientedPixels(const VImage& image, std::uint32_t exifOrientation)
@@ -509,7 +566,7 @@ int Bitmap::width() const
 
 int Bitmap::height() const
 {
-    return impl_->image.height();
+    return vips_image_get_page_height(impl_->image.get_image());
 }
 
 bool Bitmap::hasAlpha() const
@@ -525,7 +582,7 @@ ColorModel Bitmap::colorModel() const
 std::optional<Bitmap> Bitmap::applyingOrientation(std::uint32_t exifOrientation) const
 {
     return bitmapOrNothing(impl_->sourceBytes, [&] {
-        VImage turned = orientedPixels(impl_->image, exifOrientation).copy();
+        VImage turned = framewise(impl_->image, [&](const VImage& frame) { return orientedPixels(frame, exifOrientation); }).copy();
         turned.set(VIPS_META_ORIENTATION, 1);
         markXmpUpright(turned);
         return turned;
@@ -549,7 +606,9 @@ VImage resized(const VImage& image, int width, int height)
 
 std::optional<Bitmap> Bitmap::resizedTo(int width, int height) const
 {
-    return bitmapOrNothing(impl_->sourceBytes, [&] { return resized(impl_->image, width, height); });
+    return bitmapOrNothing(impl_->sourceBytes, [&] {
+        return framewise(impl_->image, [&](const VImage& frame) { return resized(frame, width, height); });
+    });
 }
 
 std::optional<Bitmap> Bitmap::compositedOverWhite() const
@@ -599,7 +658,7 @@ std::optional<ImageSource> openSource(auto makeSourceData)
         if (!data)
             return std::nullopt;
         VImage header = load(*data, decodeOptions());
-        const ImageProperties properties = propertiesOf(header);
+        const ImageProperties properties = propertiesOf(*data, header);
         return ImageSource(std::make_shared<const ImageSource::Impl>(ImageSource::Impl{std::move(*data), header, properties}));
     } catch (const VError&) {
         discardVipsError();
@@ -638,6 +697,17 @@ std::optional<Bitmap> ImageSource::decodeFirstImage() const
         // Turning by 90° reads rows out of order, which a sequential read cannot serve.
         const VipsAccess access = impl_->properties.orientation == 1 ? VIPS_ACCESS_SEQUENTIAL : VIPS_ACCESS_RANDOM;
         return load(impl_->data, decodeOptions()->set("access", access));
+    });
+}
+
+std::optional<Bitmap> ImageSource::decodeEveryFrame() const
+{
+    const VImage& header = impl_->header;
+    if (std::int64_t{header.width()} * header.height() * impl_->properties.frames.count > maximumPixelCount)
+        return std::nullopt;
+    return bitmapOrNothing(impl_->data.bytes, [&] {
+        // Random access: frames are turned and scaled one by one, each reading its own rows.
+        return load(impl_->data, decodeOptions()->set("n", -1)->set("access", VIPS_ACCESS_RANDOM));
     });
 }
 

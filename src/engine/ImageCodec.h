@@ -43,6 +43,7 @@ struct ImageProperties {
     bool hasIptc = false;
     bool hasIccProfile = false;
     bool isPalette = false; // a PNG with a colour palette
+    ImageFrames frames{};
 };
 
 // Frames beyond this many pixels are refused before decoding, so a hostile header cannot exhaust
@@ -77,16 +78,18 @@ class Bitmap;
 // as the pixels are encoded, before the JPEG recode (see recodedJPEG) needs its memory.
 EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings);
 
-// An image as decoded: pixels are read lazily and streamed through whatever is built on top, so the
+// An image as decoded (one frame, or every frame stacked top to bottom): pixels are read lazily and streamed through whatever is built on top, so the
 // full frame exists in memory only where an operation needs it. Copies share the same pixels, and a
 // decoded frame is read once: encode it (or take its RGBA pixels) once per decode.
 class Bitmap {
 public:
     int width() const;
-    int height() const;
+    int height() const; // of one frame
+
     bool hasAlpha() const;
     ColorModel colorModel() const;
 
+    // Turning and scaling act on each frame of a multi-frame bitmap.
     // Turns the pixels upright for an EXIF orientation 1–8 and records orientation 1 in the metadata
     // (EXIF and XMP), so no viewer turns them a second time.
     std::optional<Bitmap> applyingOrientation(std::uint32_t exifOrientation) const;
@@ -122,6 +125,10 @@ public:
 
     // Image 0 without caching; none when it cannot be decoded (including absurd dimensions).
     std::optional<Bitmap> decodeFirstImage() const;
+    // Every frame or page, stacked; none when they cannot be decoded together (e.g. pages of
+    // different sizes) or together exceed the pixel limit. For animated WebP and multi-page TIFF,
+    // whose savers write such a bitmap back as frames or pages with their timing and loop.
+    std::optional<Bitmap> decodeEveryFrame() const;
     // Reads every pixel of image 0 once: tells a broken source from a failing encoder.
     bool firstImageDecodesCompletely() const;
 

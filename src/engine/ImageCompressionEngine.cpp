@@ -58,6 +58,7 @@ struct EncodedPayload {
     bool wasCancelled = false;
     bool isQualityThresholdFailure = false;
     std::optional<std::string> errorMessage{};
+    std::optional<std::string> framesNotKept{}; // the skip reason: the target would keep one frame of several
     LosslessPass lossless = LosslessPass::notRun;
 
     static EncodedPayload cancelled() { return {.wasCancelled = true}; }
@@ -197,6 +198,29 @@ Encoding encodeImage(DecodedImage& decoded, ImageFormat target, const Compressio
     return EngineError::finalizeFailed(target);
 }
 
+// libvips' WebP saver writes stacked frames back as an animation with their timing and loop, its TIFF
+// saver as pages; every other target holds one image.
+bool keepsEveryFrame(const ImageFrames& frames, ImageFormat target)
+{
+    return (frames.kind == ImageFrames::Kind::animation && target == ImageFormat::webp)
+           || (frames.kind == ImageFrames::Kind::pages && target == ImageFormat::tiff);
+}
+
+// Every frame in place of the first where the target keeps them all; otherwise the skip reason.
+std::optional<EncodedPayload> withEveryFrame(DecodedImage& decoded, ImageFormat target)
+{
+    const ImageFrames& frames = decoded.source.properties().frames;
+    if (frames.isSingle())
+        return std::nullopt;
+    if (!keepsEveryFrame(frames, target))
+        return EncodedPayload{.framesNotKept = framesNotKeptReason(frames, std::string(target.displayBadge()) + " output")};
+    std::optional<codec::Bitmap> everyFrame = decoded.source.decodeEveryFrame();
+    if (!everyFrame)
+        return EncodedPayload::failed(EngineError::frameNotDecodable().description);
+    decoded.bitmap = *everyFrame;
+    return std::nullopt;
+}
+
 EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const PngquantEngine& quantizer,
                                    const CompressionOptions& options, bool forPreview, std::stop_token stop)
 {
@@ -237,6 +261,8 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     auto& decoded = std::get<DecodedImage>(decoding);
 
     const ImageFormat target = options.effectiveOutputFormat(sourceURL, decoded.hasAlpha);
+    if (std::optional<EncodedPayload> notEncoded = withEveryFrame(decoded, target))
+        return std::move(*notEncoded);
     const std::optional<PixelSize> resizeTo = resizeTarget(decoded, options);
     Encoding encoding = encodeImage(decoded, target, options, resizeTo);
     if (stop.stop_requested())
@@ -287,6 +313,8 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
         return CompressionResult::cancelled();
     if (payload.errorMessage)
         return CompressionResult::failure(*payload.errorMessage);
+    if (payload.framesNotKept)
+        return CompressionResult::skipped(SkipKind::framesNotKept, *payload.framesNotKept);
     if (!payload.data || payload.data->empty())
         return CompressionResult::failure(std::string(emptyOutput));
 
@@ -315,7 +343,10 @@ std::optional<RgbaImage> displayImageFrom(const std::optional<codec::ImageSource
     if (orientation != 1)
         if (auto upright = bitmap->applyingOrientation(orientation))
             bitmap = upright;
-    return bitmap->toRgbaImage();
+    std::optional<RgbaImage> image = bitmap->toRgbaImage();
+    if (image)
+        image->frames = source->properties().frames;
+    return image;
 }
 
 PreviewOutcome previewOf(const fs::path& sourceURL, const CompressionOptions& options, const PngquantEngine& quantizer,
@@ -329,6 +360,8 @@ PreviewOutcome previewOf(const fs::path& sourceURL, const CompressionOptions& op
             return PreviewOutcome::qualityThresholdFailed(*payload.errorMessage);
         return PreviewOutcome::failure(*payload.errorMessage);
     }
+    if (payload.framesNotKept)
+        return PreviewOutcome::failure(*payload.framesNotKept);
     if (!payload.data || payload.data->empty())
         return PreviewOutcome::failure(std::string(previewNotRendered));
     std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(*payload.data));
@@ -343,6 +376,8 @@ PreviewOutcome previewOf(const fs::path& sourceURL, const CompressionOptions& op
 PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOptions& options,
                                 const PngquantEngine& quantizer, std::stop_token stop)
 {
+    if (auto framesLost = PngquantEngine::framesLostBy(sourceURL))
+        return PreviewOutcome::failure(std::move(*framesLost));
     QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(sourceURL, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::success:

@@ -113,7 +113,8 @@ bool keepsChunk(std::string_view type, KeptMetadata kept)
     const bool critical = type[0] >= 'A' && type[0] <= 'Z';
     if (critical || kept == KeptMetadata::everything)
         return true;
-    for (std::string_view colour : {"tRNS", "gAMA", "cHRM", "sRGB", "sBIT"})
+    // An animation's frames are picture, not metadata.
+    for (std::string_view colour : {"tRNS", "gAMA", "cHRM", "sRGB", "sBIT", "acTL", "fcTL", "fdAT"})
         if (type == colour)
             return true;
     return type == "iCCP" && kept == KeptMetadata::colourProfileOnly;
@@ -183,6 +184,65 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
     appendBigEndian32(out, libdeflate_crc32(0, &out[typeStart], out.size() - typeStart));
 }
 
+// An animation's frame chunks written again: each fcTL as it was, each frame's run of fdAT chunks
+// deflated again into one. fcTL and fdAT chunks share one sequence, counted from 0 in file order, so
+// every number after a merged run is written afresh.
+class AnimationRepack {
+public:
+    explicit AnimationRepack(const Header& image) : image_(image) {}
+
+    // Appends chunks[at], with the fdAT chunks of the same frame after it; returns the index after
+    // what it took, none when a frame is broken.
+    std::optional<std::size_t> append(std::vector<std::uint8_t>& out, const std::vector<Chunk>& chunks, std::size_t at)
+    {
+        const Chunk& chunk = chunks[at];
+        if (chunk.type == "fcTL")
+            return appendFrameControl(out, chunk) ? std::optional(at + 1) : std::nullopt;
+        if (!frame_)
+            return std::nullopt;
+        std::vector<std::uint8_t> zlib;
+        std::size_t end = at;
+        for (; end < chunks.size() && chunks[end].type == "fdAT"; ++end) {
+            if (chunks[end].data.size() < sequenceSize)
+                return std::nullopt;
+            zlib.insert(zlib.end(), chunks[end].data.begin() + sequenceSize, chunks[end].data.end());
+        }
+        const auto rawSize = imageDataSize(*frame_);
+        const auto raw = rawSize ? inflated(zlib, *rawSize) : std::nullopt;
+        const auto repacked = raw ? deflated(*raw) : std::nullopt;
+        if (!repacked || repacked->size() > 0x7FFFFFFF - sequenceSize)
+            return std::nullopt;
+        std::vector<std::uint8_t> data;
+        appendBigEndian32(data, sequence_++);
+        data.insert(data.end(), repacked->begin(), repacked->end());
+        appendChunk(out, "fdAT", data);
+        frame_.reset();
+        return end;
+    }
+
+private:
+    static constexpr std::size_t sequenceSize = 4;
+    static constexpr std::size_t frameControlSize = 26;
+
+    bool appendFrameControl(std::vector<std::uint8_t>& out, const Chunk& chunk)
+    {
+        if (chunk.data.size() != frameControlSize)
+            return false;
+        frame_ = image_;
+        frame_->width = bigEndian32(&chunk.data[4]);
+        frame_->height = bigEndian32(&chunk.data[8]);
+        std::vector<std::uint8_t> data;
+        appendBigEndian32(data, sequence_++);
+        data.insert(data.end(), chunk.data.begin() + sequenceSize, chunk.data.end());
+        appendChunk(out, "fcTL", data);
+        return true;
+    }
+
+    Header image_;
+    std::optional<Header> frame_; // the frame whose data comes next
+    std::uint32_t sequence_ = 0;
+};
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint8_t> png, KeptMetadata kept,
@@ -208,14 +268,43 @@ std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint
 
     std::vector<std::uint8_t> out(std::begin(pngSignature), std::end(pngSignature));
     out.reserve(png.size());
-    for (std::size_t i = 0; i < chunks->size(); ++i) {
+    AnimationRepack animation(headerOf(chunks->front()));
+    for (std::size_t i = 0; i < chunks->size();) {
         const Chunk& chunk = (*chunks)[i];
+        if (chunk.type == "fcTL" || chunk.type == "fdAT") {
+            const auto next = animation.append(out, *chunks, i);
+            if (!next)
+                return std::nullopt;
+            i = *next;
+            continue;
+        }
         if (i == data->first)
             appendChunk(out, "IDAT", *repacked);
         else if (chunk.type != "IDAT" && keepsChunk(chunk.type, kept))
             appendChunk(out, chunk.type, chunk.data);
+        ++i;
     }
     return out;
+}
+
+std::uint32_t pngAnimationFrameCount(const ReadAt& readAt)
+{
+    if (!std::ranges::equal(readAt(0, sizeof pngSignature), pngSignature))
+        return 0;
+    for (std::uint64_t at = sizeof pngSignature;;) {
+        const std::vector<std::uint8_t> head = readAt(at, 8);
+        if (head.size() < 8)
+            return 0;
+        const std::string_view type(reinterpret_cast<const char*>(&head[4]), 4);
+        // The format puts acTL before the image data.
+        if (type == "IDAT" || type == "IEND")
+            return 0;
+        if (type == "acTL") {
+            const std::vector<std::uint8_t> frames = readAt(at + 8, 4);
+            return frames.size() == 4 ? bigEndian32(frames.data()) : 0;
+        }
+        at += 12 + std::uint64_t{bigEndian32(head.data())};
+    }
 }
 
 bool isPalettePNG(std::span<const std::uint8_t> png)

@@ -228,6 +228,14 @@ std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& 
     return "Error code " + std::to_string(fallbackStatus);
 }
 
+std::optional<std::string> PngquantEngine::framesLostBy(const fs::path& sourceURL)
+{
+    const auto source = codec::ImageSource::open(sourceURL);
+    if (!source || source->properties().frames.isSingle())
+        return std::nullopt;
+    return framesNotKeptReason(source->properties().frames, "the PNG quantizer");
+}
+
 QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
                                                         std::stop_token stop) const
 {
@@ -266,16 +274,17 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
-    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
-    const auto insteadOfSkip = [&](SkipKind reason) {
-        return losslessInsteadOfSkip(CompressionResult::skipped(reason), sourceURL, destination, options, claims,
-                                     sourceDates);
+    const auto insteadOfSkip = [&](CompressionResult skip) {
+        return losslessInsteadOfSkip(std::move(skip), sourceURL, destination, options, claims, sourceDates);
     };
+    if (auto framesLost = framesLostBy(sourceURL))
+        return insteadOfSkip(CompressionResult::skipped(SkipKind::framesNotKept, std::move(*framesLost)));
+    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
-        return insteadOfSkip(*quantized.skipKind);
+        return insteadOfSkip(CompressionResult::skipped(*quantized.skipKind));
     case QuantizedPNGDataOutcome::Kind::qualityThresholdFailed:
-        return insteadOfSkip(SkipKind::qualityBelowMinimum);
+        return insteadOfSkip(CompressionResult::skipped(SkipKind::qualityBelowMinimum));
     case QuantizedPNGDataOutcome::Kind::failure:
         return CompressionResult::failure(std::move(quantized.text));
     case QuantizedPNGDataOutcome::Kind::cancelled:
@@ -287,7 +296,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
     auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     if (options.skipIfLarger && originalSize > 0 && compressedSize >= originalSize)
-        return insteadOfSkip(SkipKind::alreadyOptimal);
+        return insteadOfSkip(CompressionResult::skipped(SkipKind::alreadyOptimal));
     return withLosslessPass(commitBatchOutput(destination, sourceURL, options, result.bytes, claims, sourceDates),
                             result.pass);
 }

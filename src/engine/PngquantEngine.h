@@ -69,6 +69,9 @@ public:
                                                          const std::filesystem::path& outputPath,
                                                          const std::filesystem::path& sourcePath);
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
+    // The skip reason for a source of which pngquant would keep only part: an animated PNG, whose
+    // first frame alone it reads. Such a file is left to the lossless pass, which keeps every frame.
+    static std::optional<std::string> framesLostBy(const std::filesystem::path& sourceURL);
 
 private:
     struct VersionAnswer {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ImageFrames.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,8 @@ struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    // What the file shown holds; the pixels are its first frame or page.
+    ImageFrames frames{};
 };
 
 } // namespace ostrel

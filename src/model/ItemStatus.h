@@ -15,9 +15,10 @@ public:
     static ItemStatus ready() { return ItemStatus(Kind::ready); }
     static ItemStatus processing(double progress) { return ItemStatus(Kind::processing, progress); }
     static ItemStatus completed() { return ItemStatus(Kind::completed); }
-    static ItemStatus skipped(SkipKind reason)
+    // The kind's own message unless the engine said more (e.g. how many frames).
+    static ItemStatus skipped(SkipKind reason, std::string text = {})
     {
-        return ItemStatus(Kind::skipped, 0, std::string(skipMessage(reason)), reason);
+        return ItemStatus(Kind::skipped, 0, text.empty() ? std::string(skipMessage(reason)) : std::move(text), reason);
     }
     static ItemStatus failed(std::string message) { return ItemStatus(Kind::failed, 0, std::move(message)); }
 

@@ -11,6 +11,7 @@ std::string_view skipMessage(SkipKind kind)
     case SkipKind::overwriteDisabled: return "Overwrite is disabled for matching destination.";
     case SkipKind::destinationIsQueuedOriginal: return "Destination is another original in the batch.";
     case SkipKind::destinationClaimed: return "Another file of the batch writes to the same destination.";
+    case SkipKind::framesNotKept: return "The output would keep only the first of its frames or pages.";
     }
     return {};
 }

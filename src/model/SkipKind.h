@@ -12,6 +12,8 @@ enum class SkipKind {
     overwriteDisabled,
     destinationIsQueuedOriginal,
     destinationClaimed,
+    // The file holds several frames or pages and the output would keep only one.
+    framesNotKept,
 };
 
 std::string_view skipMessage(SkipKind kind);

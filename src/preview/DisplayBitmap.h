@@ -28,6 +28,8 @@ public:
     int width() const { return image_ ? image_->width : 0; }
     int height() const { return image_ ? image_->height : 0; }
     bool isOpaque() const { return isOpaque_; }
+    // What the file shown holds; the pixels are its first frame or page.
+    ImageFrames frames() const { return image_ ? image_->frames : ImageFrames{}; }
     const std::uint8_t* pixels() const { return image_ ? image_->pixels.data() : nullptr; }
     std::size_t bytesPerLine() const { return static_cast<std::size_t>(width()) * 4; }
     // Keeps the pixels alive for as long as the holder lives.

@@ -271,6 +271,21 @@ void PreviewViewModel::scheduleForOpenItem(bool immediate)
 
 // ---- Published fields
 
+PreviewViewModel::Frames PreviewViewModel::sourceFrames() const
+{
+    const ImageFrames frames = originalImage_.frames();
+    if (frames.isSingle())
+        return Frames::Single;
+    switch (frames.kind) {
+    case ImageFrames::Kind::animation:
+    case ImageFrames::Kind::animatedPng: return Frames::Animation;
+    case ImageFrames::Kind::pages: return Frames::Pages;
+    case ImageFrames::Kind::images: return Frames::Images;
+    case ImageFrames::Kind::single: break;
+    }
+    return Frames::Single;
+}
+
 QString PreviewViewModel::fileName() const
 {
     return item_ ? QString::fromStdString(item_->fileName) : QString();

@@ -32,6 +32,9 @@ class PreviewViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString fileName READ fileName NOTIFY opened)
     Q_PROPERTY(ostrel::DisplayBitmap originalImage READ originalImage NOTIFY originalImageChanged)
+    // Of an animated or multi-page source, whose first frame or page is shown: the kind and count.
+    Q_PROPERTY(ostrel::PreviewViewModel::Frames sourceFrames READ sourceFrames NOTIFY originalImageChanged)
+    Q_PROPERTY(int sourceFrameCount READ sourceFrameCount NOTIFY originalImageChanged)
     Q_PROPERTY(bool hasPreviewResult READ hasPreviewResult NOTIFY previewResultChanged)
     Q_PROPERTY(ostrel::DisplayBitmap compressedImage READ compressedImage NOTIFY previewResultChanged)
     Q_PROPERTY(QString originalSizeText READ originalSizeText NOTIFY previewResultChanged)
@@ -80,6 +83,9 @@ public:
     Q_ENUM(Backdrop)
     enum class Format { Png, Jpeg, Heic, Avif, Tiff, Webp, Bmp, Jxl, Unsupported };
     Q_ENUM(Format)
+    // ImageFrames' kinds as the sheet words them: an animated PNG is an animation too.
+    enum class Frames { Single, Animation, Pages, Images };
+    Q_ENUM(Frames)
 
     static constexpr std::chrono::milliseconds debounceDelay{160};
     static constexpr std::chrono::milliseconds appliedFeedbackDuration{1500};
@@ -119,6 +125,8 @@ public:
 
     QString fileName() const;
     DisplayBitmap originalImage() const { return originalImage_; }
+    Frames sourceFrames() const;
+    int sourceFrameCount() const { return originalImage_.frames().count; }
     bool hasPreviewResult() const { return previewResult_.has_value(); }
     DisplayBitmap compressedImage() const;
     QString originalSizeText() const;

@@ -29,7 +29,7 @@ void applyResultToItem(CompressionItem& item, const CompressionResult& result)
         item.errorMessage.reset();
         break;
     case CompressionResult::Kind::skipped:
-        item.status = ItemStatus::skipped(*result.skipKind);
+        item.status = ItemStatus::skipped(*result.skipKind, result.text);
         item.errorMessage = result.text;
         break;
     case CompressionResult::Kind::failure:

@@ -37,6 +37,7 @@ CompressionItemListModel::SkipKind skipKindOf(const ItemStatus& status)
     case SkipKind::overwriteDisabled: return RowSkip::OverwriteDisabled;
     case SkipKind::destinationIsQueuedOriginal: return RowSkip::DestinationIsQueuedOriginal;
     case SkipKind::destinationClaimed: return RowSkip::DestinationClaimed;
+    case SkipKind::framesNotKept: return RowSkip::FramesNotKept;
     }
     return RowSkip::None;
 }

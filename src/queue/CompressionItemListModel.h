@@ -32,6 +32,7 @@ public:
         OverwriteDisabled,
         DestinationIsQueuedOriginal,
         DestinationClaimed,
+        FramesNotKept,
     };
     Q_ENUM(SkipKind)
 

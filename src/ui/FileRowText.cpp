@@ -26,6 +26,7 @@ QString FileRowText::skipLabel(CompressionItemListModel::SkipKind skipKind)
     case SkipKind::QualityBelowMinimum: return QStringLiteral("Skipped • Quality limit");
     case SkipKind::DestinationExists:
     case SkipKind::OverwriteDisabled: return QStringLiteral("Skipped • Exists");
+    case SkipKind::FramesNotKept: return QStringLiteral("Skipped • Frames");
     case SkipKind::DestinationIsQueuedOriginal:
     case SkipKind::DestinationClaimed:
     case SkipKind::None: break;

@@ -242,6 +242,30 @@ TEST_F(CliTest, JpegTheQualityPathWouldSkip_LosslessPassWritesItAndTheJsonSaysSo
     EXPECT_LT(written[0]["compressedSize"].toInteger(), written[0]["originalSize"].toInteger());
 }
 
+TEST_F(CliTest, MultiPageTiff_KeepsEveryPageOrIsSkippedWithTheReasonInJson)
+{
+    VImage pages = ostrel::test::photoLike(64, 48).join(ostrel::test::noise(64, 48), VIPS_DIRECTION_VERTICAL).copy();
+    pages.set(VIPS_META_PAGE_HEIGHT, 48);
+    ostrel::test::save(pages, input() / "scan.tif");
+    const QString file = QString::fromStdString((input() / "scan.tif").string());
+
+    const CliRun toJpeg = runCli({"--json", "--format", "jpeg", file});
+    const auto skipped = jsonObjects(toJpeg.out);
+    ASSERT_EQ(skipped.size(), 2u) << toJpeg.out.toStdString();
+    EXPECT_EQ(skipped[0]["status"].toString(), "skipped");
+    EXPECT_EQ(skipped[0]["reason"].toString(), "2 pages: JPG output keeps only the first.");
+    EXPECT_FALSE(fs::exists(input() / "scan-min.jpg"));
+
+    const CliRun kept = runCli({"--json", "--no-skip-if-larger", file});
+    const auto written = jsonObjects(kept.out);
+    ASSERT_EQ(written.size(), 2u) << kept.out.toStdString();
+    ASSERT_EQ(written[0]["status"].toString(), "completed");
+    const VImage result = VImage::new_from_file(written[0]["destination"].toString().toStdString().c_str(),
+                                                VImage::option()->set("n", -1));
+    EXPECT_EQ(result.get_int(VIPS_META_N_PAGES), 2);
+    EXPECT_EQ(result.height(), 96);
+}
+
 TEST_F(CliTest, FileOnlyImageMagickReads_FailsWhileABmpCompresses)
 {
     const VImage image = ostrel::test::photoLike(32, 24);

@@ -567,19 +567,6 @@ TEST_F(ImageCompressionEngineTest, Compress_DestinationFolder_CreatedWhenMissing
     EXPECT_EQ(scratch.fileNames(), (std::vector<std::string>{"blocker", "photo.jpg"}));
 }
 
-TEST_F(ImageCompressionEngineTest, Compress_MultiPageTiff_WritesTheFirstPageOnly)
-{
-    VImage pages = markedCorner(24, 16).join(photoLike(24, 16), VIPS_DIRECTION_VERTICAL).copy();
-    pages.set(VIPS_META_PAGE_HEIGHT, 16);
-    const fs::path source = make(pages, "pages.tif");
-    options.outputFormat = OutputFormatMode::jpeg;
-    options.lossyQuality = 95;
-
-    const VImage output = written(engine.compress(source, options));
-    EXPECT_EQ(output.height(), 16);
-    EXPECT_EQ(brightCorner(output), Corner::topLeft);
-}
-
 TEST_F(ImageCompressionEngineTest, StopRequestedBeforeStart_CancelsAndWritesNothing)
 {
     const fs::path source = make(photoLike(32, 32), "photo.jpg");

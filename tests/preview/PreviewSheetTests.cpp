@@ -531,5 +531,37 @@ TEST_F(PreviewInMainWindowTest, MinimumWindow_SizesAndSavingInView_SplitLineWhit
     EXPECT_TRUE(shot.save(screenshotPath(QStringLiteral("preview-minimum-size")))) ;
 }
 
+TEST_F(PreviewInMainWindowTest, FramesNote_SaysAnimatedOrPagesOverTheFirstFrame)
+{
+    vips::VImage frames = test::markedCorner(48, 32).join(test::photoLike(48, 32), VIPS_DIRECTION_VERTICAL).copy();
+    frames.set(VIPS_META_PAGE_HEIGHT, 32);
+    frames.set("delay", std::vector<int>{100, 100});
+    struct Case {
+        const char* file;
+        QString note; // empty: no note shown
+    };
+    const Case cases[] = {
+        {"scan.tif", QStringLiteral("2 pages: the preview shows the first.")},
+        {"clip.webp", QStringLiteral("Animated image, 2 frames: the preview shows the first.")},
+        {"still.jpg", QString()},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = folder / c.file;
+        test::save(c.note.isEmpty() ? test::markedCorner(48, 32) : frames, file);
+        windowModel.previewItemWithId(test::queueFile(queue, file));
+        // The still photo's note is checked once its source is on screen.
+        QQuickItem* note = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            note = item(QStringLiteral("framesNote"));
+            return note && note->property("text").toString() == c.note
+                   && (!c.note.isEmpty() || item(QStringLiteral("splitOriginalImage")) != nullptr);
+        })) << c.file << ": " << (note ? note->property("text").toString().toStdString() : "no note");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisible(), !c.note.isEmpty()) << c.file;
+        clickItem(window, item(QStringLiteral("doneButton")));
+        ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("doneButton")) == nullptr; }));
+    }
+}
+
 } // namespace
 } // namespace ostrel

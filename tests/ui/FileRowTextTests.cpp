@@ -18,6 +18,7 @@ TEST(FileRowText, SkipLabel_FollowsTheKind)
         {RowSkip::OverwriteDisabled, "Skipped • Exists"},
         {RowSkip::DestinationIsQueuedOriginal, "Skipped"},
         {RowSkip::DestinationClaimed, "Skipped"},
+        {RowSkip::FramesNotKept, "Skipped • Frames"},
         {RowSkip::None, "Skipped"},
     };
     for (const auto& [kind, label] : cases)

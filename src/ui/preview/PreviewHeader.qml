@@ -129,6 +129,28 @@ Material {
                     Accessible.name: "Saving " + text
                 }
             }
+            Text {
+                objectName: "framesNote"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: {
+                    const count = root.model.sourceFrameCount
+                    switch (root.model.sourceFrames) {
+                    case PreviewViewModel.Animation: return qsTr("Animated image, %1 frames: the preview shows the first.").arg(count)
+                    case PreviewViewModel.Pages: return qsTr("%1 pages: the preview shows the first.").arg(count)
+                    case PreviewViewModel.Images: return qsTr("%1 images in one file: the preview shows the first.").arg(count)
+                    default: return ""
+                    }
+                }
+                color: Theme.secondary
+                font.family: Theme.fonts.system
+                font.pixelSize: Theme.fonts.caption
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
 
         Row {
