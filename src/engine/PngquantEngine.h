@@ -68,6 +68,8 @@ public:
     static std::vector<std::string> commandLineArguments(const CompressionOptions& options,
                                                          const std::filesystem::path& outputPath,
                                                          const std::filesystem::path& sourcePath);
+    // One line for a failed run: the cause its log names, the general read failure when it could not
+    // decode the image, else the log's first line ("Error code N" when it wrote nothing readable).
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
 
 private:
