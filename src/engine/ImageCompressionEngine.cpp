@@ -294,14 +294,14 @@ std::optional<ImageFormat> earlyFormat(ImageFormat source, const CompressionOpti
 
 CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sourceFormat,
                                      const CompressionOptions& options, const PngquantEngine& quantizer,
-                                     std::stop_token stop, DestinationClaims* claims)
+                                     std::stop_token stop, DestinationClaims* claims,
+                                     const std::optional<FileTimes>& sourceDates)
 {
     if (auto format = earlyFormat(sourceFormat, options))
         if (auto reason = destinationCollision(options.resolveDestinationURL(sourceURL, format, false), sourceURL,
                                                options, claims))
             return CompressionResult::skipped(*reason);
 
-    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
     if (payload.wasCancelled || stop.stop_requested())
         return CompressionResult::cancelled();
@@ -432,9 +432,12 @@ CompressionResult ImageCompressionEngine::compress(const fs::path& sourceURL, co
     const codec::FileInProcess inProcess;
     return unlessMemoryRunsOut(
         [&] {
+            // Taken before anything reads the file, which may change its access time.
+            const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
             if (goesToQuantizerDirectly(sourceURL, options))
-                return quantizer_->compress(sourceURL, options, stop, claims);
-            return encodeNonDirectPNG(sourceURL, ImageFormat::from(sourceURL), options, *quantizer_, stop, claims);
+                return quantizer_->compress(sourceURL, options, stop, claims, sourceDates);
+            return encodeNonDirectPNG(sourceURL, ImageFormat::from(sourceURL), options, *quantizer_, stop, claims,
+                                      sourceDates);
         },
         CompressionResult::failure(std::string(failure::outOfMemory)));
 }

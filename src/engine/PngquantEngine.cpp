@@ -30,8 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
 constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
-// The decoder's text for a frame it refuses to decode.
-constexpr std::string_view frameNotDecodable = "Failed to decode image frame.";
 
 // pngquant's log line for a source it could not read.
 constexpr std::string_view cannotDecode = "cannot decode image";
@@ -109,7 +107,7 @@ std::optional<std::string> unquantizableSource(const fs::path& source)
     if (FileError error = specialFileCheck(source))
         return error;
     if (pngPixelCount(source).value_or(0) > codec::maximumPixelCount)
-        return std::string(frameNotDecodable);
+        return std::string(failure::overPixelLimit);
     return std::nullopt;
 }
 
@@ -268,6 +266,13 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
 CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
                                            std::stop_token stop, DestinationClaims* claims) const
 {
+    return compress(sourceURL, options, stop, claims, datesToKeep(sourceURL, options));
+}
+
+CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
+                                           std::stop_token stop, DestinationClaims* claims,
+                                           const std::optional<FileTimes>& sourceDates) const
+{
     if (stop.stop_requested())
         return CompressionResult::cancelled();
 
@@ -276,7 +281,6 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         return CompressionResult::skipped(*reason);
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
-    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
     const auto insteadOfSkip = [&](SkipKind reason) {
         return losslessInsteadOfSkip(CompressionResult::skipped(reason), sourceURL, destination, options, claims,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineResults.h"
+#include "FileOps.h"
 #include "model/CompressionOptions.h"
 
 #include <cstdint>
@@ -51,6 +52,10 @@ public:
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop = {}, DestinationClaims* claims = nullptr) const;
+    // The same with the source's dates (for keepDates) taken by the caller before anything read the file.
+    CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                               std::stop_token stop, DestinationClaims* claims,
+                               const std::optional<FileTimes>& sourceDates) const;
     // The source must be a regular file within the decoder's pixel limit (read from its header), or
     // no child is started.
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,

@@ -56,7 +56,7 @@ CompressionOptionsModel::CompressionOptionsModel(std::vector<OutputFormatMode> a
       sampleFileName_(defaultSampleFileName),
       validationError_(toQString(options_.validationError().value_or(std::string())))
 {
-    options_.machineWritesWebP = std::ranges::find(availableFormats_, OutputFormatMode::webp) != availableFormats_.end();
+    options_.machineWritesWebP = std::ranges::find(availableFormats_, OutputFormatMode(OutputFormatMode::webp)) != availableFormats_.end();
 }
 
 void CompressionOptionsModel::setValue(const CompressionOptions& options)

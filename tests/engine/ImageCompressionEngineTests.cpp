@@ -21,7 +21,6 @@ using vips::VImage;
 using Kind = CompressionResult::Kind;
 
 constexpr const char* couldNotRead = "Could not read image data.";
-constexpr const char* frameNotDecodable = "Failed to decode image frame.";
 constexpr const char* destinationExists = "Destination file already exists.";
 constexpr const char* overwriteDisabled = "Overwrite is disabled for matching destination.";
 

@@ -635,7 +635,7 @@ TEST_F(PngquantEngineTest, Compress_FrameBeyondThePixelLimit_RefusedBeforeAnyChi
         EXPECT_EQ(fs::exists(fs::path(source) += ".ran"), c.quantized);
         if (!c.quantized) {
             EXPECT_EQ(result.kind, CompressionResult::Kind::failure);
-            EXPECT_EQ(result.text, "Failed to decode image frame.");
+            EXPECT_EQ(result.text, "The image is over the decoder's limit of 16384 × 16384 pixels.");
         }
     }
 }
