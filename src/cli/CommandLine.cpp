@@ -224,10 +224,11 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
 
 void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& options)
 {
+    const auto& available = availableOutputFormatModes();
+    options.machineWritesWebP = std::find(available.begin(), available.end(), OutputFormatMode::webp) != available.end();
     if (!parser.isSet("format"))
         return;
     const FormatName format = lookUp(formatNames, parser.value("format"), "format");
-    const auto& available = availableOutputFormatModes();
     if (std::find(available.begin(), available.end(), format.mode) == available.end())
         throw UsageError("--format " + std::string(format.name)
                          + ": this machine has no encoder that can write that format");

@@ -1,5 +1,6 @@
 #include "engine/ImageCodec.h"
 
+#include "engine/FailureReasons.h"
 #include "engine/FileOps.h"
 #include "engine/JpegRecode.h"
 #include "engine/LosslessPass.h"
@@ -46,6 +47,13 @@ struct SourceData {
 void discardVipsError()
 {
     g_free(vips_error_buffer_copy());
+}
+
+// The cause named in the message of a libvips failure; takes the message as discardVipsError does.
+ReadFailure readFailureOf(const VError& error)
+{
+    discardVipsError();
+    return {failure::reasonInLibraryMessage(error.what())};
 }
 
 void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
@@ -650,32 +658,43 @@ struct ImageSource::Impl {
 ImageSource::ImageSource(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
 namespace {
-std::optional<ImageSource> openSource(auto makeSourceData)
+std::variant<ImageSource, ReadFailure> openSource(auto makeSourceData)
 {
     initialize();
     try {
         std::optional<SourceData> data = makeSourceData();
         if (!data)
-            return std::nullopt;
+            return ReadFailure{};
         VImage header = load(*data, decodeOptions());
         const ImageProperties properties = propertiesOf(*data, header);
         return ImageSource(std::make_shared<const ImageSource::Impl>(ImageSource::Impl{std::move(*data), header, properties}));
-    } catch (const VError&) {
-        discardVipsError();
-        return std::nullopt;
+    } catch (const VError& error) {
+        return readFailureOf(error);
     }
+}
+
+std::optional<ImageSource> openedOrNothing(std::variant<ImageSource, ReadFailure> opened)
+{
+    if (auto* source = std::get_if<ImageSource>(&opened))
+        return std::move(*source);
+    return std::nullopt;
 }
 } // namespace
 
-std::optional<ImageSource> ImageSource::open(const std::filesystem::path& file)
+std::variant<ImageSource, ReadFailure> ImageSource::openFile(const std::filesystem::path& file)
 {
     return openSource([&] { return sourceDataForFile(file); });
 }
 
+std::optional<ImageSource> ImageSource::open(const std::filesystem::path& file)
+{
+    return openedOrNothing(openFile(file));
+}
+
 std::optional<ImageSource> ImageSource::open(std::span<const std::uint8_t> bytes)
 {
-    return openSource(
-        [&] { return sourceDataForBytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())); });
+    return openedOrNothing(openSource(
+        [&] { return sourceDataForBytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())); }));
 }
 
 int ImageSource::imageCount() const
@@ -711,13 +730,16 @@ std::optional<Bitmap> ImageSource::decodeEveryFrame() const
     });
 }
 
-bool ImageSource::firstImageDecodesCompletely() const
+std::optional<ReadFailure> ImageSource::firstImageFailure() const
 {
     if (tooManyPixels(impl_->header))
-        return false;
-    return vipsOrNothing([&] {
-               return load(impl_->data, decodeOptions()->set("access", VIPS_ACCESS_SEQUENTIAL)).avg();
-           }).has_value();
+        return ReadFailure{std::string(failure::overPixelLimit)};
+    try {
+        load(impl_->data, decodeOptions()->set("access", VIPS_ACCESS_SEQUENTIAL)).avg();
+        return std::nullopt;
+    } catch (const VError& error) {
+        return readFailureOf(error);
+    }
 }
 
 // ---- Encoding
@@ -783,17 +805,22 @@ EncodeResult encode(Bitmap bitmap, const EncodeSettings& settings)
 {
     const auto type = settings.format.utTypeIdentifier();
     if (!type || !writableTypes().contains(std::string(*type)))
-        return {{}, EncodeError::noEncoder};
+        return {{}, EncodeError::noEncoder, std::nullopt};
     std::shared_ptr<const Bitmap::Impl> pixels = std::move(bitmap.impl_);
-    auto bytes = vipsOrNothing([&] { return encodeUnchecked(preparedForEncoding(pixels->image, settings), settings); });
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = encodeUnchecked(preparedForEncoding(pixels->image, settings), settings);
+    } catch (const VError& error) {
+        return {{}, EncodeError::finalizeFailed, readFailureOf(error).reason};
+    }
     // Optimised or progressive encoding straight from the pixels would hold every coefficient while a
     // decoded (e.g. turned) frame is still in memory; the frame goes first, then the lossless recode.
     pixels.reset();
     if (bytes && !bytes->empty() && settings.format == ImageFormat::jpeg)
         bytes = recodedJPEG(*bytes, settings.progressiveJPEG);
     if (!bytes || bytes->empty())
-        return {{}, EncodeError::finalizeFailed};
-    return {std::move(*bytes), std::nullopt};
+        return {{}, EncodeError::finalizeFailed, std::nullopt};
+    return {std::move(*bytes), std::nullopt, std::nullopt};
 }
 
 const std::unordered_set<std::string>& writableTypes()

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 // The codec layer: decoding, orienting, rendering and encoding images. It keeps libvips out of every
@@ -71,6 +72,7 @@ enum class EncodeError { noEncoder, finalizeFailed };
 struct EncodeResult {
     std::vector<std::uint8_t> bytes;
     std::optional<EncodeError> error;
+    std::optional<std::string> reason; // finalizeFailed: its cause, when the codec names one we know
 };
 
 class Bitmap;
@@ -113,9 +115,16 @@ private:
     std::shared_ptr<const Impl> impl_;
 };
 
+// Why an image could not be read: its cause in a short line for the user, when the codec names one we know.
+struct ReadFailure {
+    std::optional<std::string> reason;
+};
+
 // An opened image file or block of bytes.
 class ImageSource {
 public:
+    // A failure when the data is not an image of a format we read.
+    static std::variant<ImageSource, ReadFailure> openFile(const std::filesystem::path& file);
     // None when the data is not an image of a format we read.
     static std::optional<ImageSource> open(const std::filesystem::path& file);
     static std::optional<ImageSource> open(std::span<const std::uint8_t> bytes);
@@ -129,8 +138,8 @@ public:
     // different sizes) or together exceed the pixel limit. For animated WebP and multi-page TIFF,
     // whose savers write such a bitmap back as frames or pages with their timing and loop.
     std::optional<Bitmap> decodeEveryFrame() const;
-    // Reads every pixel of image 0 once: tells a broken source from a failing encoder.
-    bool firstImageDecodesCompletely() const;
+    // Reads every pixel of image 0 once: tells a broken source from a failing encoder. None when they decode.
+    std::optional<ReadFailure> firstImageFailure() const;
 
     struct Impl;
     explicit ImageSource(std::shared_ptr<const Impl> impl);

@@ -1,6 +1,7 @@
 #include "engine/ImageCompressionEngine.h"
 
 #include "engine/BatchOutput.h"
+#include "engine/FailureReasons.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
 #include "engine/LosslessStep.h"
@@ -9,6 +10,7 @@
 #include "model/ParameterRanges.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <variant>
 
@@ -26,7 +28,7 @@ constexpr std::string_view quantizedPreviewNotDecodable = "Failed to decode comp
 struct EngineError {
     std::string description;
 
-    static EngineError couldNotRead() { return {"Could not read image data."}; }
+    static EngineError couldNotRead() { return {std::string(failure::couldNotRead)}; }
     static EngineError frameNotDecodable() { return {"Failed to decode image frame."}; }
     static EngineError unsupportedTarget() { return {"Unsupported target image format."}; }
     static EngineError encoderUnavailable(ImageFormat target)
@@ -39,9 +41,20 @@ struct EngineError {
     }
 };
 
+// The cause when one is known: the codec's, else what is broken in a damaged PNG; otherwise the fallback.
+EngineError readError(const codec::ReadFailure& why, const fs::path& sourceURL, EngineError fallback)
+{
+    if (why.reason)
+        return {*why.reason};
+    if (auto fault = failure::pngFileFault(sourceURL))
+        return {*fault};
+    return fallback;
+}
+
 // The first frame of a source, as decoded. The pixels stay lazy: they are read while encoding, which
 // takes the bitmap out of here.
 struct DecodedImage {
+    fs::path sourceURL;
     codec::ImageSource source;
     codec::Bitmap bitmap;
     std::uint32_t orientation = 1;
@@ -73,13 +86,17 @@ Decoding decode(const fs::path& sourceURL)
     if (FileError error = specialFileCheck(sourceURL))
         return EngineError{*error};
     const std::int64_t originalSize = fileSizeOrZero(sourceURL);
-    std::optional<codec::ImageSource> source = codec::ImageSource::open(sourceURL);
-    if (!source || source->imageCount() < 1)
+    auto opened = codec::ImageSource::openFile(sourceURL);
+    if (const auto* why = std::get_if<codec::ReadFailure>(&opened))
+        return readError(*why, sourceURL, EngineError::couldNotRead());
+    const auto& source = std::get<codec::ImageSource>(opened);
+    if (source.imageCount() < 1)
         return EngineError::couldNotRead();
-    std::optional<codec::Bitmap> bitmap = source->decodeFirstImage();
+    std::optional<codec::Bitmap> bitmap = source.decodeFirstImage();
     if (!bitmap)
-        return EngineError::frameNotDecodable();
-    return DecodedImage{*source, *bitmap, source->properties().orientation, bitmap->hasAlpha(), originalSize};
+        return readError(source.firstImageFailure().value_or(codec::ReadFailure{}), sourceURL,
+                         EngineError::frameNotDecodable());
+    return DecodedImage{sourceURL, source, *bitmap, source.properties().orientation, bitmap->hasAlpha(), originalSize};
 }
 
 std::optional<codec::Bitmap> render(const codec::Bitmap& bitmap, std::uint32_t orientation, bool flatten,
@@ -192,9 +209,11 @@ Encoding encodeImage(DecodedImage& decoded, ImageFormat target, const Compressio
         return std::move(encoded.bytes);
     if (*encoded.error == codec::EncodeError::noEncoder)
         return EngineError::encoderUnavailable(target);
+    if (encoded.reason)
+        return EngineError{*encoded.reason};
     // The pixels are read while encoding, so a broken source shows up here first.
-    if (!decoded.source.firstImageDecodesCompletely())
-        return EngineError::frameNotDecodable();
+    if (auto why = decoded.source.firstImageFailure())
+        return readError(*why, decoded.sourceURL, EngineError::frameNotDecodable());
     return EngineError::finalizeFailed(target);
 }
 
@@ -288,26 +307,27 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     return payload;
 }
 
-// WebP and BMP have no early format: whether they become PNG or JPEG depends on their alpha.
+// BMP (and WebP where it cannot be written) has no early format: whether it becomes PNG or JPEG
+// depends on its alpha.
 std::optional<ImageFormat> earlyFormat(ImageFormat source, const CompressionOptions& options)
 {
     if (auto target = options.outputFormat.targetImageFormat())
         return target;
-    if (source.canEncodeNativelyInSameFormat())
+    if (source.canEncodeNativelyInSameFormat(options.machineWritesWebP))
         return source;
     return std::nullopt;
 }
 
 CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sourceFormat,
                                      const CompressionOptions& options, const PngquantEngine& quantizer,
-                                     std::stop_token stop, DestinationClaims* claims)
+                                     std::stop_token stop, DestinationClaims* claims,
+                                     const std::optional<FileTimes>& sourceDates)
 {
     if (auto format = earlyFormat(sourceFormat, options))
         if (auto reason = destinationCollision(options.resolveDestinationURL(sourceURL, format, false), sourceURL,
                                                options, claims))
             return CompressionResult::skipped(*reason);
 
-    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     EncodedPayload payload = encodeToTargetBytes(sourceURL, options, quantizer, false, stop);
     if (payload.wasCancelled || stop.stop_requested())
         return CompressionResult::cancelled();
@@ -401,11 +421,32 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
                                                  savingsPercent(originalSize, compressedSize), ImageFormat::png});
 }
 
-// A resized PNG is scaled here first and reaches pngquant as our own PNG.
-bool goesToQuantizerDirectly(ImageFormat source, const CompressionOptions& options)
+// pngquant drops the eXIf chunk and with it the orientation: such a PNG is made upright here first.
+bool isTurnedByExif(const fs::path& sourceURL)
 {
-    return source == ImageFormat::png && options.resizeMode == ResizeMode::off &&
-           (options.outputFormat == OutputFormatMode::keepOriginal || options.outputFormat == OutputFormatMode::png);
+    if (specialFileCheck(sourceURL))
+        return false;
+    const std::optional<codec::ImageSource> source = codec::ImageSource::open(sourceURL);
+    return source && source->properties().orientation != 1;
+}
+
+// A resized PNG is scaled here first and reaches pngquant as our own PNG.
+bool goesToQuantizerDirectly(const fs::path& sourceURL, const CompressionOptions& options)
+{
+    return ImageFormat::from(sourceURL) == ImageFormat::png && options.resizeMode == ResizeMode::off &&
+           (options.outputFormat == OutputFormatMode::keepOriginal || options.outputFormat == OutputFormatMode::png) &&
+           !isTurnedByExif(sourceURL);
+}
+
+// A file too large for the memory left fails alone; the batch goes on with the next one.
+template <class Outcome>
+Outcome unlessMemoryRunsOut(auto work, Outcome outOfMemory)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return outOfMemory;
+    }
 }
 
 } // namespace
@@ -424,10 +465,16 @@ CompressionResult ImageCompressionEngine::compress(const fs::path& sourceURL, co
     if (stop.stop_requested())
         return CompressionResult::cancelled();
     const codec::FileInProcess inProcess;
-    const ImageFormat source = ImageFormat::from(sourceURL);
-    if (goesToQuantizerDirectly(source, options))
-        return quantizer_->compress(sourceURL, options, stop, claims);
-    return encodeNonDirectPNG(sourceURL, source, options, *quantizer_, stop, claims);
+    return unlessMemoryRunsOut(
+        [&] {
+            // Taken before anything reads the file, which may change its access time.
+            const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
+            if (goesToQuantizerDirectly(sourceURL, options))
+                return quantizer_->compress(sourceURL, options, stop, claims, sourceDates);
+            return encodeNonDirectPNG(sourceURL, ImageFormat::from(sourceURL), options, *quantizer_, stop, claims,
+                                      sourceDates);
+        },
+        CompressionResult::failure(std::string(failure::outOfMemory)));
 }
 
 PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
@@ -436,21 +483,27 @@ PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL
     if (stop.stop_requested())
         return PreviewOutcome::cancelled();
     const codec::FileInProcess inProcess;
-    if (goesToQuantizerDirectly(ImageFormat::from(sourceURL), options))
-        return quantizedPreview(sourceURL, options, *quantizer_, stop);
-    return previewOf(sourceURL, options, *quantizer_, stop);
+    return unlessMemoryRunsOut(
+        [&] {
+            if (goesToQuantizerDirectly(sourceURL, options))
+                return quantizedPreview(sourceURL, options, *quantizer_, stop);
+            return previewOf(sourceURL, options, *quantizer_, stop);
+        },
+        PreviewOutcome::failure(std::string(failure::outOfMemory)));
 }
 
 std::optional<RgbaImage> ImageCompressionEngine::displayImage(const fs::path& fileURL) const
 {
     if (specialFileCheck(fileURL))
         return std::nullopt;
-    return displayImageFrom(codec::ImageSource::open(fileURL));
+    return unlessMemoryRunsOut([&] { return displayImageFrom(codec::ImageSource::open(fileURL)); },
+                               std::optional<RgbaImage>());
 }
 
 std::optional<RgbaImage> ImageCompressionEngine::displayImage(std::span<const std::uint8_t> bytes) const
 {
-    return displayImageFrom(codec::ImageSource::open(bytes));
+    return unlessMemoryRunsOut([&] { return displayImageFrom(codec::ImageSource::open(bytes)); },
+                               std::optional<RgbaImage>());
 }
 
 void ImageCompressionEngine::releaseThreadResources()

@@ -1,5 +1,7 @@
 #include "engine/LosslessPass.h"
 
+#include "engine/PngChunks.h"
+
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -10,25 +12,17 @@ namespace ostrel::lossless {
 
 namespace {
 
-constexpr std::uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+using png::bigEndian32;
+using png::Chunk;
+
 // libdeflate's strongest level: about zopfli's size at a fraction of its time (bench/lossless_bench.sh).
 constexpr int deflateLevel = 12;
-
-std::uint32_t bigEndian32(const std::uint8_t* bytes)
-{
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
 
 void appendBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
-
-struct Chunk {
-    std::string_view type;
-    std::span<const std::uint8_t> data;
-};
 
 struct Header {
     std::uint32_t width = 0;
@@ -38,28 +32,13 @@ struct Header {
     bool interlaced = false;
 };
 
-// The chunks of a PNG up to and including IEND; none when a length, a CRC or the order is wrong.
+// The chunks of a well-formed PNG; none when anything is wrong with it.
 std::optional<std::vector<Chunk>> chunksOf(std::span<const std::uint8_t> png)
 {
-    if (png.size() < sizeof pngSignature || !std::equal(std::begin(pngSignature), std::end(pngSignature), png.begin()))
-        return std::nullopt;
-    std::vector<Chunk> chunks;
-    std::size_t at = sizeof pngSignature;
-    while (chunks.empty() || chunks.back().type != "IEND") {
-        if (png.size() - at < 12)
-            return std::nullopt;
-        const std::uint32_t length = bigEndian32(&png[at]);
-        if (length > png.size() - at - 12)
-            return std::nullopt;
-        const std::uint8_t* typeAndData = &png[at + 4];
-        if (libdeflate_crc32(0, typeAndData, length + 4) != bigEndian32(typeAndData + 4 + length))
-            return std::nullopt;
-        chunks.push_back({{reinterpret_cast<const char*>(typeAndData), 4}, {typeAndData + 4, length}});
-        at += 12 + std::size_t{length};
-    }
-    if (chunks.front().type != "IHDR" || chunks.front().data.size() != 13)
-        return std::nullopt;
-    return chunks;
+    auto chunks = png::chunksOf(png);
+    if (auto* sound = std::get_if<std::vector<Chunk>>(&chunks))
+        return std::move(*sound);
+    return std::nullopt;
 }
 
 Header headerOf(const Chunk& ihdr)
@@ -266,7 +245,7 @@ std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint
     if (!repacked || repacked->size() > 0x7FFFFFFF)
         return std::nullopt;
 
-    std::vector<std::uint8_t> out(std::begin(pngSignature), std::end(pngSignature));
+    std::vector<std::uint8_t> out(std::begin(png::signature), std::end(png::signature));
     out.reserve(png.size());
     AnimationRepack animation(headerOf(chunks->front()));
     for (std::size_t i = 0; i < chunks->size();) {
@@ -309,7 +288,7 @@ std::uint32_t pngAnimationFrameCount(const ReadAt& readAt)
 
 bool isPalettePNG(std::span<const std::uint8_t> png)
 {
-    constexpr std::size_t colourTypeAt = sizeof pngSignature + 8 + 9;
+    constexpr std::size_t colourTypeAt = sizeof png::signature + 8 + 9;
     return png.size() > colourTypeAt && png[colourTypeAt] == 3;
 }
 

@@ -30,11 +30,11 @@ std::optional<std::vector<std::uint8_t>> redeflatedSourcePNG(std::span<const std
     return ownFilters;
 }
 
-// Stripping would drop the EXIF orientation, and the coefficients cannot in general be turned without
-// loss: such a file is left to the lossy path.
-bool keepsOrientation(ImageFormat format, std::span<const std::uint8_t> bytes, lossless::KeptMetadata kept)
+// Stripping would drop the EXIF orientation (a JPEG's, or a PNG's eXIf chunk), and neither JPEG
+// coefficients nor deflated rows can be turned in a re-pack: such a file is left to the lossy path.
+bool keepsOrientation(std::span<const std::uint8_t> bytes, lossless::KeptMetadata kept)
 {
-    if (format != ImageFormat::jpeg || kept == lossless::KeptMetadata::everything)
+    if (kept == lossless::KeptMetadata::everything)
         return true;
     const auto source = codec::ImageSource::open(bytes);
     return source && source->properties().orientation == 1;
@@ -78,7 +78,7 @@ CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& 
         return skip;
     const ReadResult source = readFile(sourceURL);
     const auto kept = keptMetadata(options);
-    if (source.error || !keepsOrientation(format, source.bytes, kept))
+    if (source.error || !keepsOrientation(source.bytes, kept))
         return skip;
     const auto smaller = repackedWithoutLoss(format, source.bytes, kept);
     if (!smaller) {

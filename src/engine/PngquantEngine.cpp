@@ -1,9 +1,11 @@
 #include "PngquantEngine.h"
 
 #include "BatchOutput.h"
+#include "FailureReasons.h"
 #include "FileOps.h"
 #include "ImageCodec.h"
 #include "LosslessStep.h"
+#include "PngChunks.h"
 #include "ProcessRunner.h"
 #include "ScratchFiles.h"
 #include "model/CompressionItem.h"
@@ -28,8 +30,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
 constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
-// The decoder's text for a frame it refuses to decode.
-constexpr std::string_view frameNotDecodable = "Failed to decode image frame.";
+
+// pngquant's log line for a source it could not read.
+constexpr std::string_view cannotDecode = "cannot decode image";
 
 constexpr int statusQualityTooLow = 99;
 constexpr int statusLargerThanInput = 98;
@@ -83,24 +86,18 @@ bool isExecutableFile(const fs::path& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-std::uint32_t bigEndian32(const std::uint8_t* bytes)
-{
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 // Width times height from a PNG's header chunk; nothing for a file that does not start like a PNG
 // (pngquant rejects it with its own message).
 std::optional<std::int64_t> pngPixelCount(const fs::path& png)
 {
-    static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     UniqueFd fd(::open(png.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     std::uint8_t header[24];
     if (!fd.isOpen() || ::read(fd.get(), header, sizeof header) != static_cast<ssize_t>(sizeof header))
         return std::nullopt;
-    if (!std::equal(std::begin(signature), std::end(signature), header) || std::string_view(
+    if (!std::equal(std::begin(png::signature), std::end(png::signature), header) || std::string_view(
             reinterpret_cast<const char*>(header + 12), 4) != "IHDR")
         return std::nullopt;
-    return std::int64_t{bigEndian32(header + 16)} * bigEndian32(header + 20);
+    return std::int64_t{png::bigEndian32(header + 16)} * png::bigEndian32(header + 20);
 }
 
 // Why the quantizer must not be started on this source, if so: pngquant decodes the whole image into
@@ -110,12 +107,20 @@ std::optional<std::string> unquantizableSource(const fs::path& source)
     if (FileError error = specialFileCheck(source))
         return error;
     if (pngPixelCount(source).value_or(0) > codec::maximumPixelCount)
-        return std::string(frameNotDecodable);
+        return std::string(failure::overPixelLimit);
     return std::nullopt;
 }
 
-QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const fs::path& outputPath,
-                                             const CompressionOptions& options)
+// The cause when the source's chunks show one, else what pngquant's log says, in one line.
+std::string failedRunMessage(const ProcessOutput& output, const fs::path& source)
+{
+    if (auto fault = failure::pngFileFault(source))
+        return *fault;
+    return PngquantEngine::decodeErrorMessage(output.collected, output.status);
+}
+
+QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const fs::path& source,
+                                             const fs::path& outputPath, const CompressionOptions& options)
 {
     switch (output.status) {
     case 0: {
@@ -134,7 +139,7 @@ QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const 
     case statusLargerThanInput:
         return QuantizedPNGDataOutcome::skipped(SkipKind::alreadyOptimal);
     default:
-        return QuantizedPNGDataOutcome::failure(PngquantEngine::decodeErrorMessage(output.collected, output.status));
+        return QuantizedPNGDataOutcome::failure(failedRunMessage(output, source));
     }
 }
 
@@ -221,11 +226,15 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
 std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus)
 {
     std::string_view text(reinterpret_cast<const char*>(stderrData.data()), stderrData.size());
-    if (g_utf8_validate_len(text.data(), text.size(), nullptr)) {
-        if (auto message = trimmedWhitespace(text); !message.empty())
-            return std::string(message);
-    }
-    return "Error code " + std::to_string(fallbackStatus);
+    if (!g_utf8_validate_len(text.data(), text.size(), nullptr) || trimmedWhitespace(text).empty())
+        return "Error code " + std::to_string(fallbackStatus);
+    // The log names libpng's complaint and then says the image could not be decoded.
+    if (auto reason = failure::reasonInLibraryMessage(text))
+        return *reason;
+    if (text.find(cannotDecode) != std::string_view::npos)
+        return std::string(failure::couldNotRead);
+    const std::string_view message = trimmedWhitespace(text);
+    return std::string(trimmedWhitespace(message.substr(0, message.find('\n'))));
 }
 
 std::optional<std::string> PngquantEngine::framesLostBy(const fs::path& sourceURL)
@@ -259,11 +268,18 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
     const auto& finished = std::get<ProcessOutput>(run);
     if (finished.wasCancelled || stop.stop_requested())
         return QuantizedPNGDataOutcome::cancelled();
-    return outcomeOfFinishedRun(finished, output.path(), options);
+    return outcomeOfFinishedRun(finished, sourceURL, output.path(), options);
 }
 
 CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
                                            std::stop_token stop, DestinationClaims* claims) const
+{
+    return compress(sourceURL, options, stop, claims, datesToKeep(sourceURL, options));
+}
+
+CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const CompressionOptions& options,
+                                           std::stop_token stop, DestinationClaims* claims,
+                                           const std::optional<FileTimes>& sourceDates) const
 {
     if (stop.stop_requested())
         return CompressionResult::cancelled();
@@ -273,7 +289,6 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
         return CompressionResult::skipped(*reason);
 
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
-    const std::optional<FileTimes> sourceDates = datesToKeep(sourceURL, options);
     const auto insteadOfSkip = [&](CompressionResult skip) {
         return losslessInsteadOfSkip(std::move(skip), sourceURL, destination, options, claims, sourceDates);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineResults.h"
+#include "FileOps.h"
 #include "model/CompressionOptions.h"
 
 #include <cstdint>
@@ -51,6 +52,10 @@ public:
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop = {}, DestinationClaims* claims = nullptr) const;
+    // The same with the source's dates (for keepDates) taken by the caller before anything read the file.
+    CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
+                               std::stop_token stop, DestinationClaims* claims,
+                               const std::optional<FileTimes>& sourceDates) const;
     // The source must be a regular file within the decoder's pixel limit (read from its header), or
     // no child is started.
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,
@@ -68,6 +73,8 @@ public:
     static std::vector<std::string> commandLineArguments(const CompressionOptions& options,
                                                          const std::filesystem::path& outputPath,
                                                          const std::filesystem::path& sourcePath);
+    // One line for a failed run: the cause its log names, the general read failure when it could not
+    // decode the image, else the log's first line ("Error code N" when it wrote nothing readable).
     static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
     // The skip reason for a source of which pngquant would keep only part: an animated PNG, whose
     // first frame alone it reads. Such a file is left to the lossless pass, which keeps every frame.

@@ -209,7 +209,7 @@ ImageFormat CompressionOptions::effectiveOutputFormat(const std::filesystem::pat
     if (auto target = outputFormat.targetImageFormat())
         return *target;
     const ImageFormat source = ImageFormat::from(sourceURL);
-    if (source.canEncodeNativelyInSameFormat())
+    if (source.canEncodeNativelyInSameFormat(machineWritesWebP))
         return source;
     return hasAlpha ? ImageFormat::png : ImageFormat::jpeg;
 }
@@ -220,7 +220,7 @@ std::string CompressionOptions::resolvedExtension(const std::filesystem::path& s
     const ImageFormat source = ImageFormat::from(sourceURL);
     const ImageFormat resolved = targetFormat ? *targetFormat : effectiveOutputFormat(sourceURL, hasAlpha);
     const std::string sourceExtension = pathExtension(sourceURL);
-    if (outputFormat == OutputFormatMode::keepOriginal && resolved == source && source.canEncodeNativelyInSameFormat()
+    if (outputFormat == OutputFormatMode::keepOriginal && resolved == source && source.canEncodeNativelyInSameFormat(machineWritesWebP)
         && !sourceExtension.empty())
         return sourceExtension;
     return std::string(resolved.preferredExtension());

@@ -156,6 +156,9 @@ public:
     // With stripMetadata: the ICC profile stays while EXIF, GPS, XMP and IPTC go.
     bool keepColorProfile = true;
     EncoderSpeed encoderSpeed = EncoderSpeed::balanced;
+    // Not a choice but a fact of this machine, set by the front ends from what the codec can write:
+    // under Keep Original a WebP then stays WebP.
+    bool machineWritesWebP = false;
 
     // Resizing never enlarges. fitInside: an empty bound leaves that side free.
     ResizeMode resizeMode = ResizeMode::off;

@@ -109,7 +109,10 @@ std::optional<std::string_view> ImageFormat::utTypeIdentifier() const
 }
 
 bool ImageFormat::supportsLossyQuality() const { return traitsOf(value_).supportsLossyQuality; }
-bool ImageFormat::canEncodeNativelyInSameFormat() const { return traitsOf(value_).canEncodeNativelyInSameFormat; }
+bool ImageFormat::canEncodeNativelyInSameFormat(bool machineWritesWebP) const
+{
+    return traitsOf(value_).canEncodeNativelyInSameFormat || (value_ == webp && machineWritesWebP);
+}
 
 const std::array<OutputFormatMode, 7>& OutputFormatMode::allCases()
 {

@@ -38,7 +38,9 @@ public:
     // The MIME type handed to the encoder; absent for unsupported.
     std::optional<std::string_view> utTypeIdentifier() const;
     bool supportsLossyQuality() const;
-    bool canEncodeNativelyInSameFormat() const;
+    // Whether a source of this format is written back in it under Keep Original: PNG, JPEG, HEIC, AVIF
+    // and TIFF always, WebP when this machine can write it; BMP and the rest are converted.
+    bool canEncodeNativelyInSameFormat(bool machineWritesWebP) const;
 
 private:
     Value value_;

@@ -57,11 +57,16 @@ CompressionOptionsModel::CompressionOptionsModel(std::vector<OutputFormatMode> a
       sampleFileName_(defaultSampleFileName),
       validationError_(toQString(options_.validationError().value_or(std::string())))
 {
+    options_.machineWritesWebP = std::ranges::find(availableFormats_, OutputFormatMode(OutputFormatMode::webp)) != availableFormats_.end();
 }
 
 void CompressionOptionsModel::setValue(const CompressionOptions& options)
 {
-    modify([&](CompressionOptions& edited) { edited = options; });
+    modify([&](CompressionOptions& edited) {
+        const bool machineWritesWebP = edited.machineWritesWebP;
+        edited = options;
+        edited.machineWritesWebP = machineWritesWebP;
+    });
 }
 
 void CompressionOptionsModel::setLocked(bool locked)

@@ -126,7 +126,7 @@ public:
     explicit CompressionOptionsModel(std::vector<OutputFormatMode> availableFormats, QObject* parent = nullptr);
 
     const CompressionOptions& value() const { return options_; }
-    // Replaces every field at once; refused while locked.
+    // Replaces every choice at once (what this machine can write stays); refused while locked.
     void setValue(const CompressionOptions& options);
 
     bool isLocked() const { return locked_; }

@@ -54,7 +54,11 @@ protected:
 
     void writeImage(const fs::path& path, int width = 64, int height = 48) const
     {
-        ostrel::test::save(ostrel::test::photoLike(width, height), path);
+        const VImage image = ostrel::test::photoLike(width, height);
+        if (path.extension() == ".bmp")
+            image.magicksave(path.c_str(), VImage::option()->set("format", "bmp"));
+        else
+            ostrel::test::save(image, path);
     }
 
     // outputReader: a process, not started yet, that reads the command's standard output instead of
@@ -371,7 +375,7 @@ TEST_F(CliTest, Collisions_NoFileOfARunIsWrittenOverByAnotherOfTheSameRun)
     };
     const fs::path out = root() / "out";
     const Case cases[] = {
-        {"stem clash, originals overwritten", {{"photo.jpg", 64}, {"photo.webp", 96}}, {"--overwrite-originals"}},
+        {"stem clash, originals overwritten", {{"photo.jpg", 64}, {"photo.bmp", 96}}, {"--overwrite-originals"}},
         {"stem clash, one target format", {{"pic.jpg", 64}, {"pic.png", 96}}, {"--format", "jpeg"}},
         {"stem clash, one format, overwritten", {{"pic.jpg", 64}, {"pic.png", 96}},
          {"--format", "jpeg", "--overwrite-originals"}},
@@ -551,15 +555,15 @@ TEST_F(CliTest, NamesThatAreNotUtf8_KeepTheirBytesFromArgumentOrScanToDiskAndRep
     const CliRun named = runCliInShell(R"sh("$0" --json --no-skip-if-larger "in/$(printf 'p\377.webp')")sh");
     EXPECT_EQ(named.exitStatus, 0) << named.err.toStdString();
     EXPECT_TRUE(named.out.contains(R"(in/p\udcff.webp","status":"completed")")) << named.out.toStdString();
-    EXPECT_TRUE(named.out.contains(R"("destination":")" + arg(input()) + R"(/p\udcff-min.jpg")")) << named.out.toStdString();
-    EXPECT_EQ(widthOf(input() / "p\xff-min.jpg"), 96);
+    EXPECT_TRUE(named.out.contains(R"("destination":")" + arg(input()) + R"(/p\udcff-min.webp")")) << named.out.toStdString();
+    EXPECT_EQ(widthOf(input() / "p\xff-min.webp"), 96);
 
     // Found by a scan.
     fs::create_directories(root() / "out");
     const CliRun scanned = runCli({"--json", "--no-skip-if-larger", "--out", arg(root() / "out"), arg(input())});
     EXPECT_EQ(scanned.exitStatus, 0) << scanned.err.toStdString();
-    EXPECT_TRUE(scanned.out.contains(R"(/out/p\udcff-min.jpg")")) << scanned.out.toStdString();
-    EXPECT_EQ(widthOf(root() / "out" / "p\xff-min.jpg"), 96);
+    EXPECT_TRUE(scanned.out.contains(R"(/out/p\udcff-min.webp")")) << scanned.out.toStdString();
+    EXPECT_EQ(widthOf(root() / "out" / "p\xff-min.webp"), 96);
 
     // Replacing the original: the report names the file that was replaced.
     const CliRun replaced = runCliInShell(

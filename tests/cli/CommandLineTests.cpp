@@ -28,7 +28,13 @@ TEST(CommandLineTest, Options_MapOntoTheCompressionOptions)
         std::function<bool(const CompressionOptions&)> holds;
     };
     const std::vector<Case> cases{
-        {{}, [](const auto& o) { return o == CompressionOptions(); }},
+        // The defaults, and what this machine writes: libvips writes WebP itself, so Keep Original keeps a WebP.
+        {{},
+         [](const auto& o) {
+             CompressionOptions defaults;
+             defaults.machineWritesWebP = true;
+             return o == defaults;
+         }},
         {{"--preset", "max-compression"},
          [](const auto& o) { return o.preset() == CompressionPreset::maxCompression && o.colors == 128; }},
         {{"--quality", "55"},

@@ -315,7 +315,9 @@ TEST_F(ImageCodecTest, Decode_HeaderClaimingHugeDimensions_IsRefusedBeforeReadin
     auto source = codec::ImageSource::open(scratch / "huge.jpg");
     ASSERT_TRUE(source.has_value());
     EXPECT_FALSE(source->decodeFirstImage().has_value());
-    EXPECT_FALSE(source->firstImageDecodesCompletely());
+    const auto failure = source->firstImageFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->reason, "The image is over the decoder's limit of 16384 × 16384 pixels.");
 }
 
 TEST_F(ImageCodecTest, Decode_TruncatedFile_FailsWhenThePixelsAreRead)
@@ -327,10 +329,14 @@ TEST_F(ImageCodecTest, Decode_TruncatedFile_FailsWhenThePixelsAreRead)
 
     auto source = codec::ImageSource::open(scratch / "truncated.jpg");
     ASSERT_TRUE(source.has_value());
-    EXPECT_FALSE(source->firstImageDecodesCompletely());
+    const auto failure = source->firstImageFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->reason, "The file is truncated.");
     auto bitmap = source->decodeFirstImage();
     ASSERT_TRUE(bitmap.has_value());
-    EXPECT_EQ(codec::encode(*bitmap, {.format = ImageFormat::png}).error, codec::EncodeError::finalizeFailed);
+    const codec::EncodeResult encoded = codec::encode(*bitmap, {.format = ImageFormat::png});
+    EXPECT_EQ(encoded.error, codec::EncodeError::finalizeFailed);
+    EXPECT_EQ(encoded.reason, "The file is truncated.");
 }
 
 TEST_F(ImageCodecTest, ImageCount_MultiPageTiff_CountsPagesAndDecodesTheFirst)

@@ -21,7 +21,6 @@ using vips::VImage;
 using Kind = CompressionResult::Kind;
 
 constexpr const char* couldNotRead = "Could not read image data.";
-constexpr const char* frameNotDecodable = "Failed to decode image frame.";
 constexpr const char* destinationExists = "Destination file already exists.";
 constexpr const char* overwriteDisabled = "Overwrite is disabled for matching destination.";
 
@@ -146,6 +145,26 @@ TEST_F(ImageCompressionEngineTest, Compress_Orientation6_TurnedOnlyWhereTheOutpu
         } else if (!xmp.empty()) {
             EXPECT_NE(xmp.find(c.turned ? R"(tiff:Orientation="1")" : R"(tiff:Orientation="6")"), std::string::npos) << xmp;
         }
+    }
+}
+
+TEST_F(ImageCompressionEngineTest, CompressAndPreview_PngTurnedByItsExifChunk_ComeOutUpright)
+{
+    const fs::path source = make(withExifOrientation(markedCorner(40, 24), 6), "turned.png");
+    ASSERT_EQ(orientationOf(VImage::new_from_file(source.c_str())), 6) << "the fixture has no eXIf orientation";
+    for (const bool strip : {true, false}) {
+        SCOPED_TRACE(strip ? "metadata stripped" : "metadata kept");
+        options.stripMetadata = strip;
+        options.skipIfLarger = false;
+        const VImage output = written(engine.compress(source, options));
+        EXPECT_EQ(output.width(), 24);
+        EXPECT_EQ(brightCorner(output), Corner::topRight) << "found " << name(brightCorner(output));
+        EXPECT_EQ(orientationOf(output), 1);
+
+        const PreviewOutcome preview = engine.generatePreview(source, options);
+        ASSERT_EQ(preview.kind, PreviewOutcome::Kind::success) << preview.message;
+        EXPECT_EQ(preview.result.compressedImage.width, 24);
+        EXPECT_EQ(brightCorner(preview.result.compressedImage), Corner::topRight);
     }
 }
 
@@ -460,21 +479,92 @@ std::vector<std::uint8_t> truncatedHalf(std::vector<std::uint8_t> bytes)
     return bytes;
 }
 
-std::vector<std::uint8_t> withHugeFrame(std::vector<std::uint8_t> jpeg)
+// The JPEG with its frame header (SOF0 or SOF2, from its marker on) edited in place.
+std::vector<std::uint8_t> withFrameHeader(std::vector<std::uint8_t> jpeg, void (*edit)(std::uint8_t* header))
 {
     for (std::size_t i = 2; i + 8 < jpeg.size(); ++i)
         if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
-            std::fill(jpeg.begin() + i + 5, jpeg.begin() + i + 9, 0xEA);
+            edit(&jpeg[i]);
             break;
         }
     return jpeg;
 }
 
-TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithAMessageAndLeaveNothingBehind)
+std::vector<std::uint8_t> withHugeFrame(std::vector<std::uint8_t> jpeg)
+{
+    return withFrameHeader(std::move(jpeg), [](std::uint8_t* header) { std::fill(header + 5, header + 9, 0xEA); });
+}
+
+// Says 12 bits per sample, which this libjpeg does not decode.
+std::vector<std::uint8_t> withTwelveBitSamples(std::vector<std::uint8_t> jpeg)
+{
+    return withFrameHeader(std::move(jpeg), [](std::uint8_t* header) { header[4] = 12; });
+}
+
+// An uncompressed 16×16 YCbCr TIFF with 2×2 chroma subsampling, written by hand (no encoder here
+// makes one).
+std::vector<std::uint8_t> subsampledTiff()
+{
+    std::vector<std::uint8_t> out{'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put16 = [&](std::uint32_t v) {
+        out.push_back(v & 0xFF);
+        out.push_back((v >> 8) & 0xFF);
+    };
+    const auto put32 = [&](std::uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    constexpr std::uint32_t side = 16, entries = 10, dataSize = side * side / 4 * 6;
+    constexpr std::uint32_t bitsAt = 8 + 2 + entries * 12 + 4, dataAt = bitsAt + 6;
+    const struct {
+        std::uint32_t tag, type, count, value;
+    } directory[entries] = {{256, 3, 1, side},   {257, 3, 1, side},     {258, 3, 3, bitsAt}, {259, 3, 1, 1},
+                            {262, 3, 1, 6},      {273, 4, 1, dataAt},   {277, 3, 1, 3},      {278, 3, 1, side},
+                            {279, 4, 1, dataSize}, {530, 3, 2, 2 | 2 << 16}};
+    put16(entries);
+    for (const auto& entry : directory) {
+        put16(entry.tag);
+        put16(entry.type);
+        put32(entry.count);
+        put32(entry.value);
+    }
+    put32(0);
+    for (int sample = 0; sample < 3; ++sample)
+        put16(8);
+    out.resize(out.size() + dataSize, 128);
+    return out;
+}
+
+// The AVIF's image size ('ispe') says one column more than the decoder's limit.
+std::vector<std::uint8_t> widerThanTheDecoderLimit(std::vector<std::uint8_t> avif)
+{
+    const std::string_view box = "ispe";
+    const auto at = std::search(avif.begin(), avif.end(), box.begin(), box.end());
+    const std::uint8_t width[] = {0, 0, 0x40, 0x01}; // 16385
+    std::copy(std::begin(width), std::end(width), at + 8);
+    return avif;
+}
+
+// A PNG whose first chunk (IHDR) no longer matches its CRC.
+std::vector<std::uint8_t> withBrokenHeaderChecksum(std::vector<std::uint8_t> png)
+{
+    png[8 + 8 + 13] ^= 0xFF;
+    return png;
+}
+
+TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithTheirReasonAndLeaveNothingBehind)
 {
     save(noise(256, 128), scratch / "model.jpg");
+    save(noise(16, 16), scratch / "model.avif");
+    save(noise(64, 64), scratch / "model.png");
     const std::vector<std::uint8_t> model = readBytes(scratch / "model.jpg");
-    fs::remove(scratch / "model.jpg");
+    const std::vector<std::uint8_t> avif = readBytes(scratch / "model.avif");
+    const std::vector<std::uint8_t> png = readBytes(scratch / "model.png");
+    for (const char* file : {"model.jpg", "model.avif", "model.png"})
+        fs::remove(scratch / file);
+    constexpr const char* truncated = "The file is truncated.";
+    constexpr const char* overLimit = "The image is over the decoder's limit of 16384 × 16384 pixels.";
+    constexpr const char* checksum = "The file is damaged: a checksum does not match.";
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -483,9 +573,17 @@ TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithAMessageAndLea
     } cases[] = {
         {"empty.jpg", {}, OutputFormatMode::keepOriginal, couldNotRead},
         {"notes.jpg", {'h', 'e', 'l', 'l', 'o'}, OutputFormatMode::keepOriginal, couldNotRead},
-        {"truncated.jpg", truncatedHalf(model), OutputFormatMode::keepOriginal, frameNotDecodable},
-        {"truncated-to-png.jpg", truncatedHalf(model), OutputFormatMode::png, frameNotDecodable},
-        {"huge.jpg", withHugeFrame(model), OutputFormatMode::heic, frameNotDecodable},
+        {"truncated.jpg", truncatedHalf(model), OutputFormatMode::keepOriginal, truncated},
+        {"truncated-to-png.jpg", truncatedHalf(model), OutputFormatMode::png, truncated},
+        {"huge.jpg", withHugeFrame(model), OutputFormatMode::heic, overLimit},
+        {"wide.avif", widerThanTheDecoderLimit(avif), OutputFormatMode::keepOriginal, overLimit},
+        {"twelve-bit.jpg", withTwelveBitSamples(model), OutputFormatMode::keepOriginal,
+         "JPEG images with more than 8 bits per sample are not supported."},
+        {"subsampled.tif", subsampledTiff(), OutputFormatMode::keepOriginal,
+         "TIFF images with subsampled colour (YCbCr) are not supported."},
+        {"header-crc.png", withBrokenHeaderChecksum(png), OutputFormatMode::keepOriginal, checksum},
+        {"header-crc-to-jpeg.png", withBrokenHeaderChecksum(png), OutputFormatMode::jpeg, checksum},
+        {"truncated.png", truncatedHalf(png), OutputFormatMode::keepOriginal, truncated},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

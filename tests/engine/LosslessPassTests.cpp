@@ -6,6 +6,7 @@
 #include "engine/ImageCompressionEngine.h"
 #include "engine/JpegRecode.h"
 #include "engine/LosslessPass.h"
+#include "engine/LosslessStep.h"
 #include "engine/PngquantEngine.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,30 @@ TEST_F(LosslessEngineTest, Compress_LosslessPassFails_LossyResultKeptAndSaidSo)
     ASSERT_EQ(result.kind, Kind::success) << result.text;
     EXPECT_EQ(result.lossless, LosslessPass::failed);
     EXPECT_EQ(readBytes(result.destinationURL), (std::vector<std::uint8_t>{'b', 'r', 'o', 'k', 'e', 'n'}));
+}
+
+TEST_F(LosslessEngineTest, LosslessInsteadOfSkip_PngTurnedByExif_LeftToTheLossyPathWhenMetadataIsStripped)
+{
+    const auto original = encoded(withExifOrientation(noise(60, 40), 6), ".png[compression=0]");
+    ASSERT_EQ(loadBytes(original).get_typeof(VIPS_META_ORIENTATION), G_TYPE_INT) << "the fixture has no eXIf orientation";
+    ASSERT_EQ(loadBytes(original).get_int(VIPS_META_ORIENTATION), 6);
+    const fs::path source = makeBytes(original, "turned.png");
+    const fs::path destination = scratch / "turned-min.png";
+    const CompressionResult skip = CompressionResult::skipped(SkipKind::alreadyOptimal);
+    for (const bool strip : {true, false}) {
+        SCOPED_TRACE(strip ? "metadata stripped" : "metadata kept");
+        options.stripMetadata = strip;
+        const CompressionResult result = losslessInsteadOfSkip(skip, source, destination, options, nullptr, std::nullopt);
+        if (strip) {
+            EXPECT_EQ(result, skip);
+            EXPECT_FALSE(fs::exists(destination));
+            continue;
+        }
+        ASSERT_EQ(result.kind, Kind::success) << result.text;
+        const auto repacked = readBytes(destination);
+        EXPECT_EQ(loadBytes(repacked).get_int(VIPS_META_ORIENTATION), 6);
+        expectSamePixels(original, repacked);
+    }
 }
 
 } // namespace

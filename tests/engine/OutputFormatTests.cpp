@@ -116,6 +116,38 @@ TEST_F(OutputFormatTest, Compress_WebpSourceToWebp_SkippedWhenNotSmaller)
     EXPECT_EQ(result.text, "Already optimal (compressed was larger)");
 }
 
+TEST_F(OutputFormatTest, Compress_WebpUnderKeepOriginal_StaysWebpWhereThisMachineWritesIt)
+{
+    const struct {
+        const char* name;
+        bool machineWritesWebP;
+        const char* sourceOptions;
+        int lossyQuality;
+        Kind kind;
+        const char* output;
+    } cases[] = {
+        {"smaller as WebP", true, "[Q=95]", 50, Kind::success, "photo-min.webp"},
+        {"not smaller as WebP", true, "[Q=20]", 100, Kind::skipped, nullptr},
+        {"WebP not writable", false, "[Q=95]", 50, Kind::success, "photo-min.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = make(photoLike(200, 150), "photo.webp", c.sourceOptions);
+        options.machineWritesWebP = c.machineWritesWebP;
+        options.lossyQuality = c.lossyQuality;
+        const CompressionResult result = engine.compress(source, options);
+        ASSERT_EQ(result.kind, c.kind) << result.text;
+        if (c.kind == Kind::skipped) {
+            EXPECT_EQ(result.text, "Already optimal (compressed was larger)");
+            EXPECT_EQ(scratch.fileNames(), std::vector<std::string>{"photo.webp"});
+        } else {
+            EXPECT_EQ(result.destinationURL, scratch / c.output);
+            EXPECT_EQ(VImage::new_from_file(result.destinationURL.c_str()).width(), 200);
+            fs::remove(result.destinationURL);
+        }
+    }
+}
+
 TEST_F(OutputFormatTest, JxlFile_IsNeverOpenedAsASource)
 {
     // JPEG XL is written, and read back only from our own bytes: a file of it stays out, whatever its name.

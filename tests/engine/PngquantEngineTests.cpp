@@ -111,7 +111,7 @@ TEST(PngquantCommandLine, OutOfRangeOptionsAreClamped)
     }
 }
 
-TEST(PngquantErrorMessage, TrimmedStandardErrorElseTheStatus)
+TEST(PngquantErrorMessage, OneLine_TheNamedCauseOrTheLogsFirstLineElseTheStatus)
 {
     struct Case {
         std::string stderrText;
@@ -120,7 +120,11 @@ TEST(PngquantErrorMessage, TrimmedStandardErrorElseTheStatus)
     };
     const Case cases[] = {
         {"  error: cannot open x.png for reading\n", 2, "error: cannot open x.png for reading"},
-        {"first line\n  second line\r\n", 15, "first line\n  second line"},
+        {"first line\n  second line\r\n", 15, "first line"},
+        {"  error: IDAT: CRC error (libpng failed)\n  error: cannot decode image x.png\n", 25,
+         "The file is damaged: a checksum does not match."},
+        {"  error: Not a PNG file (libpng failed)\n  error: cannot decode image x.png\n", 25, "Could not read image data."},
+        {"  error: out of memory\n", 1, "Not enough memory to process this image."},
         {"", 1, "Error code 1"},
         {" \n\t\n", 25, "Error code 25"},
         {"\xff\xfe broken", 4, "Error code 4"},
@@ -237,7 +241,7 @@ TEST_F(PngquantEngineTest, Quantize_RealPngquantCannotReachMinimumQuality_Report
     expectTemporaryFolderEmpty();
 }
 
-TEST_F(PngquantEngineTest, Quantize_SourceIsNotReallyAPNG_FailsWithPngquantsOwnMessage)
+TEST_F(PngquantEngineTest, Quantize_SourceIsNotReallyAPNG_FailsWithTheGeneralReadFailure)
 {
     fs::path source = folder() / "fake.png";
     writeText(source, "just text");
@@ -245,7 +249,7 @@ TEST_F(PngquantEngineTest, Quantize_SourceIsNotReallyAPNG_FailsWithPngquantsOwnM
     auto outcome = real.quantizePNGData(source, defaults());
 
     EXPECT_EQ(outcome.kind, Kind::failure);
-    EXPECT_NE(outcome.text.find("fake.png"), std::string::npos) << outcome.text;
+    EXPECT_EQ(outcome.text, "Could not read image data.");
     expectTemporaryFolderEmpty();
 }
 
@@ -261,7 +265,7 @@ TEST_F(PngquantEngineTest, Quantize_EachWayTheChildCanEnd_MapsToItsOutcome)
     const Case cases[] = {
         {"exit 98", Kind::skipped, "Already optimal (compressed was larger)"},
         {"exit 99", Kind::qualityThresholdFailed, "Unable to satisfy minimum quality 120% with 300 colors."},
-        {"echo '  error: out of memory ' >&2; exit 1", Kind::failure, "error: out of memory"},
+        {"echo '  error: out of memory ' >&2; exit 1", Kind::failure, "Not enough memory to process this image."},
         {"exit 1", Kind::failure, "Error code 1"},
         {"exit 0", Kind::failure, "Compression completed but output file was not created."},
         {"printf quantized > \"$out\"", Kind::success, ""},
@@ -631,7 +635,7 @@ TEST_F(PngquantEngineTest, Compress_FrameBeyondThePixelLimit_RefusedBeforeAnyChi
         EXPECT_EQ(fs::exists(fs::path(source) += ".ran"), c.quantized);
         if (!c.quantized) {
             EXPECT_EQ(result.kind, CompressionResult::Kind::failure);
-            EXPECT_EQ(result.text, "Failed to decode image frame.");
+            EXPECT_EQ(result.text, "The image is over the decoder's limit of 16384 × 16384 pixels.");
         }
     }
 }

@@ -174,6 +174,7 @@ TEST(CompressionOptions, ResolvedNames_KeepSourceExtensionLettersOnlyWhenKeeping
         OutputFormatMode mode;
         bool hasAlpha;
         const char* expected;
+        bool machineWritesWebP = false;
     };
     const Row rows[] = {
         {"/in/IMG_1.JPEG", OutputFormatMode::keepOriginal, false, "IMG_1-min.JPEG"},
@@ -182,7 +183,10 @@ TEST(CompressionOptions, ResolvedNames_KeepSourceExtensionLettersOnlyWhenKeeping
         {"/in/scan.tif", OutputFormatMode::jpeg, false, "scan-min.jpg"},
         {"/in/a.webp", OutputFormatMode::keepOriginal, true, "a-min.png"},
         {"/in/a.webp", OutputFormatMode::keepOriginal, false, "a-min.jpg"},
+        {"/in/a.WebP", OutputFormatMode::keepOriginal, true, "a-min.WebP", true},
+        {"/in/a.webp", OutputFormatMode::jpeg, false, "a-min.jpg", true},
         {"/in/a.BMP", OutputFormatMode::keepOriginal, false, "a-min.jpg"},
+        {"/in/a.BMP", OutputFormatMode::keepOriginal, false, "a-min.jpg", true},
         {"/in/archive.tar.png", OutputFormatMode::keepOriginal, false, "archive.tar-min.png"},
         {"/in/photo.heif", OutputFormatMode::keepOriginal, false, "photo-min.heif"},
         {"/in/photo.png", OutputFormatMode::avif, true, "photo-min.avif"},
@@ -191,6 +195,7 @@ TEST(CompressionOptions, ResolvedNames_KeepSourceExtensionLettersOnlyWhenKeeping
     for (const Row& row : rows) {
         CompressionOptions options;
         options.outputFormat = row.mode;
+        options.machineWritesWebP = row.machineWritesWebP;
         EXPECT_EQ(options.resolvedFilename(row.source, std::nullopt, row.hasAlpha), row.expected) << row.source;
     }
 

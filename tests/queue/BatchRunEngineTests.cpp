@@ -47,7 +47,7 @@ protected:
         const VImage image = picture(160, 120);
         image.jpegsave((root / "photo.jpg").c_str(), VImage::option()->set("Q", 97));
         image.pngsave((root / "art.png").c_str());
-        image.webpsave((root / "shot.webp").c_str(), VImage::option()->set("lossless", true));
+        image.webpsave((root / "shot.webp").c_str(), VImage::option()->set("Q", 100));
         writeFile(root / "broken.jpg", 300);
     }
 
@@ -86,7 +86,7 @@ TEST_F(BatchRunEngineTest, Run_RealFiles_RowsShowWhatWasWritten)
     }
     EXPECT_LT(*row("photo.jpg").compressedSize, row("photo.jpg").originalSize);
     EXPECT_LT(*row("art.png").compressedSize, row("art.png").originalSize);
-    EXPECT_EQ(row("shot.webp").destinationURL, root / "shot-min.jpg") << "opaque WebP becomes JPEG";
+    EXPECT_EQ(row("shot.webp").destinationURL, root / "shot-min.webp") << "this machine writes WebP: it stays WebP";
     EXPECT_TRUE(row("broken.jpg").status.is(ItemStatus::Kind::failed));
     EXPECT_FALSE(row("broken.jpg").errorMessage.value_or("").empty());
     EXPECT_EQ(queue->completedCount(), 3);

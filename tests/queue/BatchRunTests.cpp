@@ -328,11 +328,12 @@ TEST_F(BatchRunTest, Options_DuringARun_LockedAndEditsRefused)
     queueFiles(1);
     queue->startCompression(false);
     ASSERT_TRUE(queue->options()->isLocked());
+    const CompressionOptions before = queue->options()->value();
 
     queue->options()->setLossyQuality(20);
     queue->options()->setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
     queue->options()->setPreset(CompressionOptionsModel::PresetChoice::MaxCompression);
-    EXPECT_EQ(queue->options()->value(), CompressionOptions()) << "nothing changed while the run was active";
+    EXPECT_EQ(queue->options()->value(), before) << "nothing changed while the run was active";
 
     releaseAndWaitForRow("img0.jpg", CompressionResult::success(1, root / "o.jpg"));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));

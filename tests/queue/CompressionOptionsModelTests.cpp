@@ -236,6 +236,26 @@ TEST_F(CompressionOptionsModelTest, BatchOptions_ArePublishedWithoutTouchingTheP
     EXPECT_EQ(model.validationError(), QStringLiteral("Resize: the scale must be a whole percentage from 1 to 100."));
 }
 
+TEST_F(CompressionOptionsModelTest, WebpKeptUnderKeepOriginal_OnlyWhereThisMachineWritesIt_WhateverOptionsAreSet)
+{
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "WebP writable" : "WebP not writable");
+        std::vector<OutputFormatMode> formats = withoutHeif;
+        if (writable)
+            formats.push_back(OutputFormatMode::webp);
+        CompressionOptionsModel options{formats};
+        EXPECT_EQ(options.value().machineWritesWebP, writable);
+
+        CompressionOptions replacement;
+        replacement.machineWritesWebP = !writable;
+        replacement.lossyQuality = 50;
+        options.setValue(replacement);
+        EXPECT_EQ(options.value().lossyQuality, 50);
+        EXPECT_EQ(options.value().machineWritesWebP, writable);
+        EXPECT_EQ(options.value().effectiveOutputFormat("/in/a.webp", false), writable ? ImageFormat::webp : ImageFormat::jpeg);
+    }
+}
+
 TEST_F(CompressionOptionsModelTest, Queue_SampleIsItsFirstRow)
 {
     QTemporaryDir scratch;

@@ -52,6 +52,16 @@ VImage withOrientation(const VImage& image, int exifOrientation)
     return tagged;
 }
 
+VImage withExifOrientation(const VImage& image, int exifOrientation)
+{
+    // Big-endian TIFF header, one directory with one entry: Orientation (0x0112), SHORT, 1 value.
+    const auto value = static_cast<std::uint8_t>(exifOrientation);
+    const std::uint8_t exif[] = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, value, 0, 0, 0, 0, 0, 0};
+    VImage tagged = withOrientation(image, exifOrientation);
+    vips_image_set_blob_copy(tagged.get_image(), VIPS_META_EXIF_NAME, exif, sizeof exif);
+    return tagged;
+}
+
 VImage halfTransparentRed(int width, int height)
 {
     const VImage red = VImage::black(width, height)

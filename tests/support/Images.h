@@ -22,6 +22,8 @@ vips::VImage noise(int width, int height);
 // Black with a white 8×8 block in the top-left corner of the stored pixels.
 vips::VImage markedCorner(int width, int height);
 vips::VImage withOrientation(const vips::VImage& image, int exifOrientation);
+// The same with an EXIF block that says so, which a PNG keeps as its eXIf chunk.
+vips::VImage withExifOrientation(const vips::VImage& image, int exifOrientation);
 // Left half fully transparent, right half opaque red.
 vips::VImage halfTransparentRed(int width, int height);
 // The same pixels with an XMP packet that says tiff:Orientation="<value>".
