@@ -268,9 +268,9 @@ std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint
 
 std::uint32_t pngAnimationFrameCount(const ReadAt& readAt)
 {
-    if (!std::ranges::equal(readAt(0, sizeof pngSignature), pngSignature))
+    if (!std::ranges::equal(readAt(0, sizeof png::signature), png::signature))
         return 0;
-    for (std::uint64_t at = sizeof pngSignature;;) {
+    for (std::uint64_t at = sizeof png::signature;;) {
         const std::vector<std::uint8_t> head = readAt(at, 8);
         if (head.size() < 8)
             return 0;
