@@ -11,8 +11,6 @@ namespace ostrel::lossless {
 namespace {
 
 constexpr std::uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// libdeflate's strongest level: about zopfli's size at a fraction of its time (bench/lossless_bench.sh).
-constexpr int deflateLevel = 12;
 
 std::uint32_t bigEndian32(const std::uint8_t* bytes)
 {
@@ -136,9 +134,9 @@ std::optional<std::vector<std::uint8_t>> inflated(std::span<const std::uint8_t> 
     return raw;
 }
 
-std::optional<std::vector<std::uint8_t>> deflated(std::span<const std::uint8_t> raw)
+std::optional<std::vector<std::uint8_t>> deflated(std::span<const std::uint8_t> raw, int level)
 {
-    const Compressor compressor(libdeflate_alloc_compressor(deflateLevel), libdeflate_free_compressor);
+    const Compressor compressor(libdeflate_alloc_compressor(level), libdeflate_free_compressor);
     if (!compressor)
         return std::nullopt;
     std::vector<std::uint8_t> zlib(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
@@ -186,7 +184,7 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint8_t> png, KeptMetadata kept,
-                                                       std::span<const std::uint8_t> rowsFrom)
+                                                       std::span<const std::uint8_t> rowsFrom, int level)
 {
     const auto chunks = chunksOf(png);
     const auto data = chunks ? imageDataOf(*chunks) : std::nullopt;
@@ -202,7 +200,7 @@ std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint
     const auto rowData = donor ? imageDataOf(*donor) : data;
     const auto rawSize = imageDataSize(headerOf(chunks->front()));
     const auto raw = rowData && rawSize ? inflated(concatenated(rowChunks, *rowData), *rawSize) : std::nullopt;
-    const auto repacked = raw ? deflated(*raw) : std::nullopt;
+    const auto repacked = raw ? deflated(*raw, level) : std::nullopt;
     if (!repacked || repacked->size() > 0x7FFFFFFF)
         return std::nullopt;
 
