@@ -7,13 +7,16 @@ with the engine's default arguments, two files at a time; `ostrel-compress` with
 wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio to
 direct pngquant, and the bytes kept (a file without a smaller result counts as its original) against
 pngquant's. Each lossless result is decoded and checked pixel for pixel against the result without
-the pass (or, where only the pass wrote one, against the original).
+the pass (or, where only the pass wrote one, against the original) by ImageMagick's `compare`.
 
-  bench/png_batch_bench.py [FOLDER...]     (ROUNDS=5 PHOTOS=4 SCREENSHOTS=12; OSTREL_BUILD_DIR: the build folder)
+  bench/png_batch_bench.py [FOLDER...]
+      ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
+      OSTREL_BUILD_DIR: the build folder
 
 The folders are the real corpus (their PNGs, not their subfolders); the synthetic one is made by
 bench/make_corpus.cpp: screenshot-like PNGs and camera-like photos saved as PNG.
 """
+import concurrent.futures
 import os
 import resource
 import shutil
@@ -62,24 +65,23 @@ def kept_bytes(files, out):
     return total
 
 
-def same_pixels(a, b):
-    """Decoded with libvips, the largest absolute difference over all bands is 0."""
-    script = 'vips subtract "$1" "$2" "$3.v" && vips abs "$3.v" "$3.a.v" && vips max "$3.a.v"; rm -f "$3.v" "$3.a.v"'
-    result = subprocess.run(["sh", "-c", script, "sh", str(a), str(b), f"{b}.diff"], capture_output=True, text=True)
-    return result.returncode == 0 and result.stdout.strip() == "0"
+def same_pixels(pair):
+    """ImageMagick counts the pixels that differ in any channel (at 16 bits): none."""
+    result = subprocess.run(["compare", "-metric", "AE", str(pair[0]), str(pair[1]), "null:"], capture_output=True,
+                            text=True)
+    return result.returncode == 0 and result.stderr.strip() == "0"
 
 
 def differing(files, plain, repacked):
     """Sources whose lossless result decodes to other pixels than the result without the pass."""
-    bad = []
+    pairs = []
     for f in files:
         result = repacked / f"{f.stem}-min.png"
-        if not result.exists():
-            continue
         reference = plain / f"{f.stem}-min.png"
-        if not same_pixels(reference if reference.exists() else f, result):
-            bad.append(f.name)
-    return bad
+        if result.exists():
+            pairs.append((reference if reference.exists() else f, result))
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        return [pair[1].name for pair, same in zip(pairs, pool.map(same_pixels, pairs)) if not same]
 
 
 def measure(label, files, work):
@@ -99,19 +101,18 @@ def measure(label, files, work):
 
     total_in = sum(f.stat().st_size for f in files)
     print(f"\n{label}: {len(files)} files, {total_in / 1e6:.2f} MB, {rounds} rounds, medians")
-    print(f"  {'variant':28} {'wall s':>7} {'ratio':>6} {'CPU s':>7} {'ratio':>6} {'bytes':>11} {'vs pngquant':>11}  pixels")
+    print(f"  {'variant':28} {'wall s':>7} {'ratio':>6} {'CPU s':>7} {'ratio':>6} {'bytes':>11} {'vs pngquant':>11}")
     reference = "pngquant (direct)"
     base_wall, base_cpu = statistics.median(walls[reference]), statistics.median(cpus[reference])
     base_bytes = kept_bytes(files, outs[reference])
     for name in variants:
         wall, cpu = statistics.median(walls[name]), statistics.median(cpus[name])
         kept = kept_bytes(files, outs[name])
-        pixels = ""
-        if name.startswith("ours --encoder-speed"):
-            bad = differing(files, outs["ours --no-lossless"], outs[name])
-            pixels = "identical" if not bad else "DIFFER: " + " ".join(bad)
         print(f"  {name:28} {wall:7.2f} {wall / base_wall:5.2f}x {cpu:7.2f} {cpu / base_cpu:5.2f}x {kept:11d}"
-              f" {100 * (kept / base_bytes - 1):+10.1f}%  {pixels}")
+              f" {100 * (kept / base_bytes - 1):+10.1f}%", flush=True)
+    for speed in speeds:
+        bad = differing(files, outs["ours --no-lossless"], outs[f"ours --encoder-speed {speed}"])
+        print(f"  pixels at {speed}: " + ("identical" if not bad else "DIFFER: " + " ".join(bad)), flush=True)
 
 
 def copied_pngs(folders, into):
@@ -127,7 +128,7 @@ def copied_pngs(folders, into):
 
 
 def main():
-    for tool in ["pngquant", "vips", "xargs"]:
+    for tool in ["pngquant", "vips", "compare", "xargs"]:
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing")
     subprocess.run([str(root / "scripts" / "build.sh"), "--target", "ostrel-compress", "make_corpus"], check=True,
@@ -136,6 +137,8 @@ def main():
         work = Path(folder)
         if sys.argv[1:]:
             measure("real PNGs", copied_pngs(sys.argv[1:], work / "real"), work)
+        if os.environ.get("SYNTHETIC") == "0":
+            return
         synthetic = work / "synthetic"
         subprocess.run([str(build / "bin" / "make_corpus"), str(synthetic), photos, screenshots, "1600", "1200"], check=True,
                        stdout=subprocess.DEVNULL)
