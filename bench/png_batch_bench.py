@@ -6,8 +6,8 @@ with the engine's default arguments, two files at a time; `ostrel-compress` with
 `ostrel-compress` with the lossless pass at each `--encoder-speed`. Reported per corpus: the median
 wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio to
 direct pngquant, and the bytes kept (a file without a smaller result counts as its original) against
-pngquant's. Each lossless result is decoded and checked pixel for pixel against the result without
-the pass (or, where only the pass wrote one, against the original) by ImageMagick's `compare`.
+pngquant's. Each lossless result is decoded and checked pixel for pixel against pngquant's own result
+(or, where pngquant wrote none, against the original) by ImageMagick's `compare`.
 
   bench/png_batch_bench.py [FOLDER...]
       ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
@@ -72,12 +72,13 @@ def same_pixels(pair):
     return result.returncode == 0 and result.stderr.strip() == "0"
 
 
-def differing(files, plain, repacked):
-    """Sources whose lossless result decodes to other pixels than the result without the pass."""
+def differing(files, quantized, repacked):
+    """Sources whose lossless result decodes to other pixels than pngquant's result (or, where pngquant
+    wrote none, the source)."""
     pairs = []
     for f in files:
         result = repacked / f"{f.stem}-min.png"
-        reference = plain / f"{f.stem}-min.png"
+        reference = quantized / f"{f.stem}-min.png"
         if result.exists():
             pairs.append((reference if reference.exists() else f, result))
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
@@ -111,7 +112,7 @@ def measure(label, files, work):
         print(f"  {name:28} {wall:7.2f} {wall / base_wall:5.2f}x {cpu:7.2f} {cpu / base_cpu:5.2f}x {kept:11d}"
               f" {100 * (kept / base_bytes - 1):+10.1f}%", flush=True)
     for speed in speeds:
-        bad = differing(files, outs["ours --no-lossless"], outs[f"ours --encoder-speed {speed}"])
+        bad = differing(files, outs["pngquant (direct)"], outs[f"ours --encoder-speed {speed}"])
         print(f"  pixels at {speed}: " + ("identical" if not bad else "DIFFER: " + " ".join(bad)), flush=True)
 
 
