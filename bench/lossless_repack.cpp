@@ -1,6 +1,7 @@
 // The engine's lossless pass on one file, as a program, so bench/lossless_bench.py can measure it the
 // same way as the tools it is compared with.
-//   lossless_repack IN OUT    (PNG or JPEG by the name's ending; all metadata kept)
+//   lossless_repack IN OUT    (PNG or JPEG by the name's ending; all metadata kept; the PNG pass at its
+//                             strongest, as with the encoder speed Smaller)
 #include "engine/LosslessStep.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     const std::string name = argv[1];
     const bool png = name.size() > 4 && name.substr(name.size() - 4) == ".png";
     const auto repacked = ostrel::repackedWithoutLoss(png ? ostrel::ImageFormat::png : ostrel::ImageFormat::jpeg, bytes,
-                                                      ostrel::lossless::KeptMetadata::everything);
+                                                      ostrel::lossless::KeptMetadata::everything, ostrel::EncoderSpeed::smaller);
     if (!repacked) {
         std::fprintf(stderr, "%s: not repacked\n", argv[1]);
         return 1;

@@ -43,7 +43,9 @@ const ValueOption valueOptions[] = {
                   + std::to_string(parameterRanges::speed.maximum) + " (fastest).", "N"},
     {"png-quality", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.", "MIN-MAX"},
     {"format", "Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).", "format"},
-    {"encoder-speed", "AVIF, JPEG XL and WebP encoder speed: faster, balanced or smaller (default: balanced).",
+    {"encoder-speed",
+     "AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass's effort: faster, balanced or smaller "
+     "(default: balanced).",
      "speed"},
     {"out", "Write results into this folder instead of next to the originals.", "DIR"},
     {"name", "Output name: original, suffix or prefix (default: suffix).", "rule"},

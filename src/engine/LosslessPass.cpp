@@ -15,9 +15,6 @@ namespace {
 using png::bigEndian32;
 using png::Chunk;
 
-// libdeflate's strongest level: about zopfli's size at a fraction of its time (bench/lossless_bench.sh).
-constexpr int deflateLevel = 12;
-
 void appendBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -116,9 +113,9 @@ std::optional<std::vector<std::uint8_t>> inflated(std::span<const std::uint8_t> 
     return raw;
 }
 
-std::optional<std::vector<std::uint8_t>> deflated(std::span<const std::uint8_t> raw)
+std::optional<std::vector<std::uint8_t>> deflated(std::span<const std::uint8_t> raw, int level)
 {
-    const Compressor compressor(libdeflate_alloc_compressor(deflateLevel), libdeflate_free_compressor);
+    const Compressor compressor(libdeflate_alloc_compressor(level), libdeflate_free_compressor);
     if (!compressor)
         return std::nullopt;
     std::vector<std::uint8_t> zlib(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
@@ -168,7 +165,7 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
 // every number after a merged run is written afresh.
 class AnimationRepack {
 public:
-    explicit AnimationRepack(const Header& image) : image_(image) {}
+    AnimationRepack(const Header& image, int level) : image_(image), level_(level) {}
 
     // Appends chunks[at], with the fdAT chunks of the same frame after it; returns the index after
     // what it took, none when a frame is broken.
@@ -188,7 +185,7 @@ public:
         }
         const auto rawSize = imageDataSize(*frame_);
         const auto raw = rawSize ? inflated(zlib, *rawSize) : std::nullopt;
-        const auto repacked = raw ? deflated(*raw) : std::nullopt;
+        const auto repacked = raw ? deflated(*raw, level_) : std::nullopt;
         if (!repacked || repacked->size() > 0x7FFFFFFF - sequenceSize)
             return std::nullopt;
         std::vector<std::uint8_t> data;
@@ -218,6 +215,7 @@ private:
     }
 
     Header image_;
+    int level_;
     std::optional<Header> frame_; // the frame whose data comes next
     std::uint32_t sequence_ = 0;
 };
@@ -225,7 +223,7 @@ private:
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint8_t> png, KeptMetadata kept,
-                                                       std::span<const std::uint8_t> rowsFrom)
+                                                       std::span<const std::uint8_t> rowsFrom, int level)
 {
     const auto chunks = chunksOf(png);
     const auto data = chunks ? imageDataOf(*chunks) : std::nullopt;
@@ -241,13 +239,13 @@ std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint
     const auto rowData = donor ? imageDataOf(*donor) : data;
     const auto rawSize = imageDataSize(headerOf(chunks->front()));
     const auto raw = rowData && rawSize ? inflated(concatenated(rowChunks, *rowData), *rawSize) : std::nullopt;
-    const auto repacked = raw ? deflated(*raw) : std::nullopt;
+    const auto repacked = raw ? deflated(*raw, level) : std::nullopt;
     if (!repacked || repacked->size() > 0x7FFFFFFF)
         return std::nullopt;
 
     std::vector<std::uint8_t> out(std::begin(png::signature), std::end(png::signature));
     out.reserve(png.size());
-    AnimationRepack animation(headerOf(chunks->front()));
+    AnimationRepack animation(headerOf(chunks->front()), level);
     for (std::size_t i = 0; i < chunks->size();) {
         const Chunk& chunk = (*chunks)[i];
         if (chunk.type == "fcTL" || chunk.type == "fdAT") {

@@ -15,19 +15,47 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view failedAfterSkip = " The lossless pass failed; the original was kept.";
 
-// A truecolour PNG's own filters are often a poor choice (or none at all); libpng's per-row choice is
-// tried as well and the smaller kept. Palette rows are left as the quantizer filtered them.
-std::optional<std::vector<std::uint8_t>> redeflatedSourcePNG(std::span<const std::uint8_t> png,
-                                                             lossless::KeptMetadata kept)
+// What the PNG pass spends at each encoder speed. Level 12 costs about as much CPU as pngquant spends on
+// the whole file and gains a few percent over level 10, which costs a fifth of that
+// (bench/png_batch_bench.py); Faster leaves pngquant's results as it wrote them.
+struct PngPassEffort {
+    bool onQuantized;
+    int level;
+    bool bothFilteringsInFull;
+};
+
+PngPassEffort pngPassEffort(EncoderSpeed speed)
 {
-    auto ownFilters = lossless::redeflatedPNG(png, kept);
-    if (!ownFilters || lossless::isPalettePNG(png))
+    switch (speed) {
+    case EncoderSpeed::faster: return {false, 10, false};
+    case EncoderSpeed::balanced: return {true, 10, false};
+    case EncoderSpeed::smaller: break;
+    }
+    return {true, lossless::strongestDeflateLevel, true};
+}
+
+// Quick enough to choose between two filterings before the one that counts.
+constexpr int filterProbeLevel = 6;
+
+// A truecolour PNG's own filters are often a poor choice (or none at all); libpng's per-row choice is
+// tried as well and the smaller kept, either both in full or the better of a quick try of each. Palette
+// rows are left as the quantizer filtered them.
+std::optional<std::vector<std::uint8_t>> redeflatedSourcePNG(std::span<const std::uint8_t> png,
+                                                             lossless::KeptMetadata kept, PngPassEffort effort)
+{
+    if (lossless::isPalettePNG(png))
+        return lossless::redeflatedPNG(png, kept, {}, effort.level);
+    const int tryLevel = effort.bothFilteringsInFull ? effort.level : filterProbeLevel;
+    auto ownFilters = lossless::redeflatedPNG(png, kept, {}, tryLevel);
+    if (!ownFilters)
         return ownFilters;
     const auto refiltered = codec::adaptivelyFilteredPNG(png);
-    auto adaptive = refiltered ? lossless::redeflatedPNG(png, kept, *refiltered) : std::nullopt;
-    if (adaptive && adaptive->size() < ownFilters->size())
-        return adaptive;
-    return ownFilters;
+    auto adaptive = refiltered ? lossless::redeflatedPNG(png, kept, *refiltered, tryLevel) : std::nullopt;
+    const bool adaptiveWins = adaptive && adaptive->size() < ownFilters->size();
+    if (effort.bothFilteringsInFull)
+        return adaptiveWins ? adaptive : ownFilters;
+    return lossless::redeflatedPNG(png, kept, adaptiveWins ? std::span(*refiltered) : std::span<const std::uint8_t>(),
+                                   effort.level);
 }
 
 // Stripping would drop the EXIF orientation (a JPEG's, or a PNG's eXIf chunk), and neither JPEG
@@ -43,10 +71,10 @@ bool keepsOrientation(std::span<const std::uint8_t> bytes, lossless::KeptMetadat
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> repackedWithoutLoss(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                                             lossless::KeptMetadata kept)
+                                                             lossless::KeptMetadata kept, EncoderSpeed speed)
 {
     if (format == ImageFormat::png)
-        return redeflatedSourcePNG(bytes, kept);
+        return redeflatedSourcePNG(bytes, kept, pngPassEffort(speed));
     return codec::recodedJPEG(bytes, true, kept);
 }
 
@@ -59,9 +87,10 @@ lossless::KeptMetadata keptMetadata(const CompressionOptions& options)
 
 LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionOptions& options)
 {
-    if (!options.losslessOptimisation)
+    const PngPassEffort effort = pngPassEffort(options.encoderSpeed);
+    if (!options.losslessOptimisation || !effort.onQuantized)
         return {std::move(png)};
-    auto smaller = lossless::redeflatedPNG(png, keptMetadata(options));
+    auto smaller = lossless::redeflatedPNG(png, keptMetadata(options), {}, effort.level);
     if (!smaller)
         return {std::move(png), LosslessPass::failed};
     if (smaller->size() >= png.size())
@@ -80,7 +109,7 @@ CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& 
     const auto kept = keptMetadata(options);
     if (source.error || !keepsOrientation(source.bytes, kept))
         return skip;
-    const auto smaller = repackedWithoutLoss(format, source.bytes, kept);
+    const auto smaller = repackedWithoutLoss(format, source.bytes, kept, options.encoderSpeed);
     if (!smaller) {
         skip.text += failedAfterSkip;
         skip.lossless = LosslessPass::failed;

@@ -19,17 +19,17 @@ class DestinationClaims;
 lossless::KeptMetadata keptMetadata(const CompressionOptions& options);
 
 // A finished PNG or JPEG file re-packed without loss, with the metadata the choice keeps (not
-// necessarily smaller). None when the pass fails.
+// necessarily smaller); the encoder speed sets the PNG pass's effort. None when the pass fails.
 std::optional<std::vector<std::uint8_t>> repackedWithoutLoss(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                                             lossless::KeptMetadata kept);
+                                                             lossless::KeptMetadata kept, EncoderSpeed speed);
 
 struct LosslessBytes {
     std::vector<std::uint8_t> bytes;
     LosslessPass pass = LosslessPass::notRun;
 };
 
-// A PNG written by the lossy path (pngquant's or the codec's), re-packed when the option is on and
-// that is smaller. When the pass fails the bytes stay as they were.
+// A PNG written by the lossy path (pngquant's or the codec's), re-packed when the option is on, the
+// encoder speed is not Faster and that is smaller. When the pass fails the bytes stay as they were.
 LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionOptions& options);
 
 // For a file the lossy path skips: the source re-packed without loss and written when that is

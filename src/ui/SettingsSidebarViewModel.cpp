@@ -93,8 +93,8 @@ bool SettingsSidebarViewModel::showsEncoderSpeed() const
     if (!options_)
         return false;
     const OutputFormatMode format = options_->value().outputFormat;
-    if (format == OutputFormatMode::keepOriginal)
-        return true;
+    if (format == OutputFormatMode::keepOriginal || format.targetImageFormat() == ImageFormat::png)
+        return true; // the speed also sets the PNG lossless pass's effort
     return codec::encoderEffort(*format.targetImageFormat(), EncoderSpeed::balanced).has_value();
 }
 

@@ -279,6 +279,57 @@ TEST_F(LosslessEngineTest, Compress_PngquantResult_RepackedSmallerStill)
     expectSamePixels(quantized, result);
 }
 
+struct SpeedSourceCase {
+    const char* name;
+    std::vector<std::uint8_t> (*make)();
+    int minQuality; // above what pngquant reaches for the skipped sources
+};
+
+void PrintTo(const SpeedSourceCase& c, std::ostream* out) { *out << c.name; }
+
+const SpeedSourceCase speedSources[] = {
+    {"quantized photo", [] { return encoded(photoLike(200, 150), ".png"); }, 65},
+    {"skipped noise", [] { return encoded(noise(120, 90), ".png[compression=1]"); }, 99},
+    {"skipped photo without filters", [] { return encoded(photoLike(160, 120), ".png[filter=none,compression=1]"); },
+     99},
+};
+
+// Every encoder speed keeps the pixels and never a larger file; Faster leaves pngquant's results alone
+// but still writes a skipped file the pass makes smaller.
+TEST_F(LosslessEngineTest, Compress_EachEncoderSpeed_SamePixelsAndNeverLarger)
+{
+    for (const SpeedSourceCase& c : speedSources) {
+        const auto originalBytes = c.make();
+        const fs::path source = makeBytes(originalBytes, "image.png");
+        options.minQuality = c.minQuality;
+        options.losslessOptimisation = false;
+        const CompressionResult plain = engine.compress(source, options);
+        const bool quantized = plain.kind == Kind::success;
+        ASSERT_EQ(quantized, c.minQuality < 99) << c.name << ": " << plain.text;
+        const auto reference = quantized ? readBytes(plain.destinationURL) : originalBytes;
+
+        options.losslessOptimisation = true;
+        for (const EncoderSpeed speed : EncoderSpeed::allCases()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(speed.rawValue()));
+            options.encoderSpeed = speed;
+            const CompressionResult result = engine.compress(source, options);
+            ASSERT_EQ(result.kind, Kind::success) << result.text;
+            const auto bytes = readBytes(result.destinationURL);
+            expectSamePixels(reference, bytes);
+            if (!quantized)
+                EXPECT_EQ(result.lossless, LosslessPass::madeTheSaving);
+            else if (speed == EncoderSpeed::faster)
+                EXPECT_EQ(result.lossless, LosslessPass::notRun);
+            else
+                EXPECT_EQ(result.lossless, LosslessPass::reduced);
+            if (result.lossless == LosslessPass::notRun)
+                EXPECT_EQ(bytes, reference);
+            else
+                EXPECT_LT(bytes.size(), reference.size());
+        }
+    }
+}
+
 TEST_F(LosslessEngineTest, Compress_LosslessPassFails_LossyResultKeptAndSaidSo)
 {
     // A quantizer whose output is no well-formed PNG: the pass cannot read it and leaves it as it is.

@@ -88,13 +88,13 @@ TEST_F(SettingsSidebarViewModelTest, OutputRows_FollowModeFormatFolderAndNaming)
 }
 
 // The speed choice moves the bytes only where an encoder has an effort to spend: AVIF, WebP and
-// JPEG XL, and keep-original, which re-encodes those sources in their own format. HEIC's encoder has
-// none to set, so the picker would change nothing there.
+// JPEG XL, PNG's lossless pass, and keep-original, which re-encodes those sources in their own format.
+// HEIC's encoder has none to set, so the picker would change nothing there.
 TEST_F(SettingsSidebarViewModelTest, EncoderSpeed_ShownExactlyForFormatsWithAnEffort)
 {
     using Format = CompressionOptionsModel::FormatChoice;
     const std::vector<std::pair<Format, bool>> cases{
-        {Format::KeepOriginal, true}, {Format::Jpeg, false}, {Format::Png, false}, {Format::Heic, false},
+        {Format::KeepOriginal, true}, {Format::Jpeg, false}, {Format::Png, true}, {Format::Heic, false},
         {Format::Avif, true},         {Format::Webp, true},  {Format::Jxl, true},
     };
     for (const auto& [format, shown] : cases) {

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""A whole PNG batch through ostrel-compress against direct pngquant on the same files, in the same run.
+
+Variants, run in turn in each round so that load from elsewhere hits them alike: `pngquant` itself
+with the engine's default arguments, two files at a time; `ostrel-compress` with `--no-lossless`; and
+`ostrel-compress` with the lossless pass at each `--encoder-speed`. Reported per corpus: the median
+wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio to
+direct pngquant, and the bytes kept (a file without a smaller result counts as its original) against
+pngquant's. Each lossless result is decoded and checked pixel for pixel against pngquant's own result
+(or, where pngquant wrote none, against the original) by ImageMagick's `compare`.
+
+  bench/png_batch_bench.py [FOLDER...]
+      ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
+      OSTREL_BUILD_DIR: the build folder
+
+The folders are the real corpus (their PNGs, not their subfolders); the synthetic one is made by
+bench/make_corpus.cpp: screenshot-like PNGs and camera-like photos saved as PNG.
+"""
+import concurrent.futures
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+root = Path(__file__).resolve().parent.parent
+build = Path(os.environ.get("OSTREL_BUILD_DIR", root / "build"))
+rounds = int(os.environ.get("ROUNDS", "5"))
+photos, screenshots = os.environ.get("PHOTOS", "4"), os.environ.get("SCREENSHOTS", "12")
+compress = str(build / "bin" / "ostrel-compress")
+speeds = ["faster", "balanced", "smaller"]
+
+
+def child_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def pngquant_direct(files, out):
+    """The engine's default pngquant call, two files at a time; 99 (quality not reached) is no error."""
+    script = ('pngquant --force --strip --speed 4 --quality 65-80 --output "$1/$(basename "$0" .png)-min.png"'
+              ' 256 -- "$0" || [ $? -eq 99 ]')
+    listing = b"\0".join(str(f).encode() for f in files)
+    subprocess.run(["xargs", "-0", "-P2", "-I{}", "sh", "-c", script, "{}", str(out)], input=listing, check=True)
+
+
+def ours(arguments):
+    def run(files, out):
+        subprocess.run([compress, "--quiet", "--out", str(out), *arguments, *map(str, files)], check=True,
+                       stdout=subprocess.DEVNULL)
+    return run
+
+
+def kept_bytes(files, out):
+    """Per source: its result when there is a smaller one, else the original."""
+    total = 0
+    for f in files:
+        result = out / f"{f.stem}-min.png"
+        original = f.stat().st_size
+        total += min(result.stat().st_size, original) if result.exists() else original
+    return total
+
+
+def same_pixels(pair):
+    """ImageMagick counts the pixels that differ in any channel (at 16 bits): none."""
+    result = subprocess.run(["compare", "-metric", "AE", str(pair[0]), str(pair[1]), "null:"], capture_output=True,
+                            text=True)
+    return result.returncode == 0 and result.stderr.strip() == "0"
+
+
+def differing(files, quantized, repacked):
+    """Sources whose lossless result decodes to other pixels than pngquant's result (or, where pngquant
+    wrote none, the source)."""
+    pairs = []
+    for f in files:
+        result = repacked / f"{f.stem}-min.png"
+        reference = quantized / f"{f.stem}-min.png"
+        if result.exists():
+            pairs.append((reference if reference.exists() else f, result))
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        return [pair[1].name for pair, same in zip(pairs, pool.map(same_pixels, pairs)) if not same]
+
+
+def measure(label, files, work):
+    variants = {"pngquant (direct)": pngquant_direct, "ours --no-lossless": ours(["--no-lossless"])}
+    variants.update({f"ours --encoder-speed {s}": ours(["--encoder-speed", s]) for s in speeds})
+    walls = {name: [] for name in variants}
+    cpus = {name: [] for name in variants}
+    outs = {name: work / f"out-{i}" for i, name in enumerate(variants)}
+    for _ in range(rounds):
+        for name, run in variants.items():
+            shutil.rmtree(outs[name], ignore_errors=True)
+            outs[name].mkdir()
+            cpu, start = child_cpu(), time.monotonic()
+            run(files, outs[name])
+            walls[name].append(time.monotonic() - start)
+            cpus[name].append(child_cpu() - cpu)
+
+    total_in = sum(f.stat().st_size for f in files)
+    print(f"\n{label}: {len(files)} files, {total_in / 1e6:.2f} MB, {rounds} rounds, medians")
+    print(f"  {'variant':28} {'wall s':>7} {'ratio':>6} {'CPU s':>7} {'ratio':>6} {'bytes':>11} {'vs pngquant':>11}")
+    reference = "pngquant (direct)"
+    base_wall, base_cpu = statistics.median(walls[reference]), statistics.median(cpus[reference])
+    base_bytes = kept_bytes(files, outs[reference])
+    for name in variants:
+        wall, cpu = statistics.median(walls[name]), statistics.median(cpus[name])
+        kept = kept_bytes(files, outs[name])
+        print(f"  {name:28} {wall:7.2f} {wall / base_wall:5.2f}x {cpu:7.2f} {cpu / base_cpu:5.2f}x {kept:11d}"
+              f" {100 * (kept / base_bytes - 1):+10.1f}%", flush=True)
+    for speed in speeds:
+        bad = differing(files, outs["pngquant (direct)"], outs[f"ours --encoder-speed {speed}"])
+        print(f"  pixels at {speed}: " + ("identical" if not bad else "DIFFER: " + " ".join(bad)), flush=True)
+
+
+def copied_pngs(folders, into):
+    """The folders' PNGs in one folder, renamed where two share a name."""
+    into.mkdir()
+    for n, folder in enumerate(folders):
+        for png in sorted(Path(folder).glob("*.png")):
+            target = into / png.name
+            if target.exists():
+                target = into / f"{n}-{png.name}"
+            shutil.copyfile(png, target)
+    return sorted(into.glob("*.png"))
+
+
+def main():
+    for tool in ["pngquant", "vips", "compare", "xargs"]:
+        if shutil.which(tool) is None:
+            sys.exit(f"{tool} is missing")
+    subprocess.run([str(root / "scripts" / "build.sh"), "--target", "ostrel-compress", "make_corpus"], check=True,
+                   stdout=subprocess.DEVNULL)
+    with tempfile.TemporaryDirectory() as folder:
+        work = Path(folder)
+        if sys.argv[1:]:
+            measure("real PNGs", copied_pngs(sys.argv[1:], work / "real"), work)
+        if os.environ.get("SYNTHETIC") == "0":
+            return
+        synthetic = work / "synthetic"
+        subprocess.run([str(build / "bin" / "make_corpus"), str(synthetic), photos, screenshots, "1600", "1200"], check=True,
+                       stdout=subprocess.DEVNULL)
+        for jpeg in sorted(synthetic.glob("photo*.jpg")):
+            subprocess.run(["vips", "copy", str(jpeg), str(synthetic / (jpeg.stem + ".png"))], check=True)
+            jpeg.unlink()
+        measure("synthetic PNGs (make_corpus)", sorted(synthetic.glob("*.png")), work)
+
+
+if __name__ == "__main__":
+    main()
