@@ -88,8 +88,11 @@ private:
     // Starts pending files while the run has any and a slot is free.
     void fillFreeSlots();
     void startFile(const PendingFile& file);
-    void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result);
-    void applyLateResult(const Uuid& itemID, const CompressionResult& result);
+    // `runOptions`: the settings of the run the file belonged to, kept on its row.
+    void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result,
+                     const std::shared_ptr<const CompressionOptions>& runOptions);
+    void applyLateResult(const Uuid& itemID, const CompressionResult& result,
+                         const std::shared_ptr<const CompressionOptions>& runOptions);
     void finish();
     void returnProcessingRowsToReady();
     void updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change);
