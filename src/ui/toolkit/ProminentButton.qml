@@ -7,7 +7,7 @@ SymbolButton {
 
     property color tint: Theme.accentFill
 
-    textColor: Theme.onAccent
+    textColor: Theme.textOnAccent
     background: Rectangle {
         implicitWidth: 64
         implicitHeight: 28

@@ -34,9 +34,9 @@ QtObject {
     // Filled controls in the accent (main buttons, chosen segments): deep enough for white text at
     // 4.5:1 and still 3:1 from every surface.
     readonly property color accentFill: dark ? "#1f6feb" : "#0a63e0"
-    readonly property color onAccent: white
+    readonly property color textOnAccent: "#ffffff"
     // A filled button that stops or destroys, under the same rule.
-    readonly property color redFill: dark ? "#e0261b" : "#d70015"
+    readonly property color redFill: dark ? "#d92b20" : "#d70015"
     // The ring around whatever has keyboard focus: the accent, bright enough to see on every surface.
     readonly property color focusRing: dark ? "#57aaff" : "#0a63e0"
     // The edge of a control that has no fill of its own (fields, segments, a switch that is off):
@@ -47,13 +47,14 @@ QtObject {
 
     // Segmented controls: the chosen segment filled in the accent, the others plain.
     readonly property color segmentSelectedFill: accentFill
-    readonly property color segmentSelectedText: onAccent
+    readonly property color segmentSelectedText: textOnAccent
     readonly property color segmentFill: controlBackground
     readonly property color segmentBorder: controlBorder
 
-    // On/off switches: an accent track when on, a grey one when off, a white knob.
+    // On/off switches: an accent track when on, a faint grey one inside a controlBorder edge when off,
+    // a white knob.
     readonly property color switchTrackOn: dark ? "#0a84ff" : "#0a63e0"
-    readonly property color switchTrackOff: controlBorder
+    readonly property color switchTrackOff: dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.2)
     readonly property color switchKnob: white
     readonly property color switchKnobBorder: Qt.rgba(0, 0, 0, 0.18)
 
@@ -112,8 +113,8 @@ QtObject {
     // What must stand out from each surface at 3:1: control edges and states, the focus ring.
     readonly property var boundaryNames: ["controlBorder", "switchTrackOn", "accentFill", "focusRing"]
     // Text on a filled control, as [text, fill], at 4.5:1.
-    readonly property var filledTextPairs: [["onAccent", "accentFill"], ["segmentSelectedText", "segmentSelectedFill"],
-        ["onAccent", "redFill"],
+    readonly property var filledTextPairs: [["textOnAccent", "accentFill"], ["segmentSelectedText", "segmentSelectedFill"],
+        ["textOnAccent", "redFill"],
         ["primary", "fieldBackground"]]
 
     readonly property var colorNames: ["primary", "secondary", "tertiary", "accent", "red", "orange", "yellow",
