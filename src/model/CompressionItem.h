@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ struct CompressionItem {
     // The result's size in pixels when it was scaled down.
     std::optional<PixelSize> resizedDimensions;
     LosslessPass losslessPass = LosslessPass::notRun;
+    // The settings of the run that gave this file its last result; none before its first result.
+    std::shared_ptr<const CompressionOptions> madeWith;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
     explicit CompressionItem(std::filesystem::path url);

@@ -192,11 +192,12 @@ public:
 
     // Absent when the options can run; otherwise the message the user must act on.
     std::optional<std::string> validationError() const;
+    // The part of validationError() that is about the resize numbers.
+    std::optional<std::string> resizeValidationError() const;
 
     friend bool operator==(const CompressionOptions&, const CompressionOptions&) = default;
 
 private:
-    std::optional<std::string> resizeValidationError() const;
 
     CompressionPreset preset_ = CompressionPreset::balanced;
 };

@@ -17,8 +17,11 @@ int filesInFlightLimit(int processorCount)
     return std::clamp(processorCount, 1, maxFilesInFlight);
 }
 
-void applyResultToItem(CompressionItem& item, const CompressionResult& result)
+void applyResultToItem(CompressionItem& item, const CompressionResult& result,
+                       const std::shared_ptr<const CompressionOptions>& madeWith)
 {
+    if (result.kind != CompressionResult::Kind::cancelled)
+        item.madeWith = madeWith;
     item.losslessPass = result.lossless;
     switch (result.kind) {
     case CompressionResult::Kind::success:
@@ -122,27 +125,28 @@ void BatchRun::startFile(const PendingFile& file)
                        ? run.options
                        : std::make_shared<const CompressionOptions>(run.options->forFileFoundIn(file.relativeFolder));
     QPointer<BatchRun> receiver(this);
-    workers_.start([receiver, compressor = compressor_, runID = run.id, file, options = std::move(options),
-                    stop = run.stop.get_token(), claims = run.claims](std::stop_token) {
+    workers_.start([receiver, compressor = compressor_, runID = run.id, runOptions = run.options, file,
+                    options = std::move(options), stop = run.stop.get_token(), claims = run.claims](std::stop_token) {
         CompressionResult result = compressor(file.url, *options, stop, *claims);
         ImageCompressionEngine::releaseThreadResources();
         if (BatchRun* target = receiver.data()) {
             QMetaObject::invokeMethod(
                 target,
-                [receiver, runID, id = file.id, result = std::move(result)] {
+                [receiver, runID, runOptions, id = file.id, result = std::move(result)] {
                     if (receiver)
-                        receiver->applyResult(runID, id, result);
+                        receiver->applyResult(runID, id, result, runOptions);
                 },
                 Qt::QueuedConnection);
         }
     });
 }
 
-void BatchRun::applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result)
+void BatchRun::applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result,
+                           const std::shared_ptr<const CompressionOptions>& runOptions)
 {
     --workersBusy_;
     if (!current_ || current_->id != runID) {
-        applyLateResult(itemID, result);
+        applyLateResult(itemID, result, runOptions);
         fillFreeSlots();
         return;
     }
@@ -155,7 +159,7 @@ void BatchRun::applyResult(const Uuid& runID, const Uuid& itemID, const Compress
     } else {
         ++run.processed;
         if (row)
-            updateRow(*row, [&](CompressionItem& item) { applyResultToItem(item, result); });
+            updateRow(*row, [&](CompressionItem& item) { applyResultToItem(item, result, runOptions); });
         setProgress(static_cast<double>(run.processed) / static_cast<double>(run.pending.size()));
     }
     fillFreeSlots();
@@ -163,7 +167,8 @@ void BatchRun::applyResult(const Uuid& runID, const Uuid& itemID, const Compress
         finish();
 }
 
-void BatchRun::applyLateResult(const Uuid& itemID, const CompressionResult& result)
+void BatchRun::applyLateResult(const Uuid& itemID, const CompressionResult& result,
+                               const std::shared_ptr<const CompressionOptions>& runOptions)
 {
     if (cancelledFilesInFlight_.erase(itemID) == 0)
         return;
@@ -171,7 +176,7 @@ void BatchRun::applyLateResult(const Uuid& itemID, const CompressionResult& resu
     // cancelled file is the cancel's doing, and the row stays ready.
     if (result.kind == CompressionResult::Kind::success) {
         if (auto row = rows_.findRow(itemID))
-            updateRow(*row, [&](CompressionItem& item) { applyResultToItem(item, result); });
+            updateRow(*row, [&](CompressionItem& item) { applyResultToItem(item, result, runOptions); });
     }
     if (cancelledFilesInFlight_.empty())
         Q_EMIT cancelledFilesSettled();

@@ -23,8 +23,10 @@ namespace ostrel {
 
 // How many files a run compresses at once on this many CPUs.
 int filesInFlightLimit(int processorCount);
-// Writes one file's outcome into its item; a cancelled outcome leaves it as it is.
-void applyResultToItem(CompressionItem& item, const CompressionResult& result);
+// Writes one file's outcome into its item, with the options it was made with; a cancelled outcome
+// leaves it as it is.
+void applyResultToItem(CompressionItem& item, const CompressionResult& result,
+                       const std::shared_ptr<const CompressionOptions>& madeWith = nullptr);
 
 // The batch run over the queue's rows: takes the ready rows, compresses them on worker threads with
 // at most `filesInFlightLimit()` encodes at once, and writes each result into its row. A cancelled
@@ -92,8 +94,11 @@ private:
     // Starts pending files while the run has any and a slot is free.
     void fillFreeSlots();
     void startFile(const PendingFile& file);
-    void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result);
-    void applyLateResult(const Uuid& itemID, const CompressionResult& result);
+    // `runOptions`: the settings of the run the file belonged to, kept on its row.
+    void applyResult(const Uuid& runID, const Uuid& itemID, const CompressionResult& result,
+                     const std::shared_ptr<const CompressionOptions>& runOptions);
+    void applyLateResult(const Uuid& itemID, const CompressionResult& result,
+                         const std::shared_ptr<const CompressionOptions>& runOptions);
     void finish();
     void returnProcessingRowsToReady();
     void updateRow(std::size_t row, const std::function<void(CompressionItem&)>& change);

@@ -42,6 +42,12 @@ CompressionItemListModel::SkipKind skipKindOf(const ItemStatus& status)
     return RowSkip::None;
 }
 
+bool isFinished(const ItemStatus& status)
+{
+    return status.is(ItemStatus::Kind::completed) || status.is(ItemStatus::Kind::skipped)
+        || status.is(ItemStatus::Kind::failed);
+}
+
 } // namespace
 
 CompressionItemListModel::CompressionItemListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -77,6 +83,8 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
     case ResizedDimensionsTextRole: return toQString(item.formattedResizedDimensions());
+    case MadeWithOtherSettingsRole:
+        return isFinished(item.status) && item.madeWith && currentOptions_ && *item.madeWith != *currentOptions_;
     default: return {};
     }
 }
@@ -103,6 +111,7 @@ QHash<int, QByteArray> CompressionItemListModel::roleNames() const
         {DestinationPathRole, "destinationPath"},
         {SelectedRole, "selected"},
         {ResizedDimensionsTextRole, "resizedDimensionsText"},
+        {MadeWithOtherSettingsRole, "madeWithOtherSettings"},
     };
 }
 
@@ -214,6 +223,15 @@ void CompressionItemListModel::setSelection(const std::unordered_set<Uuid>& ids)
             Q_EMIT dataChanged(changed, changed, roles);
         }
     }
+}
+
+void CompressionItemListModel::setCurrentOptions(const CompressionOptions& options)
+{
+    if (currentOptions_ == options)
+        return;
+    currentOptions_ = options;
+    if (!items_.empty())
+        Q_EMIT dataChanged(index(0), index(static_cast<int>(items_.size()) - 1), {MadeWithOtherSettingsRole});
 }
 
 std::optional<std::size_t> CompressionItemListModel::findRow(const Uuid& id) const

@@ -56,6 +56,7 @@ public:
         DestinationPathRole,
         SelectedRole,
         ResizedDimensionsTextRole,
+        MadeWithOtherSettingsRole,
     };
 
     explicit CompressionItemListModel(QObject* parent = nullptr);
@@ -78,6 +79,10 @@ public:
     // The ids shown as selected; signals the rows whose selected state changed.
     void setSelection(const std::unordered_set<Uuid>& ids);
 
+    // The settings a new run would use: finished rows made with others say so
+    // (MadeWithOtherSettingsRole).
+    void setCurrentOptions(const CompressionOptions& options);
+
     // First row with this id.
     std::optional<std::size_t> findRow(const Uuid& id) const;
 
@@ -91,6 +96,7 @@ private:
     std::vector<CompressionItem> items_;
     std::unordered_set<Uuid> selection_;
     QueueStatistics statistics_;
+    std::optional<CompressionOptions> currentOptions_;
 };
 
 } // namespace ostrel

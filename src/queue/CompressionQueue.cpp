@@ -14,6 +14,9 @@ CompressionQueue::CompressionQueue(QObject* parent)
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::itemCountChanged);
     connect(&model_, &CompressionItemListModel::statisticsChanged, this, &CompressionQueue::statisticsChanged);
     connect(&model_, &CompressionItemListModel::countChanged, this, &CompressionQueue::updateSampleFileName);
+    model_.setCurrentOptions(options_.value());
+    connect(&options_, &CompressionOptionsModel::valueChanged, this,
+            [this] { model_.setCurrentOptions(options_.value()); });
     connect(&run_, &BatchRun::isProcessingChanged, this, [this] {
         options_.setLocked(run_.isProcessing());
         Q_EMIT isProcessingChanged();

@@ -102,14 +102,15 @@ AppWindow {
 
             Repeater {
                 model: [
-                    { text: ComponentVersions.platform, tint: Theme.blue },
-                    { text: window.pngquantName, tint: Theme.teal },
-                    { text: window.libvipsName, tint: Theme.orange }
+                    { text: ComponentVersions.platform, tint: "blue" },
+                    { text: window.pngquantName, tint: "teal" },
+                    { text: window.libvipsName, tint: "orange" }
                 ]
                 CapsuleBadge {
                     required property var modelData
                     text: modelData.text
-                    tint: modelData.tint
+                    tint: Theme.named(modelData.tint)
+                    textColor: Theme.namedText(modelData.tint)
                     font.family: Theme.fonts.rounded
                     font.pixelSize: Theme.fonts.footnote
                     font.weight: Font.DemiBold
@@ -218,12 +219,12 @@ AppWindow {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "globe"
                     size: 11
-                    color: Theme.accent
+                    color: Theme.blueText
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: link.text
-                    color: Theme.accent
+                    color: Theme.blueText
                     font.family: Theme.fonts.system
                     font.pixelSize: Theme.fonts.body
                     font.weight: Font.Medium

@@ -126,7 +126,7 @@ Material {
             symbol: root.viewModel.primarySymbol
             helpText: root.viewModel.primaryHelpText
             enabled: root.viewModel.primaryEnabled
-            tint: running ? Theme.red : Theme.accent
+            tint: running ? Theme.redFill : Theme.accentFill
             fontWeight: running ? Font.DemiBold : Font.Bold
             leftPadding: running ? 14 : 18
             rightPadding: running ? 14 : 18

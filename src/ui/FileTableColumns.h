@@ -24,8 +24,9 @@ class FileTableColumns : public QObject {
 
 public:
     static constexpr int count = 6;
-    // The minimums fit the table beside the sidebar in the smallest window, Actions included.
-    static constexpr std::array<qreal, count> minimumWidths{124, 64, 72, 66, 104, 86};
+    // The minimums fit the table beside the compact sidebar in the smallest window, Actions included;
+    // the name column keeps enough for a name elided in the middle to tell files apart.
+    static constexpr std::array<qreal, count> minimumWidths{160, 64, 72, 66, 104, 86};
     static constexpr std::array<qreal, count> idealWidths{260, 90, 100, 85, 170, 96};
 
     using QObject::QObject;

@@ -26,6 +26,7 @@ Rectangle {
     required property string resultNoteDescription
     required property string destinationPath
     required property bool selected
+    required property bool madeWithOtherSettings
 
     // Given by the table.
     required property FileTableColumns columns
@@ -50,10 +51,23 @@ Rectangle {
                             + (resizedDimensionsText !== "" ? resizedDimensionsText + ", " : "")
                             + (hasCompressedSize ? savingsText + ", " : "") + statusBadge.label
                             + (statusBadge.explanation !== "" ? ": " + statusBadge.explanation : "")
+                            + (madeWithOtherSettings ? ", " + statusBadge.outdatedText : "")
     Accessible.selectable: true
     Accessible.selected: selected
     // A row the table has put aside for reuse is hidden, and no part of the list until it shows again.
     Accessible.ignored: !visible
+
+    // The row the arrow keys move from, outlined while the table has the keyboard.
+    Rectangle {
+        objectName: "currentRowOutline"
+        anchors.fill: parent
+        anchors.margins: Theme.metrics.focusRingWidth
+        visible: row.tableHasFocus && row.tableModel.currentRow === row.index
+        color: "transparent"
+        radius: Theme.metrics.tinyRadius
+        border.width: 1
+        border.color: Theme.focusRing
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -76,6 +90,7 @@ Rectangle {
 
         // File Name
         Item {
+            objectName: "nameCell"
             width: row.columns.widths[0]
             height: parent.height
 
@@ -114,7 +129,8 @@ Rectangle {
                         font.family: Theme.fonts.system
                         font.pixelSize: Theme.fonts.largeBody
                         font.weight: Font.Medium
-                        elide: Text.ElideRight
+                        // The start and the end (number, extension) tell files apart.
+                        elide: Text.ElideMiddle
                         maximumLineCount: 1
                         textFormat: Text.PlainText
                     }
@@ -220,6 +236,7 @@ Rectangle {
                 statusText: row.errorMessage
                 resultNote: row.resultNote
                 resultNoteDescription: row.resultNoteDescription
+                outdated: row.madeWithOtherSettings
             }
         }
 

@@ -127,6 +127,16 @@ Item {
         }
     }
 
+    // The list has the keyboard: a ring inside its edge, and the current row outlined (FileTableRow).
+    Rectangle {
+        objectName: "tableFocusRing"
+        anchors.fill: list
+        visible: list.activeFocus
+        color: "transparent"
+        border.width: Theme.metrics.focusRingWidth
+        border.color: Theme.focusRing
+    }
+
     FileTableContextMenu {
         id: contextMenu
         tableModel: tableViewModel

@@ -99,8 +99,9 @@ AppWindow {
 
         SettingsSidebar {
             visible: window.windowModel.showSidebar
-            SplitView.minimumWidth: Theme.metrics.sidebarMinimumWidth
-            SplitView.preferredWidth: Theme.metrics.sidebarPreferredWidth
+            readonly property bool compact: window.width < Theme.metrics.compactWindowWidth
+            SplitView.minimumWidth: compact ? Theme.metrics.sidebarCompactWidth : Theme.metrics.sidebarMinimumWidth
+            SplitView.preferredWidth: compact ? Theme.metrics.sidebarCompactWidth : Theme.metrics.sidebarPreferredWidth
             SplitView.maximumWidth: Theme.metrics.sidebarMaximumWidth
             options: window.queue.options
             isProcessing: window.queue.isProcessing

@@ -70,6 +70,7 @@ void MainWindowViewModel::setQueue(CompressionQueue* queue)
             connect(queue_, signal, this, &MainWindowViewModel::changeDuringRun);
         for (auto signal : {&CompressionQueue::itemCountChanged, &CompressionQueue::isProcessingChanged})
             connect(queue_, signal, this, &MainWindowViewModel::changeNow);
+        connect(queue_->options(), &CompressionOptionsModel::valueChanged, this, &MainWindowViewModel::changeNow);
     }
     Q_EMIT queueChanged();
     changeNow();
@@ -138,6 +139,9 @@ QString MainWindowViewModel::hintText() const
 {
     if (!queue_ || queue_->itemCount() == 0)
         return QStringLiteral("Ready to compress. Drag PNG, JPG, HEIC or folders into the window.");
+    // Not ready while the settings cannot run: the footer says what to fix.
+    if (const QString error = queue_->options()->validationError(); !error.isEmpty())
+        return error;
     return QStringLiteral("Ready. Click 'Compress Start' to process.");
 }
 

@@ -76,8 +76,9 @@ ColumnLayout {
             color: Theme.secondary
             font.family: Theme.fonts.monospaced
             font.pixelSize: Theme.fonts.footnote
-            // Wrapped, never elided: the part just typed may sit at either end.
-            wrapMode: Text.WrapAnywhere
+            // Wrapped, never elided: the part just typed may sit at either end. Lines break at the spaces
+            // around the arrow first, inside a long name only where no space is left.
+            wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
     }

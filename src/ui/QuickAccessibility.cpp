@@ -59,6 +59,17 @@ public:
         return state;
     }
 
+    // A combo box names its choice as its value, so that a screen reader says both its label (the
+    // name) and what is chosen.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            if (const auto* comboBox = qobject_cast<QQuickComboBox*>(item()))
+                return comboBox->displayText();
+        }
+        return QAccessibleQuickItem::text(kind);
+    }
+
     int childCount() const override { return shownChildren().size(); }
     QAccessibleInterface* child(int index) const override { return shownChildren().value(index); }
     int indexOfChild(const QAccessibleInterface* child) const override

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace ostrel {
 
@@ -25,6 +26,15 @@ QQuickWindow* createQuickWindow(QQmlEngine& engine, const QUrl& source, const QV
         delete created;
     }
     return window;
+}
+
+bool screenCanBlend()
+{
+    // Wayland compositors and the other platforms always blend; only X11 may run without a compositor.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native && native->nativeResourceForScreen("compositingenabled", QGuiApplication::primaryScreen());
 }
 
 void centreOnScreen(QQuickWindow& window)

@@ -15,6 +15,10 @@ QQuickWindow* createQuickWindow(QQmlEngine& engine, const QUrl& source, const QV
 // Places the window in the middle of its screen.
 void centreOnScreen(QQuickWindow& window);
 
+// Whether the screen blends a window's transparent parts with what lies below: false on an X server
+// without a compositing manager, which shows them black.
+bool screenCanBlend();
+
 // Shows the window in front of the others and gives it the focus.
 void bringForward(QQuickWindow& window);
 

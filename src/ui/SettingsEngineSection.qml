@@ -147,18 +147,19 @@ ColumnLayout {
             checked: section.options.stripMetadata
             onToggled: section.options.stripMetadata = checked
         }
-        // Only stripping can drop the profile, so the choice exists only under it.
+        // Only stripping can drop the profile, so the choice takes effect only under it; it stays in
+        // its place, disabled, so that nothing below moves when stripping is turned off.
         SettingSwitch {
             objectName: "keepColorProfileSwitch"
             Layout.leftMargin: Theme.metrics.regularSpacing
-            visible: section.options.stripMetadata
-            text: "Keep colour profile"
+            enabled: section.options.stripMetadata
+            text: "Keep color profile"
             checked: section.options.keepColorProfile
             onToggled: section.options.keepColorProfile = checked
         }
         SettingSwitch {
             objectName: "losslessSwitch"
-            text: "Lossless optimisation"
+            text: "Lossless optimization"
             checked: section.options.losslessOptimisation
             onToggled: section.options.losslessOptimisation = checked
         }

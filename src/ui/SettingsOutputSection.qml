@@ -87,7 +87,7 @@ ColumnLayout {
 
     WarningBox {
         objectName: "validationBox"
-        visible: section.options.validationError.length > 0
-        text: section.options.validationError
+        visible: section.sidebarModel.outputError.length > 0
+        text: section.sidebarModel.outputError
     }
 }

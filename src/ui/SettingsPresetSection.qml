@@ -32,6 +32,7 @@ ColumnLayout {
     }
     TitledPicker {
         objectName: "presetPicker"
+        accessibleName: "Compression Preset"
         choices: section.options.presetChoices
         current: section.options.preset
         onPicked: value => section.options.preset = value

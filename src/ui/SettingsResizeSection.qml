@@ -4,11 +4,14 @@ import Ostrel
 
 // Scaling down before encoding: off, to a long edge, to fit inside a box or by a percentage; an image
 // already within the limit keeps its size. Numbers reach the options as typed (an empty long edge or
-// percent as 0), so the validation box names what is out of range and nothing runs until it is fixed.
+// percent as 0); a number that cannot be used marks its field, the message under the fields names
+// what is wrong, and nothing runs until it is fixed.
 ColumnLayout {
     id: section
 
     required property CompressionOptionsModel options
+    required property SettingsSidebarViewModel sidebarModel
+    readonly property bool invalid: sidebarModel.resizeError.length > 0
 
     Layout.fillWidth: true
     spacing: Theme.metrics.compactSpacing
@@ -29,27 +32,32 @@ ColumnLayout {
         NumberField {
             objectName: "longEdgeField"
             number: section.options.resizeLongEdge
+            invalid: section.invalid
             Accessible.name: "Long edge in pixels"
             onEdited: typed => section.options.resizeLongEdge = typed ?? 0
         }
         UnitText { text: "px" }
     }
-    RowLayout {
+    GridLayout {
         objectName: "fitInsideRow"
         visible: section.options.resizeMode === CompressionOptionsModel.FitInside
-        spacing: Theme.metrics.compactSpacing
+        columns: 3
+        columnSpacing: Theme.metrics.compactSpacing
+        rowSpacing: Theme.metrics.compactSpacing
+        ControlLabel { text: "Width" }
         NumberField {
             objectName: "maxWidthField"
             number: section.options.resizeMaxWidth
-            placeholderText: "Width"
+            invalid: section.invalid
             Accessible.name: "Largest width in pixels, empty for any"
             onEdited: typed => section.options.resizeMaxWidth = typed
         }
-        UnitText { text: "×" }
+        UnitText { text: "px" }
+        ControlLabel { text: "Height" }
         NumberField {
             objectName: "maxHeightField"
             number: section.options.resizeMaxHeight
-            placeholderText: "Height"
+            invalid: section.invalid
             Accessible.name: "Largest height in pixels, empty for any"
             onEdited: typed => section.options.resizeMaxHeight = typed
         }
@@ -63,10 +71,16 @@ ColumnLayout {
         NumberField {
             objectName: "percentField"
             number: section.options.resizePercent
+            invalid: section.invalid
             Accessible.name: "Scale in percent"
             onEdited: typed => section.options.resizePercent = typed ?? 0
         }
         UnitText { text: "%" }
+    }
+    WarningBox {
+        objectName: "resizeErrorBox"
+        visible: section.invalid
+        text: section.sidebarModel.resizeError
     }
     Text {
         objectName: "resizeHint"

@@ -23,16 +23,22 @@ Rectangle {
         options: root.options
     }
 
-    ScrollView {
+    Flickable {
         id: scroll
+        objectName: "settingsScroll"
         anchors.fill: parent
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * Theme.metrics.largeSpacing
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
 
         ColumnLayout {
+            id: content
             objectName: "settingsContent"
-            width: scroll.availableWidth - 2 * Theme.metrics.largeSpacing
+            width: scroll.width - 2 * Theme.metrics.largeSpacing
             x: Theme.metrics.largeSpacing
             y: Theme.metrics.largeSpacing
             spacing: Theme.metrics.sectionSpacing
@@ -50,14 +56,18 @@ Rectangle {
             Divider { Layout.fillWidth: true }
             SettingsResizeSection {
                 options: root.options
+                sidebarModel: viewModel
             }
             Divider { Layout.fillWidth: true }
             SettingsOutputSection {
-                Layout.bottomMargin: Theme.metrics.largeSpacing
                 options: root.options
                 sidebarModel: viewModel
                 fileChooser: root.fileChooser
             }
         }
+    }
+    // Tab walks the whole pane; each control it reaches scrolls into view.
+    FocusFollower {
+        flickable: scroll
     }
 }

@@ -98,6 +98,16 @@ bool SettingsSidebarViewModel::showsEncoderSpeed() const
     return codec::encoderEffort(*format.targetImageFormat(), EncoderSpeed::balanced).has_value();
 }
 
+QString SettingsSidebarViewModel::resizeError() const
+{
+    return options_ ? QString::fromStdString(options_->value().resizeValidationError().value_or(std::string())) : QString();
+}
+
+QString SettingsSidebarViewModel::outputError() const
+{
+    return options_ && resizeError().isEmpty() ? options_->validationError() : QString();
+}
+
 void SettingsSidebarViewModel::chooseOutputFolder(const QUrl& folder)
 {
     const std::filesystem::path path = localPath(folder);

@@ -29,6 +29,8 @@ class SettingsSidebarViewModel : public QObject {
     Q_PROPERTY(QString suffixExtensionText READ suffixExtensionText NOTIFY changed)
     Q_PROPERTY(QString exampleText READ exampleText NOTIFY changed)
     Q_PROPERTY(bool showsEncoderSpeed READ showsEncoderSpeed NOTIFY changed)
+    Q_PROPERTY(QString resizeError READ resizeError NOTIFY changed)
+    Q_PROPERTY(QString outputError READ outputError NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -55,6 +57,10 @@ public:
     // Whether the encoder speed changes anything for the chosen output: a format with an encoder
     // effort, or keep-original, which re-encodes such sources in their own format.
     bool showsEncoderSpeed() const;
+    // Why the options cannot run, split by where the sidebar says it: beside the resize fields, or
+    // at the end of the output section; "" when that part is fine.
+    QString resizeError() const;
+    QString outputError() const;
 
     // The folder chooser's answer: a local folder URL; anything else changes nothing.
     Q_INVOKABLE void chooseOutputFolder(const QUrl& folder);

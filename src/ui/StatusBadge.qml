@@ -14,6 +14,9 @@ Row {
     // What the lossless pass did, when the row should say so; its full sentence for the help text.
     property string resultNote: ""
     property string resultNoteDescription: ""
+    // The row's result was made with settings other than the sidebar's now.
+    property bool outdated: false
+    readonly property string outdatedText: "made with other settings"
 
     readonly property string label: FileRowText.statusBadgeText(statusKind, skipKind)
                                     + (resultNote.length > 0 ? " \u2022 " + resultNote : "")
@@ -77,5 +80,17 @@ Row {
 
     HelpTip {
         text: root.explanation
+    }
+
+    Symbol {
+        objectName: "outdatedMark"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.outdated
+        symbol: "arrow.clockwise"
+        size: 11
+        color: Theme.secondary
+        HelpTip {
+            text: root.outdatedText
+        }
     }
 }

@@ -151,7 +151,12 @@ TEST_F(AccessibilityTest, TextsAreNotFocusable_ComboBoxesHaveNoTextFieldChild)
         QAccessibleInterface* interface = accessible(comboBox);
         EXPECT_EQ(interface->childCount(), 0) << interface->text(QAccessible::Name).toStdString();
         EXPECT_FALSE(interface->text(QAccessible::Name).isEmpty());
+        // Named by its label, its choice as the value.
+        EXPECT_NE(interface->text(QAccessible::Name), comboBox->property("displayText").toString());
+        EXPECT_EQ(interface->text(QAccessible::Value), comboBox->property("displayText").toString());
     }
+    EXPECT_EQ(accessible(item(QStringLiteral("presetPickerBox")))->text(QAccessible::Name),
+              QStringLiteral("Compression Preset"));
 }
 
 TEST_F(AccessibilityTest, RowDescription_CarriesWhyTheFileFailedOrWasSkipped)

@@ -25,11 +25,11 @@ TEST(FileTableColumns, Widths_ForTheTablesWidth)
         {801, {260, 90, 100, 85, 170, 96}},
         // Room to spare goes to the file name.
         {1001, {460, 90, 100, 85, 170, 96}},
-        // 142.5 too narrow: each column gives up half of what it has above its minimum.
-        {516 + 142.5, {192, 77, 86, 75.5, 137, 91}},
+        // 124.5 too narrow: each column gives up half of what it has above its minimum.
+        {552 + 124.5, {210, 77, 86, 75.5, 137, 91}},
         // At or below the sum of the minimums the columns stay at their minimums and the table scrolls.
-        {516, {124, 64, 72, 66, 104, 86}},
-        {500, {124, 64, 72, 66, 104, 86}},
+        {552, {160, 64, 72, 66, 104, 86}},
+        {500, {160, 64, 72, 66, 104, 86}},
     };
     for (const Case& c : cases) {
         FileTableColumns columns;
@@ -48,7 +48,7 @@ TEST(FileTableColumns, ResizeColumn_KeepsTheUsersWidthAboveTheMinimum)
     EXPECT_EQ(widths[4], 240);
     EXPECT_DOUBLE_EQ(std::accumulate(widths.begin(), widths.end(), 0.0), 801);
     EXPECT_LT(widths[0], 260);
-    EXPECT_GE(widths[0], 124);
+    EXPECT_GE(widths[0], 160);
 
     columns.resizeColumn(1, 10);
     EXPECT_EQ(widthsOf(columns)[1], 64);
@@ -56,7 +56,7 @@ TEST(FileTableColumns, ResizeColumn_KeepsTheUsersWidthAboveTheMinimum)
     // A narrow table scrolls rather than undo what the user chose.
     columns.setAvailableWidth(500);
     EXPECT_EQ(widthsOf(columns)[4], 240);
-    EXPECT_EQ(columns.totalWidth(), 124 + 64 + 72 + 66 + 240 + 86);
+    EXPECT_EQ(columns.totalWidth(), 160 + 64 + 72 + 66 + 240 + 86);
 
     columns.resizeColumn(9, 300);
     EXPECT_EQ(widthsOf(columns)[4], 240);

@@ -54,6 +54,13 @@ TEST_F(MainWindowViewModelTest, QueuedImages_ReadyHintNoChipsAndStartEnabled)
     EXPECT_EQ(window.primaryHelpText(), QStringLiteral("Start compression (Ctrl+Return)"));
     EXPECT_TRUE(window.canClearAll());
     EXPECT_FALSE(window.canClearDone());
+
+    // Settings that cannot run are no "Ready": the hint says what to fix until it is fixed.
+    queue->options()->setResizeMode(CompressionOptionsModel::ResizeChoice::Percent);
+    queue->options()->setResizePercent(0);
+    EXPECT_EQ(window.hintText(), QStringLiteral("Resize: the scale must be a whole percentage from 1 to 100."));
+    queue->options()->setResizePercent(50);
+    EXPECT_EQ(window.hintText(), QStringLiteral("Ready. Click 'Compress Start' to process."));
 }
 
 TEST_F(MainWindowViewModelTest, RealRun_StartToDone_SummaryAndReCompressAll)

@@ -311,12 +311,19 @@ TEST_F(SettingsSidebarTest, ResizeControls_WriteTheOptionsAndOutOfRangeNumbersAr
         retype(c.field, c.typed);
         EXPECT_EQ(c.stored(options()), c.expected);
         EXPECT_EQ(options().validationError(), c.error);
-        ASSERT_EQ(isShown(QStringLiteral("validationBox")), !c.error.isEmpty());
+        // The message stands under the resize fields, which it marks; the output section's box stays away.
+        EXPECT_FALSE(isShown(QStringLiteral("validationBox")));
+        ASSERT_EQ(isShown(QStringLiteral("resizeErrorBox")), !c.error.isEmpty());
+        EXPECT_EQ(control(c.field)->property("invalid").toBool(), !c.error.isEmpty());
+        // What was typed stays when the focus moves on, an emptied field too.
+        control("resizePickerBox")->forceActiveFocus();
+        EXPECT_EQ(control(c.field)->property("text").toString(), c.typed);
         if (c.error.isEmpty())
             continue;
-        EXPECT_EQ(control("validationBox")->property("text").toString(), c.error);
+        EXPECT_EQ(control("resizeErrorBox")->property("text").toString(), c.error);
         retype(c.field, QStringLiteral("50"));
-        EXPECT_FALSE(isShown(QStringLiteral("validationBox")));
+        EXPECT_FALSE(isShown(QStringLiteral("resizeErrorBox")));
+        EXPECT_FALSE(control(c.field)->property("invalid").toBool());
     }
     EXPECT_EQ(options().preset(), CompressionOptionsModel::PresetChoice::Balanced) << "resizing is no preset parameter";
 
@@ -337,6 +344,8 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
         std::function<void(Model&)> hideIt;
         std::function<bool(const Model&)> stored;
         bool initially = false;
+        // Disabled in its place rather than hidden, so that nothing below moves.
+        bool staysInPlace = false;
     };
     const std::vector<Case> cases{
         {"keepDatesSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.keepDates(); }},
@@ -347,19 +356,21 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
          [](Model& m) { m.setOutputMode(Model::OutputModeChoice::CustomOutput); },
          [](const Model& m) { return m.trashOriginals(); }},
         {"losslessSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.losslessOptimisation(); }, true},
-        // The profile can only be dropped by stripping, so the choice lives under that switch.
+        // The profile can only be dropped by stripping, so the choice works under that switch only.
         {"keepColorProfileSwitch", [](Model& m) { m.setPreset(Model::PresetChoice::Balanced); },
-         [](Model& m) { m.setStripMetadata(false); }, [](const Model& m) { return m.keepColorProfile(); }, true},
+         [](Model& m) { m.setStripMetadata(false); }, [](const Model& m) { return m.keepColorProfile(); }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
         if (c.hideIt) {
             c.hideIt(options());
-            EXPECT_FALSE(isShown(name));
+            EXPECT_EQ(isShown(name), c.staysInPlace);
+            EXPECT_FALSE(control(c.name)->isEnabled() && isShown(name));
         }
         c.showIt(options());
         ASSERT_TRUE(isShown(name));
+        EXPECT_TRUE(control(c.name)->isEnabled());
         EXPECT_EQ(c.stored(options()), c.initially);
         EXPECT_EQ(control(c.name)->property("checked").toBool(), c.initially);
         focusAndPress(c.name, Qt::Key_Space);

@@ -222,5 +222,34 @@ TEST_F(ThemeTest, Theme_TextColoursOnSurfacesAndTints_ReachWcagContrast)
     }
 }
 
+// Control edges and states and the focus ring stand out from every surface at 3:1; text on a filled
+// control (the accent buttons, a chosen segment, a field) reads at 4.5:1; both appearances.
+TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
+{
+    for (const AppTheme choice : {AppTheme::light, AppTheme::dark}) {
+        appearance.setTheme(choice);
+        const QStringList boundaries = tokenList("boundaryNames");
+        const QVariantList filledTexts = tokenValue(QStringLiteral("filledTextPairs")).toList();
+        ASSERT_GE(boundaries.size(), 4);
+        ASSERT_GE(filledTexts.size(), 3);
+        for (const QString& surfaceName : tokenList("surfaceNames")) {
+            const QColor surface = token(surfaceName);
+            for (const QString& boundary : boundaries) {
+                const double ratio = contrastRatio(over(token(boundary), surface), surface);
+                EXPECT_GE(ratio, 3.0) << choice.rawValue() << ": " << boundary.toStdString() << " on "
+                                      << surfaceName.toStdString() << " " << ratio << ":1";
+            }
+            for (const QVariant& pair : filledTexts) {
+                const QStringList names = pair.toStringList();
+                ASSERT_EQ(names.size(), 2);
+                const QColor fill = over(token(names[1]), surface);
+                const double ratio = contrastRatio(over(token(names[0]), fill), fill);
+                EXPECT_GE(ratio, 4.5) << choice.rawValue() << ": " << names.join(QStringLiteral(" on ")).toStdString()
+                                      << " over " << surfaceName.toStdString() << " " << ratio << ":1";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace ostrel

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "queue/CompressionOptionsModel.h"
+#include "ui/FileTableColumns.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -176,6 +177,46 @@ TEST_F(WindowControlsTest, TabOrder_FromTheFirstFocus_FollowsReadingOrderWithDon
     EXPECT_EQ(stops, expected);
 }
 
+// At 1440 x 900 the sidebar is taller than its pane: every control Tab reaches in it scrolls into view
+// before Space or an arrow can change it.
+TEST_F(WindowControlsTest, TabThroughTheSidebar_At1440x900_EachFocusedControlIsInView)
+{
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitUntil([&] { return window->width() == 1440 && window->height() == 900; }));
+    options().setUseQualityRange(true);
+    QQuickItem* scroll = control("settingsScroll");
+    ASSERT_TRUE(waitUntil([&] { return scroll->property("contentHeight").toDouble() > scroll->height(); }));
+    const QRectF pane = scroll->mapRectToScene(scroll->boundingRect());
+    const auto inSidebar = [&](const QQuickItem* focused) {
+        for (const QQuickItem* at = focused; at; at = at->parentItem()) {
+            if (at == scroll)
+                return true;
+        }
+        return false;
+    };
+
+    control("presetPickerBox")->forceActiveFocus(Qt::TabFocusReason);
+    int reached = 0;
+    for (; reached < 60 && inSidebar(window->activeFocusItem()); ++reached) {
+        const QQuickItem* focused = window->activeFocusItem();
+        const QRectF at = focused->mapRectToScene(focused->boundingRect());
+        EXPECT_TRUE(pane.contains(at)) << focusName().toStdString() << " at y " << at.top() << " to " << at.bottom();
+        pressKey(Qt::Key_Tab);
+    }
+    EXPECT_GE(reached, 25) << "Tab left the sidebar early, at " << focusName().toStdString();
+    EXPECT_GT(scroll->property("contentY").toDouble(), 0);
+
+    // And back up with Shift+Tab to the top.
+    control("keepDatesSwitch")->forceActiveFocus(Qt::TabFocusReason);
+    while (inSidebar(window->activeFocusItem()) && focusName() != QStringLiteral("presetPickerBox")) {
+        const QQuickItem* focused = window->activeFocusItem();
+        EXPECT_TRUE(pane.contains(focused->mapRectToScene(focused->boundingRect()))) << focusName().toStdString();
+        pressKey(Qt::Key_Backtab);
+    }
+    EXPECT_EQ(focusName(), QStringLiteral("presetPickerBox"));
+    screenshots(QStringLiteral("sidebar-keyboard-1440x900"));
+}
+
 TEST_F(WindowControlsTest, MinimumSize_TheTablesActionsAndTheNamingExampleAreInTheWindow)
 {
     queueImages({"a-rather-long-file-name-for-the-table.png"});
@@ -189,6 +230,9 @@ TEST_F(WindowControlsTest, MinimumSize_TheTablesActionsAndTheNamingExampleAreInT
         EXPECT_LE(inScene.right(), listInScene.right()) << name;
         EXPECT_GE(inScene.left(), listInScene.left()) << name;
     }
+    // With the sidebar shown, the names keep their column's minimum width.
+    ASSERT_TRUE(control("settingsSidebar")->isVisible());
+    EXPECT_GE(control("nameCell")->width(), FileTableColumns::minimumWidths[0]);
 
     // The naming example shows the whole name, the part just typed included.
     options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);

@@ -130,6 +130,42 @@ TEST_F(WindowStatesTest, OnlySkippedAndFailed_ChipsAndLabelsButNoSummary)
     screenshots(QStringLiteral("window-skipped-failed"));
 }
 
+// Finished rows say when the sidebar no longer holds the settings they were made with; a new run of
+// those rows takes the mark away.
+TEST_F(WindowStatesTest, ChangedSetting_MarksFinishedRows_RecompressingClearsTheMark)
+{
+    queueImages({"beach.jpg", "broken.jpg"});
+    runToEnd();
+    waitForTable(2);
+    const auto marked = [&](int index) {
+        QQuickItem* mark = inRow(index, "outdatedMark");
+        return mark && mark->isVisible();
+    };
+    const auto description = [&](int index) {
+        QAccessibleInterface* rowInterface = QAccessible::queryAccessibleInterface(row(index));
+        return rowInterface ? rowInterface->text(QAccessible::Description) : QString();
+    };
+    ASSERT_EQ(statusOfRow(0), QStringLiteral("Done"));
+    ASSERT_EQ(statusOfRow(1), QStringLiteral("Failed"));
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_FALSE(marked(index)) << index;
+        EXPECT_FALSE(description(index).contains(QStringLiteral("made with other settings"))) << index;
+    }
+
+    queue->options()->setLossyQuality(queue->options()->lossyQuality() - 20);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_TRUE(marked(index)) << index;
+        EXPECT_TRUE(description(index).endsWith(QStringLiteral(", made with other settings")))
+            << description(index).toStdString();
+    }
+    EXPECT_EQ(statusOfRow(0), QStringLiteral("Done"));
+    screenshots(QStringLiteral("window-other-settings"));
+
+    runToEnd(true);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_FALSE(marked(index)) << index;
+}
+
 TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRemovesNothing)
 {
     test::ControlledCompressor compressor;

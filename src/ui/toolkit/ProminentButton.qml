@@ -5,9 +5,9 @@ import Ostrel
 SymbolButton {
     id: root
 
-    property color tint: Theme.accent
+    property color tint: Theme.accentFill
 
-    textColor: "white"
+    textColor: Theme.textOnAccent
     background: Rectangle {
         implicitWidth: 64
         implicitHeight: 28

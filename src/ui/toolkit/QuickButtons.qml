@@ -33,13 +33,13 @@ Row {
             contentItem: Text {
                 text: quickButton.text
                 font: quickButton.font
-                color: quickButton.isCurrent ? Theme.accent : Theme.secondary
+                color: quickButton.isCurrent ? Theme.blueText : Theme.secondary
                 horizontalAlignment: Text.AlignHCenter
             }
             background: Rectangle {
                 radius: Theme.metrics.smallRadius
                 color: quickButton.isCurrent ? Theme.withAlpha(Theme.accent, 0.15) : Theme.withAlpha(Theme.secondary, 0.08)
-                border.color: quickButton.isCurrent ? Theme.withAlpha(Theme.accent, 0.5) : Theme.withAlpha(Theme.secondary, 0.25)
+                border.color: quickButton.isCurrent ? Theme.accentFill : Theme.controlBorder
                 FocusRing {
                     shown: quickButton.visualFocus
                     controlRadius: Theme.metrics.smallRadius

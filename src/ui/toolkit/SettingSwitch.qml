@@ -21,6 +21,8 @@ Switch {
         y: (settingSwitch.height - height) / 2
         radius: height / 2
         color: settingSwitch.checked ? Theme.switchTrackOn : Theme.switchTrackOff
+        border.width: settingSwitch.checked ? 0 : 1
+        border.color: Theme.controlBorder
         opacity: settingSwitch.enabled ? 1 : 0.5
 
         Rectangle {

@@ -31,16 +31,28 @@ QtObject {
     readonly property color cardContactShadow: Qt.rgba(0, 0, 0, dark ? 0.22 : 0.05)
     readonly property color selection: dark ? "#0a5ccc" : "#0a63e0"
     readonly property color accent: blue
+    // Filled controls in the accent (main buttons, chosen segments): deep enough for white text at
+    // 4.5:1 and still 3:1 from every surface.
+    readonly property color accentFill: dark ? "#1f6feb" : "#0a63e0"
+    readonly property color textOnAccent: "#ffffff"
+    // A filled button that stops or destroys, under the same rule.
+    readonly property color redFill: dark ? "#d92b20" : "#d70015"
     // The ring around whatever has keyboard focus: the accent, bright enough to see on every surface.
     readonly property color focusRing: dark ? "#57aaff" : "#0a63e0"
+    // The edge of a control that has no fill of its own (fields, segments, a switch that is off):
+    // 3:1 from every surface.
+    readonly property color controlBorder: dark ? Qt.rgba(1, 1, 1, 0.4) : Qt.rgba(0, 0, 0, 0.45)
+    // The inside of a text field, a step off the pane it sits on so that it reads as a field.
+    readonly property color fieldBackground: dark ? "#2c2c2e" : "#ffffff"
 
     // Segmented controls: the chosen segment filled in the accent, the others plain.
-    readonly property color segmentSelectedFill: dark ? "#1769e0" : "#0a63e0"
-    readonly property color segmentSelectedText: white
+    readonly property color segmentSelectedFill: accentFill
+    readonly property color segmentSelectedText: textOnAccent
     readonly property color segmentFill: controlBackground
-    readonly property color segmentBorder: dark ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(0, 0, 0, 0.2)
+    readonly property color segmentBorder: controlBorder
 
-    // On/off switches: an accent track when on, a grey one when off, a white knob.
+    // On/off switches: an accent track when on, a faint grey one inside a controlBorder edge when off,
+    // a white knob.
     readonly property color switchTrackOn: dark ? "#0a84ff" : "#0a63e0"
     readonly property color switchTrackOff: dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.2)
     readonly property color switchKnob: white
@@ -98,6 +110,12 @@ QtObject {
         "greenText", "mintText", "tealText", "cyanText", "blueText", "indigoText", "purpleText", "pinkText",
         "brownText", "grayText"]
     readonly property var surfaceNames: ["windowBackground", "controlBackground", "alternateRowBackground"]
+    // What must stand out from each surface at 3:1: control edges and states, the focus ring.
+    readonly property var boundaryNames: ["controlBorder", "switchTrackOn", "accentFill", "focusRing"]
+    // Text on a filled control, as [text, fill], at 4.5:1.
+    readonly property var filledTextPairs: [["textOnAccent", "accentFill"], ["segmentSelectedText", "segmentSelectedFill"],
+        ["textOnAccent", "redFill"],
+        ["primary", "fieldBackground"]]
 
     readonly property var colorNames: ["primary", "secondary", "tertiary", "accent", "red", "orange", "yellow",
         "green", "mint", "teal", "cyan", "blue", "indigo", "purple", "pink", "brown", "gray", "white", "black"]

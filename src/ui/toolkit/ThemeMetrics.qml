@@ -4,8 +4,13 @@ import QtQuick
 QtObject {
     readonly property int minimumWindowWidth: 840
     readonly property int minimumWindowHeight: 560
-    readonly property int mainColumnMinimumWidth: 500
+    // Room for the file table's minimum columns.
+    readonly property int mainColumnMinimumWidth: 570
     readonly property int sidebarMinimumWidth: 280
+    // In a window narrower than compactWindowWidth the sidebar gives way, so that the names in the
+    // table stay readable.
+    readonly property int sidebarCompactWidth: 260
+    readonly property int compactWindowWidth: 1000
     readonly property int sidebarPreferredWidth: 310
     readonly property int sidebarMaximumWidth: 360
     readonly property int rowHeight: 44

@@ -9,6 +9,8 @@ RowLayout {
     id: picker
 
     property alias title: pickerTitle.text
+    // What a screen reader calls the box when no title stands beside it.
+    property string accessibleName: title
     // Maps with "value" and "label", in order.
     property var choices: []
     property int current
@@ -31,7 +33,7 @@ RowLayout {
         currentIndex: picker.choices.findIndex(choice => choice.value === picker.current)
         font.family: Theme.fonts.system
         font.pixelSize: Theme.fonts.body
-        Accessible.name: picker.title.length > 0 ? picker.title : currentText
+        Accessible.name: picker.accessibleName
         onActivated: index => picker.picked(picker.choices[index].value)
     }
 }

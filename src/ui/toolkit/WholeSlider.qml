@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Ostrel
 
 // A slider over whole numbers; a dragged value is truncated toward zero before it is written.
 Slider {
@@ -24,6 +25,10 @@ Slider {
             return
         edited(Math.trunc(target))
         event.accepted = true
+    }
+    FocusRing {
+        shown: slider.visualFocus
+        controlRadius: Theme.metrics.smallRadius
     }
     onMoved: {
         edited(Math.trunc(value))

@@ -40,7 +40,8 @@ void UpdateWindowController::close()
 void UpdateWindowController::createWindow()
 {
     window_ = createQuickWindow(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Update/UpdateWindow.qml")),
-                                {{QStringLiteral("manager"), QVariant::fromValue(&manager_)}});
+                                {{QStringLiteral("manager"), QVariant::fromValue(&manager_)},
+                                 {QStringLiteral("canBlend"), screenCanBlend()}});
 }
 
 } // namespace ostrel
