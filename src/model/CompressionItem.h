@@ -27,6 +27,11 @@ std::string_view losslessPassDescription(LosslessPass pass);
 // The value in machine-readable reports; "" for notRun.
 std::string_view losslessPassName(LosslessPass pass);
 
+struct CompressionItem;
+// Everything the row notes beside its status (lossless pass, result note), and the help text for it.
+std::string rowNote(const CompressionItem& item);
+std::string rowNoteDescription(const CompressionItem& item);
+
 // One queued file with its sizes and result.
 struct CompressionItem {
     Uuid id;
@@ -43,6 +48,8 @@ struct CompressionItem {
     // The result's size in pixels when it was scaled down.
     std::optional<PixelSize> resizedDimensions;
     LosslessPass losslessPass = LosslessPass::notRun;
+    // What a completed result leaves out of its original ("" for nothing), e.g. a layer its format cannot hold.
+    std::string resultNote;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
     explicit CompressionItem(std::filesystem::path url);

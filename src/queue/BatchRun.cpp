@@ -18,6 +18,7 @@ constexpr int maxFilesInFlight = 4;
 void applyToItem(CompressionItem& item, const CompressionResult& result)
 {
     item.losslessPass = result.lossless;
+    item.resultNote = result.note;
     switch (result.kind) {
     case CompressionResult::Kind::success:
         item.compressedSize = result.compressedSize;
