@@ -1,3 +1,5 @@
+#include "support/Files.h"
+#include "support/HdrPhotos.h"
 #include "support/Images.h"
 
 #include <QCoreApplication>
@@ -229,6 +231,23 @@ TEST_F(CliTest, JpegTheQualityPathWouldSkip_LosslessPassWritesItAndTheJsonSaysSo
     EXPECT_EQ(written[0]["status"].toString(), "completed");
     EXPECT_EQ(written[0]["lossless"].toString(), "only");
     EXPECT_LT(written[0]["compressedSize"].toInteger(), written[0]["originalSize"].toInteger());
+}
+
+TEST_F(CliTest, HdrPhotoToHeic_TheLineNotesTheLeftOutLayerUnlessTheGainMapIsTurnedOff)
+{
+    ostrel::test::writeBytes(input() / "hdr.jpg", ostrel::test::hdrPhoto(160, 120));
+    struct Case {
+        QStringList options;
+        const char* note;
+    };
+    for (const Case& c : {Case{{}, "HDR layer left out"}, Case{{"--no-gain-map"}, ""}}) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const CliRun run = runCli(QStringList{"--json", "--format", "heic"} + c.options + QStringList{arg(input() / "hdr.jpg")});
+        const auto objects = jsonObjects(run.out);
+        ASSERT_EQ(objects.size(), 2u) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_EQ(objects[0]["status"].toString(), "completed");
+        EXPECT_EQ(objects[0]["note"].toString(), c.note);
+    }
 }
 
 TEST_F(CliTest, FileOnlyImageMagickReads_FailsWhileABmpCompresses)
