@@ -176,36 +176,26 @@ TEST_F(JpegContainerTest, Compress_LosslessPassWithMetadata_CarriesIndexedImages
     // Quality 100 makes the lossy result larger, so the lossless pass decides.
     const Bytes primary = encoded(photoLike(200, 150), ".jpg[Q=70,optimize_coding=false]");
     const Bytes preview = encoded(photoLike(50, 38), ".jpg[Q=70]");
-    struct Case {
-        const char* name;
-        Bytes source;
-        Kind expected;
-    };
-    const Case cases[] = {
-        {"valid index", withIndexedImages(primary, {{0x010001, preview}}), Kind::success},
-        {"index pointing past the end", withIndexedImages(primary, {{0x010001, preview}}, 1 << 20), Kind::skipped},
-    };
     CompressionOptions options;
     options.stripMetadata = false;
     options.lossyQuality = 100;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path source = write(c.source, "camera.jpg");
-        const CompressionResult result = engine.compress(source, options);
-        ASSERT_EQ(result.kind, c.expected) << result.text;
-        if (result.kind != Kind::success)
-            continue;
-        EXPECT_EQ(result.lossless, LosslessPass::madeTheSaving);
-        const Bytes written = readBytes(result.destinationURL);
-        const jpeg::MultiPicture picture = jpeg::readMultiPicture(written);
-        ASSERT_EQ(picture.index, jpeg::MultiPicture::Index::valid);
-        ASSERT_EQ(picture.images.size(), 1u);
-        EXPECT_EQ(picture.images[0].bytes, preview);
-        EXPECT_EQ(picture.images[0].attribute, 0x010001u);
-        // A large thumbnail by its index entry, which this reader names so.
-        EXPECT_TRUE(exiftool({"-b", "-PreviewImage", result.destinationURL.string()})
-                    == std::string(preview.begin(), preview.end()));
-    }
+
+    const CompressionResult carried =
+        engine.compress(write(withIndexedImages(primary, {{0x010001, preview}}), "camera.jpg"), options);
+    ASSERT_EQ(carried.kind, Kind::success) << carried.text;
+    EXPECT_EQ(carried.lossless, LosslessPass::madeTheSaving);
+    const jpeg::MultiPicture picture = jpeg::readMultiPicture(readBytes(carried.destinationURL));
+    ASSERT_EQ(picture.index, jpeg::MultiPicture::Index::valid);
+    ASSERT_EQ(picture.images.size(), 1u);
+    EXPECT_EQ(picture.images[0].bytes, preview);
+    EXPECT_EQ(picture.images[0].attribute, 0x010001u);
+    // A large thumbnail by its index entry, which this reader names so.
+    EXPECT_TRUE(exiftool({"-b", "-PreviewImage", carried.destinationURL.string()})
+                == std::string(preview.begin(), preview.end()));
+
+    const CompressionResult broken =
+        engine.compress(write(withIndexedImages(primary, {{0x010001, preview}}, 1 << 20), "broken.jpg"), options);
+    EXPECT_EQ(broken.kind, Kind::skipped) << "an index pointing past the end leaves the file to the lossy path";
 }
 
 } // namespace
