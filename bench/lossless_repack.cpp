@@ -20,8 +20,11 @@ int main(int argc, char** argv)
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string name = argv[1];
     const bool png = name.size() > 4 && name.substr(name.size() - 4) == ".png";
-    const auto repacked = ostrel::repackedWithoutLoss(png ? ostrel::ImageFormat::png : ostrel::ImageFormat::jpeg, bytes,
-                                                      ostrel::lossless::KeptMetadata::everything, ostrel::EncoderSpeed::smaller);
+    ostrel::CompressionOptions options;
+    options.stripMetadata = false;
+    options.encoderSpeed = ostrel::EncoderSpeed::smaller;
+    const auto repacked =
+        ostrel::repackedWithoutLoss(png ? ostrel::ImageFormat::png : ostrel::ImageFormat::jpeg, bytes, options);
     if (!repacked) {
         std::fprintf(stderr, "%s: not repacked\n", argv[1]);
         return 1;

@@ -80,6 +80,8 @@ const FlagOption flagOptions[] = {
     {"no-overwrite", "Never replace an existing file at the destination."},
     {"lossless", "Re-pack PNG and JPEG files without loss after the lossy path (default)."},
     {"no-lossless", "No lossless pass."},
+    {"gain-map", "Keep the HDR gain map of HDR photos in JPEG results (default)."},
+    {"no-gain-map", "Leave the HDR gain map out; the result is a standard JPEG."},
     {"keep-dates", "Give each result the modification and access times of its original."},
     {"keep-folders", "With --out: files found in a folder keep their place below it under the output folder."},
     {"trash-originals", "With --overwrite-originals: move each original to the Trash before its result takes its place."},
@@ -220,6 +222,7 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     applySwitch(parser, options, &CompressionOptions::skipIfLarger, "skip-if-larger", "no-skip-if-larger");
     applyPlainSwitch(parser, options.keepColorProfile, "keep-color-profile", "no-color-profile");
     applyPlainSwitch(parser, options.losslessOptimisation, "lossless", "no-lossless");
+    applyPlainSwitch(parser, options.keepGainMap, "gain-map", "no-gain-map");
     if (parser.isSet("encoder-speed"))
         options.encoderSpeed = lookUp(encoderSpeedNames, parser.value("encoder-speed"), "encoder-speed").speed;
 }

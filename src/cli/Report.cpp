@@ -67,8 +67,8 @@ std::string percentText(double percentage) { return fixedDecimalText(percentage,
 
 std::string noteText(const CompressionItem& item)
 {
-    const std::string_view note = losslessPassNote(item.losslessPass);
-    return note.empty() ? std::string() : "  [" + std::string(note) + "]";
+    const std::string note = rowNote(item);
+    return note.empty() ? std::string() : "  [" + note + "]";
 }
 
 } // namespace
@@ -126,6 +126,8 @@ std::string jsonLine(const CompressionItem& item)
         line.text("destination", item.destinationURL->native());
     if (const auto lossless = losslessPassName(item.losslessPass); !lossless.empty())
         line.text("lossless", lossless);
+    if (!item.resultNote.empty())
+        line.text("note", item.resultNote);
     if (item.status.is(ItemStatus::Kind::completed) && item.resizedDimensions)
         line.number("width", item.resizedDimensions->width).number("height", item.resizedDimensions->height);
     return line.end();

@@ -25,17 +25,18 @@ struct CompressionResult {
     std::optional<PixelSize> resizedTo;       // success, when the image was scaled down
     std::optional<SkipKind> skipKind;         // skipped
     LosslessPass lossless = LosslessPass::notRun; // success: what the lossless pass did for these bytes
+    std::string note;                         // success: what the result leaves out, for its row
 
     static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
     {
-        return {Kind::success, compressedSize, std::move(destinationURL), {}, {}, {}};
+        return {Kind::success, compressedSize, std::move(destinationURL), {}, {}, {}, {}, {}};
     }
     static CompressionResult skipped(SkipKind reason) { return skipped(reason, std::string(skipMessage(reason))); }
     static CompressionResult skipped(SkipKind reason, std::string text)
     {
-        return {Kind::skipped, 0, {}, std::move(text), {}, reason};
+        return {Kind::skipped, 0, {}, std::move(text), {}, reason, {}, {}};
     }
-    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}, {}}; }
+    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}, {}, {}, {}}; }
     static CompressionResult cancelled() { return {}; }
 
     friend bool operator==(const CompressionResult&, const CompressionResult&) = default;

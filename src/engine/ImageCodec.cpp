@@ -209,6 +209,40 @@ ImageFrames framesOf(const SourceData& data, const VImage& header)
     return {kind, static_cast<int>(std::min<std::uint32_t>(count, INT_MAX))};
 }
 
+ColorModel colorModelOf(const VImage& image);
+
+// By the profile's description: an sRGB profile names itself so in its 'desc' tag (ASCII in version
+// 2 profiles, UTF-16 in version 4).
+bool isSRGBProfile(std::span<const std::uint8_t> icc)
+{
+    const auto number = [&](std::size_t at) {
+        return at + 4 <= icc.size() ? std::uint32_t{icc[at]} << 24 | icc[at + 1] << 16 | icc[at + 2] << 8 | icc[at + 3]
+                                    : 0u;
+    };
+    constexpr std::string_view ascii = "sRGB";
+    constexpr std::string_view utf16{"\0s\0R\0G\0B", 8};
+    for (std::uint32_t tag = 0, tags = number(128); tag < tags && tag < 256; ++tag) {
+        const std::size_t entry = 132 + 12 * std::size_t{tag};
+        const std::size_t offset = number(entry + 4), size = number(entry + 8);
+        if (number(entry) != 0x64657363 /* 'desc' */ || offset > icc.size() || size > icc.size() - offset)
+            continue;
+        const std::string_view text(reinterpret_cast<const char*>(icc.data() + offset), size);
+        return text.find(ascii) != std::string_view::npos || text.find(utf16) != std::string_view::npos;
+    }
+    return false;
+}
+
+bool needsColourProfile(const VImage& image)
+{
+    if (colorModelOf(image) == ColorModel::cmyk)
+        return true;
+    if (!hasField(image, VIPS_META_ICC_NAME))
+        return false;
+    size_t length = 0;
+    const auto* icc = static_cast<const std::uint8_t*>(image.get_blob(VIPS_META_ICC_NAME, &length));
+    return !isSRGBProfile({icc, length});
+}
+
 ImageProperties propertiesOf(const SourceData& data, const VImage& image)
 {
     return {orientationOf(image),
@@ -217,7 +251,8 @@ ImageProperties propertiesOf(const SourceData& data, const VImage& image)
             hasField(image, VIPS_META_IPTC_NAME),
             hasField(image, VIPS_META_ICC_NAME),
             hasField(image, "palette-bit-depth"),
-            framesOf(data, image)};
+            framesOf(data, image),
+            needsColourProfile(image)};
 }
 
 ColorModel colorModelOf(const VImage& image)

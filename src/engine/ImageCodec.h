@@ -45,6 +45,9 @@ struct ImageProperties {
     bool hasIccProfile = false;
     bool isPalette = false; // a PNG with a colour palette
     ImageFrames frames{};
+    // CMYK, or a colour profile other than sRGB: dropping the profile without converting the pixels
+    // shifts the colours.
+    bool needsColourProfile = false;
 };
 
 // Frames beyond this many pixels are refused before decoding, so a hostile header cannot exhaust

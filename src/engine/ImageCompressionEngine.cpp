@@ -3,6 +3,7 @@
 #include "engine/BatchOutput.h"
 #include "engine/FailureReasons.h"
 #include "engine/FileOps.h"
+#include "engine/GainMap.h"
 #include "engine/ImageCodec.h"
 #include "engine/LosslessStep.h"
 #include "engine/ScratchFiles.h"
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view emptyOutput = "Compression produced empty output.";
 constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
 constexpr std::string_view quantizedPreviewNotDecodable = "Failed to decode compressed preview image.";
+constexpr std::string_view gainMapNotCarried = "Could not carry the HDR gain map.";
+constexpr std::string_view hdrLayerLeftOut = "HDR layer left out";
 
 // A decode or encode failure, with the message the row shows.
 struct EngineError {
@@ -73,6 +76,7 @@ struct EncodedPayload {
     std::optional<std::string> errorMessage{};
     std::optional<std::string> framesNotKept{}; // the skip reason: the target would keep one frame of several
     LosslessPass lossless = LosslessPass::notRun;
+    std::string note{};
 
     static EncodedPayload cancelled() { return {.wasCancelled = true}; }
     static EncodedPayload failed(std::string message) { return {.errorMessage = std::move(message)}; }
@@ -177,14 +181,18 @@ struct EncodingPlan {
     std::optional<PixelSize> resizeTo;
 };
 
+bool bakesOrientation(std::uint32_t orientation, bool resizes, ImageFormat target, const CompressionOptions& options)
+{
+    return orientation != 1 && (resizes || options.stripMetadata || !canCarryOrientation(target));
+}
+
 // Upright, flattened and scaled as the target needs. Takes the frame by value, so that once this
 // returns the result holds the only reference to the decoded pixels.
 std::optional<codec::Bitmap> pixelsForEncoding(codec::Bitmap frame, const EncodingPlan& plan,
                                                const CompressionOptions& options)
 {
     const bool flatten = plan.target == ImageFormat::jpeg && plan.hasAlpha;
-    const bool bakeOrientation =
-        plan.orientation != 1 && (plan.resizeTo || options.stripMetadata || !canCarryOrientation(plan.target));
+    const bool bakeOrientation = bakesOrientation(plan.orientation, plan.resizeTo.has_value(), plan.target, options);
     codec::Bitmap bitmap = flatten || bakeOrientation
                                ? renderedForEncoding(frame, bakeOrientation ? plan.orientation : 1, flatten)
                                : frame;
@@ -269,6 +277,23 @@ EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const Pn
     return {.data = std::move(systemPNG)};
 }
 
+// An HDR photo's gain map goes into a JPEG result; any other format cannot hold it, which the result
+// says unless the gain map was turned off.
+void carryHdrLayer(EncodedPayload& payload, const jpeg::MultiPicture& hdr, const PixelChange& change,
+                   const CompressionOptions& options)
+{
+    if (payload.targetFormat != ImageFormat::jpeg) {
+        if (options.keepGainMap)
+            payload.note = hdrLayerLeftOut;
+        return;
+    }
+    auto withHdr = withGainMap(*payload.data, hdr, change, options, encodeSettings(ImageFormat::jpeg, options, false));
+    if (!withHdr)
+        payload = EncodedPayload::failed(std::string(gainMapNotCarried));
+    else
+        payload.data = std::move(withHdr);
+}
+
 EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionOptions& options,
                                    const PngquantEngine& quantizer, bool forPreview, std::stop_token stop)
 {
@@ -283,6 +308,10 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     if (std::optional<EncodedPayload> notEncoded = withEveryFrame(decoded, target))
         return std::move(*notEncoded);
     const std::optional<PixelSize> resizeTo = resizeTarget(decoded, options);
+    const PixelChange change{bakesOrientation(decoded.orientation, resizeTo.has_value(), target, options)
+                                 ? decoded.orientation
+                                 : 1,
+                             uprightSize(decoded), resizeTo};
     Encoding encoding = encodeImage(decoded, target, options, resizeTo);
     if (stop.stop_requested())
         return EncodedPayload::cancelled();
@@ -304,6 +333,9 @@ EncodedPayload encodeToTargetBytes(const fs::path& sourceURL, const CompressionO
     payload.resizedTo = resizeTo;
     payload.hasAlpha = decoded.hasAlpha;
     payload.originalSize = decoded.originalSize;
+    if (payload.data)
+        if (const auto hdr = hdrPictureOf(sourceURL))
+            carryHdrLayer(payload, *hdr, change, options);
     return payload;
 }
 
@@ -347,8 +379,10 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
                                                          sourceURL, destination, options, claims, sourceDates);
     CompressionResult result = withLosslessPass(
         commitBatchOutput(destination, sourceURL, options, *payload.data, claims, sourceDates), payload.lossless);
-    if (result.kind == CompressionResult::Kind::success)
+    if (result.kind == CompressionResult::Kind::success) {
         result.resizedTo = payload.resizedTo;
+        result.note = std::move(payload.note);
+    }
     return result;
 }
 

@@ -89,9 +89,18 @@ void saveMarkersToCopy(jpeg_decompress_struct& source, lossless::KeptMetadata ke
     jpeg_save_markers(&source, JPEG_COM, 0xFFFF);
 }
 
+// The images a multi-picture index points at lie after the input's end, outside the recoded stream:
+// a copied index would point at nothing (JpegContainer writes a fresh one).
+bool isMultiPictureIndex(const jpeg_marker_struct& marker)
+{
+    static constexpr char signature[] = "MPF"; // with its terminating zero
+    return marker.marker == JPEG_APP0 + 2 && marker.data_length >= sizeof signature
+           && std::memcmp(marker.data, signature, sizeof signature) == 0;
+}
+
 bool copiesMarker(const jpeg_marker_struct& marker, lossless::KeptMetadata kept)
 {
-    return kept == lossless::KeptMetadata::everything || isColourProfile(marker);
+    return !isMultiPictureIndex(marker) && (kept == lossless::KeptMetadata::everything || isColourProfile(marker));
 }
 
 // No C++ object with a destructor lives in this frame: a libjpeg error leaves it by longjmp.

@@ -14,8 +14,9 @@ namespace ostrel::codec {
 // progressively hold every coefficient while they still receive pixels; encoding a plain baseline
 // JPEG as the pixels stream by and recoding it afterwards never holds the decoded frame and the
 // coefficients at once. The JFIF density carries over, and of the other markers (EXIF, XMP, ICC,
-// IPTC, comments) those the choice keeps. Nothing when the input is not a JPEG that libjpeg reads
-// completely without a warning (a truncated or damaged stream).
+// IPTC, comments) those the choice keeps, never a multi-picture index (see JpegContainer.h). Nothing
+// when the input is not a JPEG that libjpeg reads completely without a warning (a truncated or
+// damaged stream).
 std::optional<std::vector<std::uint8_t>> recodedJPEG(std::span<const std::uint8_t> jpeg, bool progressive,
                                                      lossless::KeptMetadata kept = lossless::KeptMetadata::everything);
 

@@ -3,6 +3,7 @@
 #include "engine/BatchOutput.h"
 #include "engine/FileOps.h"
 #include "engine/ImageCodec.h"
+#include "engine/JpegContainer.h"
 #include "engine/JpegRecode.h"
 
 #include <optional>
@@ -59,23 +60,43 @@ std::optional<std::vector<std::uint8_t>> redeflatedSourcePNG(std::span<const std
 }
 
 // Stripping would drop the EXIF orientation (a JPEG's, or a PNG's eXIf chunk), and neither JPEG
-// coefficients nor deflated rows can be turned in a re-pack: such a file is left to the lossy path.
-bool keepsOrientation(std::span<const std::uint8_t> bytes, lossless::KeptMetadata kept)
+// coefficients nor deflated rows can be turned in a re-pack; dropping a profile other than sRGB would
+// shift the colours the lossy path converts; an index kept with the metadata must point at the images
+// it names. Such a file is left to the lossy path.
+bool suitsLosslessPass(ImageFormat format, std::span<const std::uint8_t> bytes, lossless::KeptMetadata kept)
 {
     if (kept == lossless::KeptMetadata::everything)
-        return true;
+        return format != ImageFormat::jpeg || jpeg::readMultiPicture(bytes).index != jpeg::MultiPicture::Index::broken;
     const auto source = codec::ImageSource::open(bytes);
-    return source && source->properties().orientation == 1;
+    return source && source->properties().orientation == 1
+           && (kept == lossless::KeptMetadata::colourProfileOnly || !source->properties().needsColourProfile);
+}
+
+// The images stored after the first go along with the metadata; an HDR photo's gain map is picture
+// and goes along by its own choice.
+std::optional<std::vector<std::uint8_t>> recodedWithStoredImages(std::span<const std::uint8_t> bytes,
+                                                                 const CompressionOptions& options)
+{
+    const auto kept = keptMetadata(options);
+    auto recoded = codec::recodedJPEG(bytes, options.progressiveJPEG, kept);
+    if (!recoded)
+        return std::nullopt;
+    const jpeg::MultiPicture picture = jpeg::readMultiPicture(bytes);
+    std::vector<jpeg::StoredImage> carried;
+    for (const jpeg::StoredImage& image : picture.images)
+        if (&image == picture.gainMap() ? options.keepGainMap : kept == lossless::KeptMetadata::everything)
+            carried.push_back(image);
+    return jpeg::assembled(*recoded, picture.primaryAttribute, carried, picture.gainMap() != nullptr);
 }
 
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> repackedWithoutLoss(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                                             lossless::KeptMetadata kept, EncoderSpeed speed)
+                                                             const CompressionOptions& options)
 {
     if (format == ImageFormat::png)
-        return redeflatedSourcePNG(bytes, kept, pngPassEffort(speed));
-    return codec::recodedJPEG(bytes, true, kept);
+        return redeflatedSourcePNG(bytes, keptMetadata(options), pngPassEffort(options.encoderSpeed));
+    return recodedWithStoredImages(bytes, options);
 }
 
 lossless::KeptMetadata keptMetadata(const CompressionOptions& options)
@@ -106,10 +127,9 @@ CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& 
     if (!options.losslessOptimisation || (format != ImageFormat::png && format != ImageFormat::jpeg))
         return skip;
     const ReadResult source = readFile(sourceURL);
-    const auto kept = keptMetadata(options);
-    if (source.error || !keepsOrientation(source.bytes, kept))
+    if (source.error || !suitsLosslessPass(format, source.bytes, keptMetadata(options)))
         return skip;
-    const auto smaller = repackedWithoutLoss(format, source.bytes, kept, options.encoderSpeed);
+    const auto smaller = repackedWithoutLoss(format, source.bytes, options);
     if (!smaller) {
         skip.text += failedAfterSkip;
         skip.lossless = LosslessPass::failed;

@@ -18,10 +18,11 @@ class DestinationClaims;
 // What a re-packed file keeps, by the metadata options.
 lossless::KeptMetadata keptMetadata(const CompressionOptions& options);
 
-// A finished PNG or JPEG file re-packed without loss, with the metadata the choice keeps (not
-// necessarily smaller); the encoder speed sets the PNG pass's effort. None when the pass fails.
+// A finished PNG or JPEG file re-packed without loss, with the metadata the options keep, a JPEG with
+// their scan choice and the images stored after its first that they keep, a PNG with the effort their
+// encoder speed sets (not necessarily smaller). None when the pass fails.
 std::optional<std::vector<std::uint8_t>> repackedWithoutLoss(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                                             lossless::KeptMetadata kept, EncoderSpeed speed);
+                                                             const CompressionOptions& options);
 
 struct LosslessBytes {
     std::vector<std::uint8_t> bytes;

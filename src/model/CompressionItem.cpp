@@ -90,6 +90,27 @@ std::string_view losslessPassName(LosslessPass pass)
     return {};
 }
 
+namespace {
+
+std::string joined(std::string_view first, std::string_view second, std::string_view separator)
+{
+    if (first.empty() || second.empty())
+        return std::string(first.empty() ? second : first);
+    return std::string(first) + std::string(separator) + std::string(second);
+}
+
+} // namespace
+
+std::string rowNote(const CompressionItem& item)
+{
+    return joined(losslessPassNote(item.losslessPass), item.resultNote, " \u2022 ");
+}
+
+std::string rowNoteDescription(const CompressionItem& item)
+{
+    return joined(losslessPassDescription(item.losslessPass), item.resultNote.empty() ? "" : item.resultNote + ".", " ");
+}
+
 CompressionItem::CompressionItem(std::filesystem::path sourceURL)
     : id(Uuid::random()),
       url(std::move(sourceURL)),

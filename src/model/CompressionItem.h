@@ -28,6 +28,11 @@ std::string_view losslessPassDescription(LosslessPass pass);
 // The value in machine-readable reports; "" for notRun.
 std::string_view losslessPassName(LosslessPass pass);
 
+struct CompressionItem;
+// Everything the row notes beside its status (lossless pass, result note), and the help text for it.
+std::string rowNote(const CompressionItem& item);
+std::string rowNoteDescription(const CompressionItem& item);
+
 // One queued file with its sizes and result.
 struct CompressionItem {
     Uuid id;
@@ -46,6 +51,8 @@ struct CompressionItem {
     LosslessPass losslessPass = LosslessPass::notRun;
     // The settings of the run that gave this file its last result; none before its first result.
     std::shared_ptr<const CompressionOptions> madeWith;
+    // What a completed result leaves out of its original ("" for nothing), e.g. a layer its format cannot hold.
+    std::string resultNote;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
     explicit CompressionItem(std::filesystem::path url);

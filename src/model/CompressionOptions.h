@@ -155,6 +155,8 @@ public:
     bool losslessOptimisation = true;
     // With stripMetadata: the ICC profile stays while EXIF, GPS, XMP and IPTC go.
     bool keepColorProfile = true;
+    // A JPEG result of an HDR photo keeps its gain map (also when metadata is stripped).
+    bool keepGainMap = true;
     EncoderSpeed encoderSpeed = EncoderSpeed::balanced;
     // Not a choice but a fact of this machine, set by the front ends from what the codec can write:
     // under Keep Original a WebP then stays WebP.

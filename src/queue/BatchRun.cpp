@@ -23,6 +23,7 @@ void applyResultToItem(CompressionItem& item, const CompressionResult& result,
     if (result.kind != CompressionResult::Kind::cancelled)
         item.madeWith = madeWith;
     item.losslessPass = result.lossless;
+    item.resultNote = result.note;
     switch (result.kind) {
     case CompressionResult::Kind::success:
         item.compressedSize = result.compressedSize;

@@ -78,8 +78,8 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case StatusKindRole: return static_cast<int>(statusOf(item.status.kind()));
     case SkipKindRole: return static_cast<int>(skipKindOf(item.status));
     case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
-    case ResultNoteRole: return toQString(losslessPassNote(item.losslessPass));
-    case ResultNoteDescriptionRole: return toQString(losslessPassDescription(item.losslessPass));
+    case ResultNoteRole: return toQString(rowNote(item));
+    case ResultNoteDescriptionRole: return toQString(rowNoteDescription(item));
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
     case ResizedDimensionsTextRole: return toQString(item.formattedResizedDimensions());

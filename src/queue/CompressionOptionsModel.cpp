@@ -285,6 +285,11 @@ void CompressionOptionsModel::setKeepColorProfile(bool value)
     assignField(&CompressionOptions::keepColorProfile, value);
 }
 
+void CompressionOptionsModel::setKeepGainMap(bool value)
+{
+    assignField(&CompressionOptions::keepGainMap, value);
+}
+
 CompressionOptionsModel::SpeedChoice CompressionOptionsModel::encoderSpeed() const
 {
     return choiceFor<SpeedChoice>(options_.encoderSpeed);

@@ -43,6 +43,7 @@ class CompressionOptionsModel : public QObject {
     Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY valueChanged)
     Q_PROPERTY(bool losslessOptimisation READ losslessOptimisation WRITE setLosslessOptimisation NOTIFY valueChanged)
     Q_PROPERTY(bool keepColorProfile READ keepColorProfile WRITE setKeepColorProfile NOTIFY valueChanged)
+    Q_PROPERTY(bool keepGainMap READ keepGainMap WRITE setKeepGainMap NOTIFY valueChanged)
     Q_PROPERTY(SpeedChoice encoderSpeed READ encoderSpeed WRITE setEncoderSpeed NOTIFY valueChanged)
     Q_PROPERTY(ResizeChoice resizeMode READ resizeMode WRITE setResizeMode NOTIFY valueChanged)
     Q_PROPERTY(int resizeLongEdge READ resizeLongEdge WRITE setResizeLongEdge NOTIFY valueChanged)
@@ -184,6 +185,8 @@ public:
     void setLosslessOptimisation(bool value);
     bool keepColorProfile() const { return options_.keepColorProfile; }
     void setKeepColorProfile(bool value);
+    bool keepGainMap() const { return options_.keepGainMap; }
+    void setKeepGainMap(bool value);
     SpeedChoice encoderSpeed() const;
     void setEncoderSpeed(SpeedChoice choice);
     ResizeChoice resizeMode() const;

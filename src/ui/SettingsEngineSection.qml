@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Ostrel
 
 // The engines' parameters: the lossy quality with its JPEG switches, then pngquant's colours, speed,
-// quality range and the switches that apply to every format; the lossless pass and the colour profile
-// are no preset parameters, so flipping them keeps the preset.
+// quality range and the switches that apply to every format; the lossless pass, the colour profile and
+// the gain map are no preset parameters, so flipping them keeps the preset.
 ColumnLayout {
     id: section
 
@@ -162,6 +162,12 @@ ColumnLayout {
             text: "Lossless optimization"
             checked: section.options.losslessOptimisation
             onToggled: section.options.losslessOptimisation = checked
+        }
+        SettingSwitch {
+            objectName: "keepGainMapSwitch"
+            text: qsTr("Keep HDR gain map")
+            checked: section.options.keepGainMap
+            onToggled: section.options.keepGainMap = checked
         }
         SettingSwitch {
             objectName: "skipIfLargerSwitch"

@@ -1,3 +1,5 @@
+#include "support/Files.h"
+#include "support/HdrPhotos.h"
 #include "support/Images.h"
 
 #include <QCoreApplication>
@@ -268,6 +270,23 @@ TEST_F(CliTest, MultiPageTiff_KeepsEveryPageOrIsSkippedWithTheReasonInJson)
                                                 VImage::option()->set("n", -1));
     EXPECT_EQ(result.get_int(VIPS_META_N_PAGES), 2);
     EXPECT_EQ(result.height(), 96);
+}
+
+TEST_F(CliTest, HdrPhotoToHeic_TheLineNotesTheLeftOutLayerUnlessTheGainMapIsTurnedOff)
+{
+    ostrel::test::writeBytes(input() / "hdr.jpg", ostrel::test::hdrPhoto(160, 120));
+    struct Case {
+        QStringList options;
+        const char* note;
+    };
+    for (const Case& c : {Case{{}, "HDR layer left out"}, Case{{"--no-gain-map"}, ""}}) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const CliRun run = runCli(QStringList{"--json", "--format", "heic"} + c.options + QStringList{arg(input() / "hdr.jpg")});
+        const auto objects = jsonObjects(run.out);
+        ASSERT_EQ(objects.size(), 2u) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_EQ(objects[0]["status"].toString(), "completed");
+        EXPECT_EQ(objects[0]["note"].toString(), c.note);
+    }
 }
 
 TEST_F(CliTest, FileOnlyImageMagickReads_FailsWhileABmpCompresses)

@@ -62,6 +62,8 @@ TEST(CommandLineTest, Options_MapOntoTheCompressionOptions)
         {{"--no-lossless"}, [](const auto& o) { return !o.losslessOptimisation; }},
         {{"--lossless"}, [](const auto& o) { return o.losslessOptimisation; }},
         {{"--no-color-profile"}, [](const auto& o) { return !o.keepColorProfile; }},
+        {{"--no-gain-map"}, [](const auto& o) { return !o.keepGainMap; }},
+        {{"--gain-map"}, [](const auto& o) { return o.keepGainMap; }},
         {{"--strip", "--keep-color-profile"}, [](const auto& o) { return o.stripMetadata && o.keepColorProfile; }},
         {{"--encoder-speed", "faster"}, [](const auto& o) { return o.encoderSpeed == EncoderSpeed::faster; }},
         {{"--encoder-speed", "smaller"}, [](const auto& o) { return o.encoderSpeed == EncoderSpeed::smaller; }},

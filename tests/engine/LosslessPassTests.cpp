@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace ostrel::test {
@@ -259,6 +260,45 @@ TEST_F(LosslessEngineTest, Compress_LossySkip_LosslessPassWritesTheSameImageSmal
         const auto result = readBytes(written.destinationURL);
         EXPECT_LT(result.size(), originalBytes.size());
         expectSamePixels(originalBytes, result);
+    }
+}
+
+TEST_F(LosslessEngineTest, Compress_LosslessJpegPass_KeepsTheScanAndColourChoices)
+{
+    const VImage photo = photoLike(400, 300);
+    const auto profiled = [&](const char* profile) { return photo.icc_transform(profile, VImage::option()->set("depth", 8)); };
+    VImage cmyk = profiled("cmyk").copy();
+    cmyk.remove(VIPS_META_ICC_NAME); // CMYK needs converting with or without a profile
+    const auto dropProfile = [](CompressionOptions& o) { o.keepColorProfile = false; };
+    struct Case {
+        const char* name;
+        VImage image;
+        std::function<void(CompressionOptions&)> configure;
+        Kind expected;
+        std::uint8_t frameMarker; // start of frame: 0xC0 baseline, 0xC2 progressive
+    };
+    const Case cases[] = {
+        {"baseline asked", photo, [](CompressionOptions& o) { o.progressiveJPEG = false; }, Kind::success, 0xC0},
+        {"progressive asked", photo, [](CompressionOptions&) {}, Kind::success, 0xC2},
+        {"sRGB profile dropped", profiled("srgb"), dropProfile, Kind::success, 0xC2},
+        {"wide-gamut profile kept", profiled("p3"), [](CompressionOptions&) {}, Kind::success, 0xC2},
+        {"wide-gamut profile to drop: left to the lossy path", profiled("p3"), dropProfile, Kind::skipped, 0},
+        {"CMYK to drop: left to the lossy path", cmyk, dropProfile, Kind::skipped, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = makeBytes(encoded(c.image, ".jpg[Q=60,optimize_coding=false]"), "camera.jpg");
+        options = {};
+        options.lossyQuality = 100; // the lossy result is larger, so the lossless pass decides
+        c.configure(options);
+        const CompressionResult result = engine.compress(source, options);
+        ASSERT_EQ(result.kind, c.expected) << result.text;
+        if (result.kind != Kind::success)
+            continue;
+        EXPECT_EQ(result.lossless, LosslessPass::madeTheSaving);
+        const auto written = readBytes(result.destinationURL);
+        EXPECT_TRUE(hasJpegMarker(written, c.frameMarker));
+        EXPECT_FALSE(hasJpegMarker(written, c.frameMarker == 0xC0 ? 0xC2 : 0xC0));
     }
 }
 

@@ -356,6 +356,7 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
          [](Model& m) { m.setOutputMode(Model::OutputModeChoice::CustomOutput); },
          [](const Model& m) { return m.trashOriginals(); }},
         {"losslessSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.losslessOptimisation(); }, true},
+        {"keepGainMapSwitch", [](Model&) {}, nullptr, [](const Model& m) { return m.keepGainMap(); }, true},
         // The profile can only be dropped by stripping, so the choice works under that switch only.
         {"keepColorProfileSwitch", [](Model& m) { m.setPreset(Model::PresetChoice::Balanced); },
          [](Model& m) { m.setStripMetadata(false); }, [](const Model& m) { return m.keepColorProfile(); }, true, true},

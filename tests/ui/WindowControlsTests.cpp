@@ -169,7 +169,7 @@ TEST_F(WindowControlsTest, TabOrder_FromTheFirstFocus_FollowsReadingOrderWithDon
         QStringLiteral("colorsQuickButtons"), QStringLiteral("speedSlider"), QStringLiteral("qualityRangeSwitch"),
         QStringLiteral("minQualitySlider"), QStringLiteral("maxQualitySlider"), QStringLiteral("ditheringSwitch"),
         QStringLiteral("stripMetadataSwitch"), QStringLiteral("keepColorProfileSwitch"), QStringLiteral("losslessSwitch"),
-        QStringLiteral("skipIfLargerSwitch"), QStringLiteral("resizePickerBox"), QStringLiteral("formatPickerBox"),
+        QStringLiteral("keepGainMapSwitch"), QStringLiteral("skipIfLargerSwitch"), QStringLiteral("resizePickerBox"), QStringLiteral("formatPickerBox"),
         QStringLiteral("encoderSpeedPickerBox"), QStringLiteral("outputModePicker"), QStringLiteral("folderPickerBox"),
         QStringLiteral("namingPickerBox"), QStringLiteral("suffixField"), QStringLiteral("overwriteDestinationSwitch"),
         QStringLiteral("keepDatesSwitch"), QStringLiteral("donateButton"), QStringLiteral("appearanceButton"),
