@@ -12,26 +12,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files of a list protected together: a folder's files are listed together by find and fd.
+// Files of a list handed on together, and protected ahead together.
 constexpr std::size_t listBlock = 4096;
+
+// The list itself when it can be read twice, else (standard input, a pipe) an unnamed copy of it.
+std::FILE* rereadable(std::FILE* stream, bool& ownsStream, std::string& error)
+{
+    if (std::ftell(stream) >= 0)
+        return stream;
+    std::FILE* copy = std::tmpfile();
+    char buffer[65536];
+    for (std::size_t got; copy && (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        if (std::fwrite(buffer, 1, got, copy) != got) {
+            std::fclose(copy);
+            copy = nullptr;
+        }
+    if (!copy || std::ferror(stream) || std::fflush(copy) != 0) {
+        error = std::string("cannot keep a copy of the list: ") + std::strerror(errno);
+        if (copy)
+            std::fclose(copy);
+        return nullptr;
+    }
+    if (ownsStream)
+        std::fclose(stream);
+    ownsStream = true;
+    std::rewind(copy);
+    return copy;
+}
 
 } // namespace
 
 std::unique_ptr<PathList> PathList::open(const fs::path& file, bool nulSeparated, std::string& error)
 {
     const char separator = nulSeparated ? '\0' : '\n';
-    if (file == "-")
-        return std::unique_ptr<PathList>(new PathList(stdin, false, separator));
-    std::FILE* stream = std::fopen(file.c_str(), "re");
+    bool ownsStream = file != "-";
+    std::FILE* stream = ownsStream ? std::fopen(file.c_str(), "re") : stdin;
     if (!stream) {
         error = "cannot read the list " + file.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<PathList>(new PathList(stream, true, separator));
+    stream = rereadable(stream, ownsStream, error);
+    if (!stream)
+        return nullptr;
+    return std::unique_ptr<PathList>(new PathList(stream, ownsStream, separator));
 }
 
 PathList::PathList(std::FILE* stream, bool ownsStream, char separator)
-    : stream_(stream), ownsStream_(ownsStream), separator_(separator)
+    : stream_(stream), ownsStream_(ownsStream), separator_(separator), start_(std::ftell(stream))
 {
 }
 
@@ -54,10 +81,35 @@ std::optional<std::string> PathList::next()
     return std::nullopt;
 }
 
+void PathList::rewind()
+{
+    std::clearerr(stream_);
+    std::fseek(stream_, start_, SEEK_SET);
+}
+
 FileFeed::FileFeed(std::vector<fs::path> paths, std::unique_ptr<PathList> list, std::optional<Shard> shard,
                    DestinationClaims& claims)
     : paths_(std::move(paths)), list_(std::move(list)), shard_(shard), claims_(claims)
 {
+    protectNamedFiles();
+}
+
+// A conversion writes a name of its own (photo.webp becomes photo.jpg): the original it would replace
+// may come anywhere later in the list, so the whole list is read once before anything starts. This
+// holds as much as the run keeps for every file anyway, a digest per original.
+void FileFeed::protectNamedFiles()
+{
+    std::vector<fs::path> named(paths_.begin(), paths_.end());
+    for (auto entry = list_ ? list_->next() : std::nullopt; entry; entry = list_->next()) {
+        named.push_back(fs::absolute(*entry));
+        if (named.size() >= listBlock) {
+            claims_.protectSources(named);
+            named.clear();
+        }
+    }
+    claims_.protectSources(named);
+    if (list_)
+        list_->rewind();
 }
 
 FileFeed::~FileFeed() = default;

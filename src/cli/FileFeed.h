@@ -32,6 +32,8 @@ public:
 
     // The next non-empty entry, as written; nothing at the end of the list.
     std::optional<std::string> next();
+    // Back to the first entry.
+    void rewind();
 
 private:
     PathList(std::FILE* stream, bool ownsStream, char separator);
@@ -39,6 +41,7 @@ private:
     std::FILE* stream_;
     bool ownsStream_;
     char separator_;
+    long start_ = 0;
     char* buffer_ = nullptr;
     std::size_t capacity_ = 0;
 };
@@ -50,9 +53,9 @@ struct QueuedFile {
 };
 
 // The files of a run, found while the run goes on: paths and folders given on the command line or
-// read from a list, each file once, only those of the shard. Each folder's files (or a block of the
-// list) are protected in the run's claims before any of them is handed out, so that none of them is
-// written over by another file of the run. Safe to use from any thread.
+// read from a list, each file once, only those of the shard. Every file named (on the command line or
+// in the list) and each folder's files are protected in the run's claims before any of them is handed
+// out, so that none of them is written over by another file of the run. Safe to use from any thread.
 class FileFeed {
 public:
     FileFeed(std::vector<std::filesystem::path> paths, std::unique_ptr<PathList> list, std::optional<Shard> shard,
@@ -72,6 +75,8 @@ private:
         std::filesystem::path url;
         std::string keyBase; // the list entry as written; empty for a command-line path
     };
+    // Protects every path given and every entry of the list, then starts the list again.
+    void protectNamedFiles();
     std::optional<Source> nextSource();
     // Reads the next batch of files, adding those of the shard to `pending_`; false when there is none.
     bool refill(const std::stop_token& stop);

@@ -54,18 +54,35 @@ DestinationClaims::DestinationClaims(const std::vector<fs::path>& queuedSources)
     addSources(queuedSources);
 }
 
-std::vector<bool> DestinationClaims::addSources(const std::vector<fs::path>& queuedSources)
+std::vector<DestinationClaims::Key> DestinationClaims::keysOf(const std::vector<fs::path>& paths)
 {
     EntryKeys keys; // a batch has few folders and many files: each folder is resolved once
-    std::vector<Key> added;
-    added.reserve(queuedSources.size());
-    for (const fs::path& source : queuedSources)
-        added.push_back(keys.of(source));
+    std::vector<Key> result;
+    result.reserve(paths.size());
+    for (const fs::path& path : paths)
+        result.push_back(keys.of(path));
+    return result;
+}
+
+void DestinationClaims::protectSources(const std::vector<fs::path>& originals)
+{
+    const std::vector<Key> added = keysOf(originals);
+    std::lock_guard lock(mutex_);
+    for (const Key& key : added)
+        sources_.try_emplace(key, false);
+}
+
+std::vector<bool> DestinationClaims::addSources(const std::vector<fs::path>& queuedSources)
+{
+    const std::vector<Key> added = keysOf(queuedSources);
     std::vector<bool> isNew;
     isNew.reserve(added.size());
     std::lock_guard lock(mutex_);
-    for (const Key& key : added)
-        isNew.push_back(sources_.insert(key).second);
+    for (const Key& key : added) {
+        bool& taken = sources_.try_emplace(key, false).first->second;
+        isNew.push_back(!taken);
+        taken = true;
+    }
     return isNew;
 }
 

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace ostrel {
@@ -21,8 +20,12 @@ namespace ostrel {
 class DestinationClaims {
 public:
     explicit DestinationClaims(const std::vector<std::filesystem::path>& queuedSources);
-    // Protects more originals: a run that streams its files adds each batch before it starts any of
-    // them. For each source, whether it was not protected yet.
+    // Protects originals ahead of their batch: a run that streams its files protects every file it
+    // names before the first starts, so that none is replaced by one that comes earlier.
+    void protectSources(const std::vector<std::filesystem::path>& originals);
+    // Protects the originals of a batch about to start: a run that streams its files adds each batch
+    // before it starts any of them. For each source, whether no earlier batch held it (a file reached
+    // through two paths given is done once).
     std::vector<bool> addSources(const std::vector<std::filesystem::path>& queuedSources);
     DestinationClaims(const DestinationClaims&) = delete;
     DestinationClaims& operator=(const DestinationClaims&) = delete;
@@ -44,9 +47,10 @@ public:
 
 private:
     std::optional<SkipKind> conflictLocked(const Key& destination, const Key& source) const;
+    static std::vector<Key> keysOf(const std::vector<std::filesystem::path>& paths);
 
     mutable std::mutex mutex_;
-    std::unordered_set<Key, KeyHash> sources_;
+    std::unordered_map<Key, bool, KeyHash> sources_; // protected original → whether a batch took it
     std::unordered_map<Key, Key, KeyHash> claimedBy_; // destination → the source writing it
 };
 

@@ -1,3 +1,4 @@
+#include "cli/Shard.h"
 #include "support/Files.h"
 #include "support/HdrPhotos.h"
 #include "support/Images.h"
@@ -795,6 +796,43 @@ TEST_F(CliTest, FilesFrom_TakesExactlyTheListedFilesInOrder_FromAFileNulSeparate
             if (entry.path().filename().string().find("-min.") != std::string::npos)
                 fs::remove(entry.path());
     }
+}
+
+// A conversion writes a name of its own (photo.webp becomes photo.jpg): the original it would replace is
+// protected however far behind it the list names it.
+TEST_F(CliTest, FilesFrom_AnOriginalListedFarBehindAConversion_IsNotWrittenOver)
+{
+    const ostrel::cli::Shard shard{0, 2};
+    std::string stem = "photo";
+    while (!shard.takes("in/" + stem + ".webp") || shard.takes("in/" + stem + ".jpg"))
+        stem += "x";
+    writeImage(input() / (stem + ".webp"));
+    writeImage(input() / (stem + ".jpg"));
+    const std::vector<std::uint8_t> original = ostrel::test::readBytes(input() / (stem + ".jpg"));
+    // More entries between them than the list is handed on in at once; met and protected, never
+    // compressed, as the shard does not take them.
+    writeImage(input() / "filler.jpg", 8, 8);
+    std::ofstream list(root() / "list.txt");
+    list << "in/" << stem << ".webp\n";
+    for (int i = 0, listed = 0; listed < 5000; ++i) {
+        const std::string entry = "in/f" + std::to_string(i) + ".jpg";
+        if (shard.takes(entry))
+            continue;
+        fs::create_hard_link(input() / "filler.jpg", root() / entry);
+        list << entry << '\n';
+        ++listed;
+    }
+    list << "in/" << stem << ".jpg\n";
+    list.close();
+
+    const CliRun run = runCli({"--json", "--files-from", arg(root() / "list.txt"), "--shard", "0/2", "--format",
+                               "jpeg", "--overwrite-originals"});
+    const auto objects = jsonObjects(run.out);
+    ASSERT_EQ(objects.size(), 2u) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(objects[0]["status"].toString(), "skipped");
+    EXPECT_EQ(objects[0]["reason"].toString(), "Destination is another original in the batch.");
+    EXPECT_EQ(ostrel::test::readBytes(input() / (stem + ".jpg")), original);
+    EXPECT_TRUE(fs::exists(input() / (stem + ".webp")));
 }
 
 int main(int argc, char** argv)

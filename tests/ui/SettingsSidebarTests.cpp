@@ -393,7 +393,7 @@ TEST_F(SettingsSidebarTest, BatchSwitches_ShownWhereTheyApplyAndLeftAloneByPrese
 TEST_F(SettingsSidebarTest, EncoderSpeedPicker_FollowsTheFormatAndWritesTheSpeed)
 {
     using Model = CompressionOptionsModel;
-    options().setOutputFormat(Model::FormatChoice::Png);
+    options().setOutputFormat(Model::FormatChoice::Jpeg);
     EXPECT_FALSE(isShown(QStringLiteral("encoderSpeedPicker")));
     options().setOutputFormat(Model::FormatChoice::Avif);
     if (options().outputFormat() != Model::FormatChoice::Avif)
