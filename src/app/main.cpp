@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "queue/Translations.h"
 #include "ui/MainWindowLoader.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // A widgets application: Qt's file dialog, the fallback when the desktop has no file chooser portal,
     // is made of widgets.
     QApplication app(argc, argv);
+    ostrel::installTranslations(app);
     // Qt has taken its own options out of argv by now.
     return ostrel::runApplication(app, ostrel::launchPaths(argc, argv), ostrel::UpdateConfiguration::fromBuild());
 }

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "SignalForwarder.h"
 #include "queue/PathText.h"
+#include "queue/Translations.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("ostrel-compress");
     QCoreApplication::setApplicationVersion(OSTREL_VERSION);
+    ostrel::installTranslations(application);
 
     ParseOutcome parsed = parseCommandLine(losslessArguments(argc, argv));
     if (!parsed.invocation) {
