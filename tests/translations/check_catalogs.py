@@ -13,7 +13,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 # Plural forms Qt's lrelease expects per language (Qt's own numerus rules).
-PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "pt": 2, "ja": 1, "zh": 1}
+PLURAL_FORMS = {"en": 2, "de": 2, "fr": 2, "es": 2, "pt": 2, "ja": 1, "zh": 1}
 PLACEHOLDER = re.compile(r"%L?(?:n|\d{1,2})")
 
 
@@ -29,9 +29,13 @@ def identities(catalog):
     return {(name, m.findtext("source"), m.findtext("comment") or "") for name, m in messages(catalog)}
 
 
+def language_of(catalog):
+    return ET.parse(catalog).getroot().get("language", "").split("_")[0]
+
+
 def problems_of(catalog):
-    language = ET.parse(catalog).getroot().get("language", "")
-    forms_wanted = PLURAL_FORMS.get(language.split("_")[0])
+    language = language_of(catalog)
+    forms_wanted = PLURAL_FORMS.get(language)
     if forms_wanted is None:
         yield f"no plural rule known for language {language!r}"
         return
@@ -64,7 +68,9 @@ def stale_texts(lupdate, source_dir, catalog, options):
     with tempfile.TemporaryDirectory() as scratch:
         fresh = Path(scratch) / catalog.name
         shutil.copy(catalog, fresh)
-        subprocess.run([lupdate, "-silent", *options, str(source_dir), "-ts", str(fresh)],
+        # The English catalog carries only the counted texts.
+        plurals_only = ["-pluralonly"] if language_of(catalog) == "en" else []
+        subprocess.run([lupdate, "-silent", *plurals_only, *options, str(source_dir), "-ts", str(fresh)],
                        check=True, stderr=subprocess.DEVNULL)
         before, after = identities(catalog), identities(fresh)
     return sorted(after - before), sorted(before - after)
