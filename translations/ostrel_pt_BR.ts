@@ -2,17 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Ostrel Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Compressor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Professional image compression and optimization utility for Linux. Features the integrated %1 engine alongside %2, delivering maximum file size savings with high visual fidelity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF &amp; BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive Before / After visual comparison (Split Slider, Side by Side, A/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra-fast multi-threaded batch compression with maximum storage savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>About Ostrel Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Ostrel Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Queue Statuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Compressor Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support &amp; Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BottomActionBar</name>
+    <message>
+        <source>TOTAL SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORIGINAL → NEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total saved %1 %2, original to new %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DropZoneView</name>
+    <message>
+        <source>Drop Images or Folders Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF &amp; WebP
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning for image files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTableContextMenu</name>
+    <message>
+        <source>Preview Before &amp; After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTableRow</name>
+    <message>
+        <source>Live Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Preview Before/After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop compression before removing items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTableView</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support development at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add images to list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all supported images from folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove finished items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear entire file list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Compression Settings Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>powered by libvips %1 &amp; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticeDialog</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolderFields</name>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep folder tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files found in a dropped folder go to the same folders below the output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputNamingFields</name>
+    <message>
+        <source>Naming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewComparisonArea</name>
+    <message>
+        <source>Unable to load source image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewErrorPanel</name>
+    <message>
+        <source>Ignore Quality Limit &amp; Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFooter</name>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless LZW TIFF Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to Batch Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreviewHeader</name>
     <message>
-        <source>Animated image, %1 frames: the preview shows the first.</source>
+        <source>Target format %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 pages: the preview shows the first.</source>
+        <source>Original: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 images in one file: the preview shows the first.</source>
+        <source>Compressed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Animated image, %n frames: the preview shows the first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages: the preview shows the first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images in one file: the preview shows the first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fit / 200% Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fit / 200% Zoom, now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Canvas Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLoadingPanel</name>
+    <message>
+        <source>Generating live preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewSheet</name>
+    <message>
+        <source>Live Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QualityRangeSliders</name>
+    <message>
+        <source>Min Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Quality</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20,6 +480,248 @@
     <name>SettingsEngineSection</name>
     <message>
         <source>Keep HDR gain map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG / HEIC / AVIF QUALITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progressive JPEG Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize Color for Web &amp; Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG ENGINE (PNGQUANT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Compression Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 (Maximum Quality)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 (Fastest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Quality Range Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg Dithering (PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip Metadata (EXIF/GPS/Chunks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep color profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip same-format if larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOutputSection</name>
+    <message>
+        <source>OUTPUT DESTINATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move originals to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite destination if exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPresetSection</name>
+    <message>
+        <source>Compression Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsResizeSection</name>
+    <message>
+        <source>RESIZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long edge in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest width in pixels, empty for any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest height in pixels, empty for any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never enlarges: smaller images keep their size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSidebar</name>
+    <message>
+        <source>Compression Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SideBySideComparison</name>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplitComparison</name>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplitHandle</name>
+    <message>
+        <source>Split Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusBadge</name>
+    <message>
+        <source>made with other settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToggleComparison</name>
+    <message>
+        <source>Original image, click to show compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed image, click to show original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORIGINAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMPRESSED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing: Original (Click or tap image to toggle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing: Compressed (Click or tap image to toggle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TopSubToolbar</name>
+    <message>
+        <source>Scanning...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all item statuses back to Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -35,6 +737,466 @@
     </message>
     <message>
         <source>Open Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Version Available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Compressor %1 is ready to install with performance improvements and updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download via Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckingPage</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to update server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDownloadingPage</name>
+    <message>
+        <source>Downloading Update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailedPage</name>
+    <message>
+        <source>Update Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>&quot;%1&quot; cannot be listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; version &quot;%2&quot; is not a product id and a version of digits and dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a name that cannot be listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the new version is not a plain file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the download is another product (&quot;%1&quot;), not Ostrel Compressor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the download is version %1, which is not newer than this version (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the download is version %1, not the advertised version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this build has no key to verify updates with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is not signed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version&apos;s signature is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version&apos;s manifest cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version cannot be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the new version does not match its signature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be examined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to user %2, not root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be written by users other than root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Compressor.app was not found in the downloaded archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-update failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this installation has no &quot;%1&quot; to install the new version with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the install command is not run with administrator rights, as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hand-off to the new version could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirected the request away from the update servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds an entry outside its folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds a hard link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds a special file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds a link outside its folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstallingPage</name>
+    <message>
+        <source>Installing &amp; Relaunching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacing Ostrel Compressor with the newest version and restarting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModalView</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUpToDatePage</name>
+    <message>
+        <source>You&apos;re Up to Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Compressor %1 is currently the newest version available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>Ostrel Compressor Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::DiscoveryPass</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update document is larger than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::FileChooser</name>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::FileTableColumns</name>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::FileTableViewModel</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n Items in File Manager</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::MainWindowViewModel</name>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compressed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ready to compress. Drag PNG, JPG, HEIC or folders into the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready. Click &apos;%1&apos; to process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-compress All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop compression (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset and re-compress all files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start compression (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::PackageDownload</name>
+    <message>
+        <source>The download stalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download link is not on the update servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download is larger than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download did not finish within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::PreviewViewModel</name>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::SettingsSidebarViewModel</name>
+    <message>
+        <source>1 (Best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 (Fastest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original image files will be directly replaced. Make sure you have backups if needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files keeping the same extension will be replaced; converted formats save with the new extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::SystemDesktopServices</name>
+    <message>
+        <source>No file manager answered, so the files could not be shown. They are in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::UpdateManager</name>
+    <message>
+        <source>Could not connect to update server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::WindowModel</name>
+    <message>
+        <source>Select folders to scan recursively for supported image files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

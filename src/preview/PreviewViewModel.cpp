@@ -443,7 +443,7 @@ void PreviewViewModel::setZoomScale(double scale)
 QString PreviewViewModel::zoomLabel() const
 {
     if (zoomScale_ == fitZoom)
-        return QStringLiteral("Fit");
+        return tr("Fit");
     return QStringLiteral("%1%").arg(static_cast<int>(zoomScale_ * 100));
 }
 

@@ -17,7 +17,7 @@ AppWindow {
                                            ? "pngquant " + ComponentVersions.pngquant : "pngquant"
     readonly property string libvipsName: "libvips " + ComponentVersions.libvips
 
-    title: "About Ostrel Compressor"
+    title: qsTr("About Ostrel Compressor")
     // Titled and closable only: no minimise or maximise, and a fixed size.
     flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
     width: 480
@@ -63,7 +63,7 @@ AppWindow {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Ostrel Compressor icon"
+                Accessible.name: qsTr("Ostrel Compressor icon")
             }
         }
 
@@ -85,7 +85,7 @@ AppWindow {
             Text {
                 objectName: "aboutVersion"
                 Layout.alignment: Qt.AlignHCenter
-                text: "Version " + window.manager.version
+                text: qsTr("Version %1").arg(window.manager.version)
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.largeBody
@@ -140,9 +140,8 @@ AppWindow {
                 Text {
                     objectName: "aboutDescription"
                     Layout.fillWidth: true
-                    text: "Professional image compression and optimization utility for Linux. Features the integrated "
-                          + window.pngquantName + " engine alongside " + window.libvipsName
-                          + ", delivering maximum file size savings with high visual fidelity."
+                    text: qsTr("Professional image compression and optimization utility for Linux. Features the integrated %1 engine alongside %2, delivering maximum file size savings with high visual fidelity.")
+                          .arg(window.pngquantName).arg(window.libvipsName)
                     color: Theme.primary
                     font.family: Theme.fonts.system
                     font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
@@ -169,9 +168,9 @@ AppWindow {
 
                     Repeater {
                         model: [
-                            { icon: "photo.stack", text: "Supports PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF & BMP" },
-                            { icon: "slider.horizontal.2.square", text: "Interactive Before / After visual comparison (Split Slider, Side by Side, A/B)" },
-                            { icon: "bolt.fill", text: "Ultra-fast multi-threaded batch compression with maximum storage savings" }
+                            { icon: "photo.stack", text: qsTr("Supports PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF & BMP") },
+                            { icon: "slider.horizontal.2.square", text: qsTr("Interactive Before / After visual comparison (Split Slider, Side by Side, A/B)") },
+                            { icon: "bolt.fill", text: qsTr("Ultra-fast multi-threaded batch compression with maximum storage savings") }
                         ]
                         RowLayout {
                             required property var modelData
@@ -248,7 +247,7 @@ AppWindow {
 
             SymbolButton {
                 objectName: "visitWebsiteButton"
-                text: "Visit Website"
+                text: qsTr("Visit Website")
                 symbol: "globe"
                 fontSize: Theme.fonts.body
                 onClicked: window.desktopServices.openUrl(window.desktopServices.websiteUrl)
@@ -256,7 +255,7 @@ AppWindow {
             SymbolButton {
                 id: supportButton
                 objectName: "supportButton"
-                text: "Support"
+                text: qsTr("Support")
                 fontSize: Theme.fonts.body
                 spacing: Theme.metrics.smallSpacing
                 contentItem: Row {
@@ -281,7 +280,7 @@ AppWindow {
             }
             ProminentButton {
                 objectName: "closeButton"
-                text: "Close"
+                text: qsTr("Close")
                 fontSize: Theme.fonts.body
                 leftPadding: 16
                 rightPadding: 16

@@ -60,13 +60,13 @@ MenuBar {
     Action {
         id: aboutAction
         objectName: "aboutAction"
-        text: "About Ostrel Compressor"
+        text: qsTr("About Ostrel Compressor")
         onTriggered: root.aboutWindow.show()
     }
     Action {
         id: checkForUpdatesAction
         objectName: "checkForUpdatesAction"
-        text: "Check for Updates..."
+        text: qsTr("Check for Updates...")
         onTriggered: root.updateCommands.checkForUpdates()
     }
 
@@ -80,7 +80,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "quitAction"
-                text: "Quit Ostrel Compressor"
+                text: qsTr("Quit Ostrel Compressor")
                 shortcut: "Ctrl+Q"
                 onTriggered: Qt.quit()
             }
@@ -90,7 +90,7 @@ MenuBar {
     CommandMenu {
         id: appearanceMenu
         objectName: "appearanceMenu"
-        title: "Appearance"
+        title: qsTr("Appearance")
 
         Instantiator {
             model: root.appearance.themeChoices
@@ -123,7 +123,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "systemDefaultAction"
-                text: "System Default"
+                text: qsTr("System Default")
                 shortcut: "Ctrl+Alt+0"
                 onTriggered: root.appearance.theme = Appearance.System
             }
@@ -131,7 +131,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "lightModeAction"
-                text: "Light Mode"
+                text: qsTr("Light Mode")
                 shortcut: "Ctrl+Alt+1"
                 onTriggered: root.appearance.theme = Appearance.Light
             }
@@ -139,7 +139,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "darkModeAction"
-                text: "Dark Mode"
+                text: qsTr("Dark Mode")
                 shortcut: "Ctrl+Alt+2"
                 onTriggered: root.appearance.theme = Appearance.Dark
             }
@@ -148,12 +148,12 @@ MenuBar {
 
     CommandMenu {
         objectName: "actionsMenu"
-        title: "Actions"
+        title: qsTr("Actions")
 
         CommandMenuItem {
             action: Action {
                 objectName: "addImagesAction"
-                text: "Add Images..."
+                text: qsTr("Add Images...")
                 shortcut: "Ctrl+O"
                 enabled: !root.previewOpen
                 onTriggered: root.windowModel.presentOpenPanel(false)
@@ -162,7 +162,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "addFolderAction"
-                text: "Add Folder..."
+                text: qsTr("Add Folder...")
                 shortcut: "Ctrl+Shift+O"
                 enabled: !root.previewOpen
                 onTriggered: root.windowModel.presentOpenPanel(true)
@@ -172,7 +172,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "previewSelectedAction"
-                text: "Preview Selected"
+                text: qsTr("Preview Selected")
                 shortcut: "Ctrl+Y"
                 enabled: root.windowModel.selectedIds.length > 0 && !root.previewOpen
                 onTriggered: root.windowModel.previewSelectedItem()
@@ -181,7 +181,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "compressAllAction"
-                text: "Compress All Files"
+                text: qsTr("Compress All Files")
                 shortcut: "Ctrl+Return"
                 enabled: root.queueEditable
                 // Pending rows first; once every row is done, the whole queue again.
@@ -191,7 +191,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "stopCompressionAction"
-                text: "Stop Compression"
+                text: qsTr("Stop Compression")
                 shortcut: "Ctrl+."
                 enabled: root.queue.isProcessing
                 onTriggered: root.queue.cancelCompression()
@@ -201,7 +201,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "resetStatusesAction"
-                text: "Reset Queue Statuses"
+                text: qsTr("Reset Queue Statuses")
                 enabled: root.queueEditable
                 onTriggered: root.queue.resetAllStatuses()
             }
@@ -209,7 +209,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "clearDoneAction"
-                text: "Clear Done"
+                text: qsTr("Clear Done")
                 enabled: root.queue.completedCount > 0 && !root.queue.isProcessing && !root.previewOpen
                 onTriggered: root.queue.clearCompleted()
             }
@@ -217,7 +217,7 @@ MenuBar {
         CommandMenuItem {
             action: Action {
                 objectName: "clearAllAction"
-                text: "Clear All"
+                text: qsTr("Clear All")
                 shortcut: "Ctrl+K"
                 enabled: root.queueEditable
                 onTriggered: root.queue.clearAll()
@@ -227,19 +227,19 @@ MenuBar {
 
     CommandMenu {
         objectName: "helpMenu"
-        title: "Help"
+        title: qsTr("Help")
 
         CommandMenuItem {
             action: Action {
                 objectName: "websiteAction"
-                text: "Ostrel Compressor Website"
+                text: qsTr("Ostrel Compressor Website")
                 onTriggered: root.desktopServices.openUrl(root.desktopServices.websiteUrl)
             }
         }
         CommandMenuItem {
             action: Action {
                 objectName: "supportAction"
-                text: "Support & Donate"
+                text: qsTr("Support & Donate")
                 onTriggered: root.desktopServices.openUrl(root.desktopServices.websiteUrl + "/#support")
             }
         }

@@ -28,7 +28,7 @@ Material {
 
             Column {
                 spacing: Theme.metrics.tightSpacing
-                SummaryCaption { text: "TOTAL SAVED" }
+                SummaryCaption { text: qsTr("TOTAL SAVED") }
                 RowLayout {
                     spacing: Theme.metrics.compactSpacing
                     Text {
@@ -57,7 +57,7 @@ Material {
             }
             Column {
                 spacing: Theme.metrics.tightSpacing
-                SummaryCaption { text: "ORIGINAL → NEW" }
+                SummaryCaption { text: qsTr("ORIGINAL → NEW") }
                 Text {
                     objectName: "originalToNewText"
                     text: root.viewModel.originalToNewText
@@ -67,8 +67,8 @@ Material {
                 }
             }
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Total saved " + root.viewModel.savedText + " " + root.viewModel.savedShareText
-                             + ", original to new " + root.viewModel.originalToNewText
+            Accessible.name: qsTr("Total saved %1 %2, original to new %3")
+                             .arg(root.viewModel.savedText).arg(root.viewModel.savedShareText).arg(root.viewModel.originalToNewText)
         }
 
         Row {
@@ -106,7 +106,7 @@ Material {
                 from: 0
                 to: 1
                 value: root.viewModel.progress
-                Accessible.name: "Progress"
+                Accessible.name: qsTr("Progress")
             }
             Text {
                 objectName: "progressText"

@@ -68,7 +68,7 @@ Item {
 
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Drop Images or Folders Here"
+                text: qsTr("Drop Images or Folders Here")
                 color: Theme.primary
                 font.family: Theme.fonts.rounded
                 font.pixelSize: Theme.fonts.largeTitle
@@ -76,7 +76,7 @@ Item {
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF & WebP\n" + root.poweredByText
+                text: qsTr("Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF & WebP\n%1").arg(root.poweredByText)
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.secondary
                 font.family: Theme.fonts.system
@@ -93,7 +93,7 @@ Item {
 
             ProminentButton {
                 objectName: "dropZoneAddImagesButton"
-                text: "Add Images..."
+                text: qsTr("Add Images...")
                 symbol: "plus.circle.fill"
                 fontWeight: Font.Medium
                 leftPadding: 14
@@ -104,7 +104,7 @@ Item {
             }
             SymbolButton {
                 objectName: "dropZoneAddFolderButton"
-                text: "Add Folder..."
+                text: qsTr("Add Folder...")
                 symbol: "folder.badge.plus"
                 fontWeight: Font.Medium
                 leftPadding: 12
@@ -128,7 +128,7 @@ Item {
                 running: root.queue.isScanning
             }
             Text {
-                text: "Scanning for image files..."
+                text: qsTr("Scanning for image files...")
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.body

@@ -26,14 +26,15 @@ namespace {
 const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
-enum PortalResponse : uint { portalChosen = 0, portalCancelled = 1 };
+// The portal's answers in a Response signal (lupdate misreads an enumeration with an underlying type as a
+// class, so these are plain constants).
+constexpr uint portalChosen = 0;
+constexpr uint portalCancelled = 1;
+
 // How long the portal may take to accept a request (it may have to be started first) before Qt's
 // dialog is shown instead.
 constexpr int portalReplyTimeoutMs = 10000;
 
-const QString selectFolderLabel = QStringLiteral("Select Folder");
-// The label of a filter given as bare patterns ("*.png *.jpg").
-const QString imagesFilterLabel = QStringLiteral("Images");
 
 // A portal filter: a label and its glob patterns (kind 0), sent as a(sa(us)).
 struct PortalFilterPattern {
@@ -93,7 +94,7 @@ PortalFilter portalFilter(const QString& nameFilter)
 {
     static const QRegularExpression labelled(QStringLiteral("^(.*)\\((.*)\\)\\s*$"));
     const QRegularExpressionMatch match = labelled.match(nameFilter);
-    PortalFilter filter{match.hasMatch() ? match.captured(1).trimmed() : imagesFilterLabel, {}};
+    PortalFilter filter{match.hasMatch() ? match.captured(1).trimmed() : FileChooser::tr("Images"), {}};
     const QString globs = match.hasMatch() ? match.captured(2) : nameFilter;
     for (const QString& glob : globs.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         filter.patterns.append({0, glob});
@@ -168,7 +169,7 @@ void configureForPurpose(QFileDialog& dialog, FileChooser::Purpose purpose, cons
         dialog.setObjectName(QStringLiteral("outputFolderDialog"));
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
-        dialog.setLabelText(QFileDialog::Accept, selectFolderLabel);
+        dialog.setLabelText(QFileDialog::Accept, FileChooser::tr("Select Folder"));
         break;
     }
 }
@@ -248,7 +249,7 @@ QVariantMap FileChooser::portalOptions(const Request& request, const QString& to
     case Purpose::OutputFolder:
         options.insert(QStringLiteral("multiple"), false);
         options.insert(QStringLiteral("directory"), true);
-        options.insert(QStringLiteral("accept_label"), selectFolderLabel);
+        options.insert(QStringLiteral("accept_label"), tr("Select Folder"));
         options.insert(QStringLiteral("current_folder"), nulTerminated(request.startFolder));
         break;
     }

@@ -54,8 +54,7 @@ qreal FileTableColumns::totalWidth() const
 
 QStringList FileTableColumns::titles() const
 {
-    return {QStringLiteral("File Name"), QStringLiteral("Original"), QStringLiteral("Compressed"),
-            QStringLiteral("Savings"), QStringLiteral("Status"), QStringLiteral("Actions")};
+    return {tr("File Name"), tr("Original"), tr("Compressed"), tr("Savings"), tr("Status"), tr("Actions")};
 }
 
 void FileTableColumns::resizeColumn(int column, qreal width)

@@ -31,7 +31,7 @@ Menu {
 
     SymbolMenuItem {
         objectName: "contextPreview"
-        text: "Preview Before & After"
+        text: qsTr("Preview Before & After")
         symbol: "eye"
         onTriggered: menu.tableModel.previewContextTarget()
     }
@@ -43,7 +43,7 @@ Menu {
     }
     SymbolMenuItem {
         objectName: "contextCopyPath"
-        text: "Copy File Path"
+        text: qsTr("Copy File Path")
         symbol: "doc.on.doc"
         visible: menu.tableModel.contextCanCopyPath
         onTriggered: menu.copyPathRequested(menu.tableModel.contextCopyPath())

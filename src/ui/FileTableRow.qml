@@ -252,24 +252,24 @@ Rectangle {
                 RowIconButton {
                     objectName: "previewRowButton"
                     symbol: "eye.fill"
-                    accessibleName: "Live Preview"
-                    helpText: "Live Preview Before/After"
+                    accessibleName: qsTr("Live Preview")
+                    helpText: qsTr("Live Preview Before/After")
                     onClicked: row.tableModel.previewRow(row.index)
                 }
                 RowIconButton {
                     objectName: "revealRowButton"
                     symbol: "folder"
-                    accessibleName: "Show in File Manager"
-                    helpText: "Show in File Manager"
+                    accessibleName: qsTr("Show in File Manager")
+                    helpText: qsTr("Show in File Manager")
                     onClicked: row.revealRequested([row.tableModel.revealPath(row.index)])
                 }
                 RowIconButton {
                     objectName: "removeRowButton"
                     symbol: "xmark.circle"
                     symbolColor: Theme.secondary
-                    accessibleName: "Remove"
+                    accessibleName: qsTr("Remove")
                     available: !row.isProcessing
-                    helpText: row.isProcessing ? "Stop compression before removing items" : "Remove from list"
+                    helpText: row.isProcessing ? qsTr("Stop compression before removing items") : qsTr("Remove from list")
                     onClicked: row.tableModel.removeRow(row.index)
                 }
             }

@@ -58,7 +58,7 @@ Item {
         ScrollBar.horizontal: ScrollBar {}
 
         Accessible.role: Accessible.List
-        Accessible.name: "Files"
+        Accessible.name: qsTr("Files")
 
         header: FileTableHeader {
             z: 2

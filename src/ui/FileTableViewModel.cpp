@@ -14,11 +14,6 @@ QString pathText(const std::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-QString countedTitle(std::size_t count, const QString& single, const QString& before, const QString& after)
-{
-    return count == 1 ? single : before + QString::number(count) + after;
-}
-
 } // namespace
 
 void FileTableViewModel::setWindowModel(WindowModel* windowModel)
@@ -209,14 +204,14 @@ void FileTableViewModel::prepareContextMenu(int clickedRow)
 
 QString FileTableViewModel::contextRevealTitle() const
 {
-    return countedTitle(contextTargets_.size(), QStringLiteral("Show in File Manager"), QStringLiteral("Show "),
-                        QStringLiteral(" Items in File Manager"));
+    const int count = static_cast<int>(contextTargets_.size());
+    return count == 1 ? tr("Show in File Manager") : tr("Show %n Items in File Manager", "", count);
 }
 
 QString FileTableViewModel::contextRemoveTitle() const
 {
-    return countedTitle(contextTargets_.size(), QStringLiteral("Remove"), QStringLiteral("Remove "),
-                        QStringLiteral(" Items"));
+    const int count = static_cast<int>(contextTargets_.size());
+    return count == 1 ? tr("Remove") : tr("Remove %n Items", "", count);
 }
 
 void FileTableViewModel::previewContextTarget()

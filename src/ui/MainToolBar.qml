@@ -42,14 +42,14 @@ ToolBar {
         Button {
             id: donateButton
             objectName: "donateButton"
-            text: "Donate"
+            text: qsTr("Donate")
             leftPadding: 10
             rightPadding: 10
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             ToolTip.visible: hovered
-            ToolTip.text: "Support development at " + root.supportUrl
+            ToolTip.text: qsTr("Support development at %1").arg(root.supportUrl)
             ToolTip.delay: 700
             Accessible.description: ToolTip.text
             contentItem: Row {
@@ -83,9 +83,9 @@ ToolBar {
             id: appearanceButton
             objectName: "appearanceButton"
             flat: true
-            text: "Appearance"
+            text: qsTr("Appearance")
             symbol: root.appearance.themeIconName
-            helpText: "Appearance: " + root.appearance.themeLabel
+            helpText: qsTr("Appearance: %1").arg(root.appearance.themeLabel)
             Accessible.role: Accessible.ButtonMenu
             onClicked: appearanceMenu.popup(appearanceButton, 0, appearanceButton.height)
 
@@ -101,7 +101,7 @@ ToolBar {
 
             Menu {
                 id: appearanceMenu
-                title: "Appearance"
+                title: qsTr("Appearance")
 
                 Instantiator {
                     model: root.appearance.themeChoices
@@ -123,35 +123,35 @@ ToolBar {
             id: addFilesButton
             objectName: "addFilesButton"
             flat: true
-            text: "Add Files"
+            text: qsTr("Add Files")
             symbol: "plus"
-            helpText: "Add images to list (" + ShortcutText.native("Ctrl+O") + ")"
+            helpText: qsTr("Add images to list (%1)").arg(ShortcutText.native("Ctrl+O"))
             onClicked: root.windowModel.presentOpenPanel(false)
         }
         SymbolButton {
             objectName: "addFolderButton"
             flat: true
-            text: "Add Folder"
+            text: qsTr("Add Folder")
             symbol: "folder.badge.plus"
-            helpText: "Add all supported images from folder (" + ShortcutText.native("Ctrl+Shift+O") + ")"
+            helpText: qsTr("Add all supported images from folder (%1)").arg(ShortcutText.native("Ctrl+Shift+O"))
             onClicked: root.windowModel.presentOpenPanel(true)
         }
         ToolDivider {}
         SymbolButton {
             objectName: "clearDoneButton"
             flat: true
-            text: "Clear Done"
+            text: qsTr("Clear Done")
             symbol: "checklist.checked"
-            helpText: "Remove finished items"
+            helpText: qsTr("Remove finished items")
             enabled: root.viewModel.canClearDone
             onClicked: root.queue.clearCompleted()
         }
         SymbolButton {
             objectName: "clearAllButton"
             flat: true
-            text: "Clear All"
+            text: qsTr("Clear All")
             symbol: "trash"
-            helpText: "Clear entire file list (" + ShortcutText.native("Ctrl+K") + ")"
+            helpText: qsTr("Clear entire file list (%1)").arg(ShortcutText.native("Ctrl+K"))
             enabled: root.viewModel.canClearAll
             onClicked: root.queue.clearAll()
         }
@@ -159,9 +159,9 @@ ToolBar {
         SymbolButton {
             objectName: "settingsButton"
             flat: true
-            text: "Settings"
+            text: qsTr("Settings")
             symbol: "sidebar.trailing"
-            helpText: "Toggle Compression Settings Sidebar"
+            helpText: qsTr("Toggle Compression Settings Sidebar")
             // Not checkable: a toggle would replace this binding, and the View menu flips it too.
             checked: root.windowModel.showSidebar
             Accessible.checkable: true

@@ -118,8 +118,8 @@ AppWindow {
             queue: window.queue
             windowModel: window.windowModel
             isDropTargeted: window.windowModel.isDropTargeted
-            poweredByText: "powered by libvips " + ComponentVersions.libvips + " & pngquant"
-                           + (ComponentVersions.pngquant.length > 0 ? " " + ComponentVersions.pngquant : "")
+            poweredByText: qsTr("powered by libvips %1 & %2").arg(ComponentVersions.libvips)
+                           .arg(ComponentVersions.pngquant.length > 0 ? "pngquant " + ComponentVersions.pngquant : "pngquant")
         }
     }
     Component {

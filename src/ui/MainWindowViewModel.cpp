@@ -16,10 +16,6 @@ QString bytesText(qint64 bytes)
     return QString::fromStdString(CompressionItem::formatBytes(bytes));
 }
 
-QString countText(int count, const char* what)
-{
-    return count > 0 ? QString::number(count) + QLatin1String(what) : QString();
-}
 
 // A few redraws a second: the texts and the bar still move visibly, and a run of small files does not
 // cost a frame per file.
@@ -79,22 +75,25 @@ void MainWindowViewModel::setQueue(CompressionQueue* queue)
 QString MainWindowViewModel::imageCountText() const
 {
     const int count = queue_ ? queue_->itemCount() : 0;
-    return QString::number(count) + (count == 1 ? QStringLiteral(" image") : QStringLiteral(" images"));
+    return tr("%n images", "", count);
 }
 
 QString MainWindowViewModel::compressedCountText() const
 {
-    return queue_ ? countText(queue_->completedCount(), " compressed") : QString();
+    const int count = queue_ ? queue_->completedCount() : 0;
+    return count > 0 ? tr("%n compressed", "", count) : QString();
 }
 
 QString MainWindowViewModel::skippedCountText() const
 {
-    return queue_ ? countText(queue_->skippedCount(), " skipped") : QString();
+    const int count = queue_ ? queue_->skippedCount() : 0;
+    return count > 0 ? tr("%n skipped", "", count) : QString();
 }
 
 QString MainWindowViewModel::failedCountText() const
 {
-    return queue_ ? countText(queue_->failedCount(), " failed") : QString();
+    const int count = queue_ ? queue_->failedCount() : 0;
+    return count > 0 ? tr("%n failed", "", count) : QString();
 }
 
 bool MainWindowViewModel::canResetStatus() const
@@ -138,11 +137,11 @@ QString MainWindowViewModel::originalToNewText() const
 QString MainWindowViewModel::hintText() const
 {
     if (!queue_ || queue_->itemCount() == 0)
-        return QStringLiteral("Ready to compress. Drag PNG, JPG, HEIC or folders into the window.");
+        return tr("Ready to compress. Drag PNG, JPG, HEIC or folders into the window.");
     // Not ready while the settings cannot run: the footer says what to fix.
     if (const QString error = queue_->options()->validationError(); !error.isEmpty())
         return error;
-    return QStringLiteral("Ready. Click 'Compress Start' to process.");
+    return tr("Ready. Click '%1' to process.").arg(tr("Compress Start"));
 }
 
 double MainWindowViewModel::progress() const
@@ -167,11 +166,11 @@ MainWindowViewModel::PrimaryAction MainWindowViewModel::primaryAction() const
 QString MainWindowViewModel::primaryTitle() const
 {
     switch (primaryAction()) {
-    case PrimaryAction::Stop: return QStringLiteral("Stop");
-    case PrimaryAction::RecompressAll: return QStringLiteral("Re-compress All");
+    case PrimaryAction::Stop: return tr("Stop");
+    case PrimaryAction::RecompressAll: return tr("Re-compress All");
     case PrimaryAction::Start: break;
     }
-    return QStringLiteral("Compress Start");
+    return tr("Compress Start");
 }
 
 QString MainWindowViewModel::primarySymbol() const
@@ -188,13 +187,12 @@ QString MainWindowViewModel::primaryHelpText() const
 {
     switch (primaryAction()) {
     case PrimaryAction::Stop:
-        return QStringLiteral("Stop compression (") + ShortcutText::native(QStringLiteral("Ctrl+.")) + QLatin1Char(')');
+        return tr("Stop compression (%1)").arg(ShortcutText::native(QStringLiteral("Ctrl+.")));
     case PrimaryAction::RecompressAll:
-        return QStringLiteral("Reset and re-compress all files (") + ShortcutText::native(QStringLiteral("Ctrl+Return"))
-               + QLatin1Char(')');
+        return tr("Reset and re-compress all files (%1)").arg(ShortcutText::native(QStringLiteral("Ctrl+Return")));
     case PrimaryAction::Start: break;
     }
-    return QStringLiteral("Start compression (") + ShortcutText::native(QStringLiteral("Ctrl+Return")) + QLatin1Char(')');
+    return tr("Start compression (%1)").arg(ShortcutText::native(QStringLiteral("Ctrl+Return")));
 }
 
 bool MainWindowViewModel::primaryEnabled() const

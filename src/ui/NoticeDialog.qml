@@ -9,7 +9,7 @@ Dialog {
 
     required property WindowModel windowModel
 
-    title: "Notice"
+    title: qsTr("Notice")
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(400, parent ? parent.width - 80 : 400)
@@ -66,7 +66,7 @@ Dialog {
         ProminentButton {
             id: okButton
             objectName: "noticeOkButton"
-            text: "OK"
+            text: qsTr("OK")
             leftPadding: 22
             rightPadding: 22
             // Modal: no window shortcut acts behind the notice. Escape stays with the dialog, which

@@ -17,7 +17,7 @@ ColumnLayout {
 
     TitledPicker {
         objectName: "folderPicker"
-        title: "Folder"
+        title: qsTr("Folder")
         choices: fields.options.folderModeChoices
         current: fields.options.folderMode
         onPicked: value => fields.options.folderMode = value
@@ -40,7 +40,7 @@ ColumnLayout {
         }
         Button {
             objectName: "browseButton"
-            text: "Browse..."
+            text: qsTr("Browse...")
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.caption
             padding: Theme.metrics.smallSpacing
@@ -54,10 +54,10 @@ ColumnLayout {
     SettingSwitch {
         objectName: "keepFolderTreeSwitch"
         visible: fields.sidebarModel.isCustomFolder
-        text: "Keep folder tree"
+        text: qsTr("Keep folder tree")
         checked: fields.options.keepFolderTree
         onToggled: fields.options.keepFolderTree = checked
-        HelpTip { text: "Files found in a dropped folder go to the same folders below the output folder." }
+        HelpTip { text: qsTr("Files found in a dropped folder go to the same folders below the output folder.") }
     }
 
     Connections {

@@ -14,7 +14,7 @@ ColumnLayout {
 
     TitledPicker {
         objectName: "namingPicker"
-        title: "Naming"
+        title: qsTr("Naming")
         choices: naming.options.filenameModeChoices
         current: naming.options.filenameMode
         onPicked: value => naming.options.filenameMode = value
@@ -23,7 +23,7 @@ ColumnLayout {
         visible: naming.sidebarModel.isSuffixNaming
         spacing: Theme.metrics.compactSpacing
         Text {
-            text: "Suffix:"
+            text: qsTr("Suffix:")
             color: Theme.secondary
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.caption
@@ -32,7 +32,7 @@ ColumnLayout {
             objectName: "suffixField"
             placeholderText: "-min"
             text: naming.options.fileSuffix
-            Accessible.name: "Suffix"
+            Accessible.name: qsTr("Suffix")
             onTextEdited: naming.options.fileSuffix = text
         }
         Text {
@@ -47,7 +47,7 @@ ColumnLayout {
         visible: naming.sidebarModel.isPrefixNaming
         spacing: Theme.metrics.compactSpacing
         Text {
-            text: "Prefix:"
+            text: qsTr("Prefix:")
             color: Theme.secondary
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.caption
@@ -56,7 +56,7 @@ ColumnLayout {
             objectName: "prefixField"
             placeholderText: "opt_"
             text: naming.options.filePrefix
-            Accessible.name: "Prefix"
+            Accessible.name: qsTr("Prefix")
             onTextEdited: naming.options.filePrefix = text
         }
     }
@@ -64,7 +64,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.smallSpacing
         Text {
-            text: "Example:"
+            text: qsTr("Example:")
             color: Theme.secondary
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.footnote

@@ -13,8 +13,8 @@ ColumnLayout {
 
     Repeater {
         model: [
-            { title: "Min Quality", name: "minQualitySlider" },
-            { title: "Max Quality", name: "maxQualitySlider" }
+            { title: qsTr("Min Quality"), name: "minQualitySlider" },
+            { title: qsTr("Max Quality"), name: "maxQualitySlider" }
         ]
         ColumnLayout {
             id: rangeGroup

@@ -14,12 +14,12 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: Theme.metrics.largeSpacing
 
-    SectionCaption { text: "JPEG / HEIC / AVIF QUALITY" }
+    SectionCaption { text: qsTr("JPEG / HEIC / AVIF QUALITY") }
     ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         ValueRow {
-            label: "Compression Quality"
+            label: qsTr("Compression Quality")
             value: section.options.lossyQuality + "%"
         }
         WholeSlider {
@@ -27,7 +27,7 @@ ColumnLayout {
             from: 10
             to: 100
             boundValue: section.options.lossyQuality
-            Accessible.name: "Compression Quality"
+            Accessible.name: qsTr("Compression Quality")
             onEdited: value => section.options.lossyQuality = value
         }
         QuickButtons {
@@ -43,13 +43,13 @@ ColumnLayout {
         spacing: Theme.metrics.regularSpacing
         SettingSwitch {
             objectName: "progressiveSwitch"
-            text: "Progressive JPEG Encoding"
+            text: qsTr("Progressive JPEG Encoding")
             checked: section.options.progressiveJPEG
             onToggled: section.options.progressiveJPEG = checked
         }
         SettingSwitch {
             objectName: "sharingColorSwitch"
-            text: "Optimize Color for Web & Sharing"
+            text: qsTr("Optimize Color for Web & Sharing")
             checked: section.options.optimizeColorForSharing
             onToggled: section.options.optimizeColorForSharing = checked
         }
@@ -57,12 +57,12 @@ ColumnLayout {
 
     Divider { Layout.fillWidth: true }
 
-    SectionCaption { text: "PNG ENGINE (PNGQUANT)" }
+    SectionCaption { text: qsTr("PNG ENGINE (PNGQUANT)") }
     ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         ValueRow {
-            label: "Palette Colors"
+            label: qsTr("Palette Colors")
             value: section.options.colors
         }
         WholeSlider {
@@ -70,7 +70,7 @@ ColumnLayout {
             from: 2
             to: 256
             boundValue: section.options.colors
-            Accessible.name: "Palette Colors"
+            Accessible.name: qsTr("Palette Colors")
             onEdited: value => section.options.colors = value
         }
         QuickButtons {
@@ -84,7 +84,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         ValueRow {
-            label: "PNG Compression Speed"
+            label: qsTr("PNG Compression Speed")
             value: section.sidebarModel.speedText
             secondaryValue: true
         }
@@ -93,21 +93,21 @@ ColumnLayout {
             from: 1
             to: 10
             boundValue: section.options.speed
-            Accessible.name: "PNG Compression Speed"
+            Accessible.name: qsTr("PNG Compression Speed")
             onEdited: value => section.options.speed = value
         }
         RowLayout {
             Layout.fillWidth: true
             Text {
                 objectName: "speedSlowestHint"
-                text: "1 (Maximum Quality)"
+                text: qsTr("1 (Maximum Quality)")
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.footnote
             }
             Item { Layout.fillWidth: true }
             Text {
-                text: "10 (Fastest)"
+                text: qsTr("10 (Fastest)")
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.footnote
@@ -119,7 +119,7 @@ ColumnLayout {
         spacing: Theme.metrics.regularSpacing
         SettingSwitch {
             objectName: "qualityRangeSwitch"
-            text: "PNG Quality Range Limit"
+            text: qsTr("PNG Quality Range Limit")
             font.weight: Font.Medium
             checked: section.options.useQualityRange
             onToggled: section.options.useQualityRange = checked
@@ -137,13 +137,13 @@ ColumnLayout {
         spacing: Theme.metrics.regularSpacing
         SettingSwitch {
             objectName: "ditheringSwitch"
-            text: "Floyd-Steinberg Dithering (PNG)"
+            text: qsTr("Floyd-Steinberg Dithering (PNG)")
             checked: section.options.dithering
             onToggled: section.options.dithering = checked
         }
         SettingSwitch {
             objectName: "stripMetadataSwitch"
-            text: "Strip Metadata (EXIF/GPS/Chunks)"
+            text: qsTr("Strip Metadata (EXIF/GPS/Chunks)")
             checked: section.options.stripMetadata
             onToggled: section.options.stripMetadata = checked
         }
@@ -153,13 +153,13 @@ ColumnLayout {
             objectName: "keepColorProfileSwitch"
             Layout.leftMargin: Theme.metrics.regularSpacing
             enabled: section.options.stripMetadata
-            text: "Keep color profile"
+            text: qsTr("Keep color profile")
             checked: section.options.keepColorProfile
             onToggled: section.options.keepColorProfile = checked
         }
         SettingSwitch {
             objectName: "losslessSwitch"
-            text: "Lossless optimization"
+            text: qsTr("Lossless optimization")
             checked: section.options.losslessOptimisation
             onToggled: section.options.losslessOptimisation = checked
         }
@@ -171,7 +171,7 @@ ColumnLayout {
         }
         SettingSwitch {
             objectName: "skipIfLargerSwitch"
-            text: "Skip same-format if larger"
+            text: qsTr("Skip same-format if larger")
             checked: section.options.skipIfLarger
             onToggled: section.options.skipIfLarger = checked
         }

@@ -14,10 +14,10 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: Theme.metrics.groupSpacing
 
-    SectionCaption { text: "OUTPUT DESTINATION" }
+    SectionCaption { text: qsTr("OUTPUT DESTINATION") }
     TitledPicker {
         objectName: "formatPicker"
-        title: "Format"
+        title: qsTr("Format")
         choices: section.options.availableOutputFormats
         current: section.options.outputFormat
         onPicked: value => section.options.outputFormat = value
@@ -25,7 +25,7 @@ ColumnLayout {
     TitledPicker {
         objectName: "encoderSpeedPicker"
         visible: section.sidebarModel.showsEncoderSpeed
-        title: "Encoder speed"
+        title: qsTr("Encoder speed")
         choices: section.options.encoderSpeedChoices
         current: section.options.encoderSpeed
         onPicked: value => section.options.encoderSpeed = value
@@ -33,7 +33,7 @@ ColumnLayout {
     SegmentedButtons {
         objectName: "outputModePicker"
         Layout.fillWidth: true
-        Accessible.name: "Output"
+        Accessible.name: qsTr("Output")
         choices: section.options.outputModeChoices
         current: section.options.outputMode
         onPicked: value => section.options.outputMode = value
@@ -50,7 +50,7 @@ ColumnLayout {
         }
         SettingSwitch {
             objectName: "trashOriginalsSwitch"
-            text: "Move originals to Trash"
+            text: qsTr("Move originals to Trash")
             checked: section.options.trashOriginals
             onToggled: section.options.trashOriginals = checked
         }
@@ -72,7 +72,7 @@ ColumnLayout {
         }
         SettingSwitch {
             objectName: "overwriteDestinationSwitch"
-            text: "Overwrite destination if exists"
+            text: qsTr("Overwrite destination if exists")
             checked: section.options.overwriteDestination
             onToggled: section.options.overwriteDestination = checked
         }
@@ -80,7 +80,7 @@ ColumnLayout {
 
     SettingSwitch {
         objectName: "keepDatesSwitch"
-        text: "Keep file dates"
+        text: qsTr("Keep file dates")
         checked: section.options.keepDates
         onToggled: section.options.keepDates = checked
     }

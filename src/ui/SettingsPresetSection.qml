@@ -21,7 +21,7 @@ ColumnLayout {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Compression Preset"
+            text: qsTr("Compression Preset")
             color: Theme.primary
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.largeBody
@@ -32,7 +32,7 @@ ColumnLayout {
     }
     TitledPicker {
         objectName: "presetPicker"
-        accessibleName: "Compression Preset"
+        accessibleName: qsTr("Compression Preset")
         choices: section.options.presetChoices
         current: section.options.preset
         onPicked: value => section.options.preset = value

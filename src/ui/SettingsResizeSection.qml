@@ -16,10 +16,10 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: Theme.metrics.compactSpacing
 
-    SectionCaption { text: "RESIZE" }
+    SectionCaption { text: qsTr("RESIZE") }
     TitledPicker {
         objectName: "resizePicker"
-        title: "Resize"
+        title: qsTr("Resize")
         choices: section.options.resizeModeChoices
         current: section.options.resizeMode
         onPicked: value => section.options.resizeMode = value
@@ -28,15 +28,15 @@ ColumnLayout {
         objectName: "longEdgeRow"
         visible: section.options.resizeMode === CompressionOptionsModel.LongEdge
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: "Long edge" }
+        ControlLabel { text: qsTr("Long edge") }
         NumberField {
             objectName: "longEdgeField"
             number: section.options.resizeLongEdge
             invalid: section.invalid
-            Accessible.name: "Long edge in pixels"
+            Accessible.name: qsTr("Long edge in pixels")
             onEdited: typed => section.options.resizeLongEdge = typed ?? 0
         }
-        UnitText { text: "px" }
+        UnitText { text: qsTr("px") }
     }
     GridLayout {
         objectName: "fitInsideRow"
@@ -44,35 +44,35 @@ ColumnLayout {
         columns: 3
         columnSpacing: Theme.metrics.compactSpacing
         rowSpacing: Theme.metrics.compactSpacing
-        ControlLabel { text: "Width" }
+        ControlLabel { text: qsTr("Width") }
         NumberField {
             objectName: "maxWidthField"
             number: section.options.resizeMaxWidth
             invalid: section.invalid
-            Accessible.name: "Largest width in pixels, empty for any"
+            Accessible.name: qsTr("Largest width in pixels, empty for any")
             onEdited: typed => section.options.resizeMaxWidth = typed
         }
-        UnitText { text: "px" }
-        ControlLabel { text: "Height" }
+        UnitText { text: qsTr("px") }
+        ControlLabel { text: qsTr("Height") }
         NumberField {
             objectName: "maxHeightField"
             number: section.options.resizeMaxHeight
             invalid: section.invalid
-            Accessible.name: "Largest height in pixels, empty for any"
+            Accessible.name: qsTr("Largest height in pixels, empty for any")
             onEdited: typed => section.options.resizeMaxHeight = typed
         }
-        UnitText { text: "px" }
+        UnitText { text: qsTr("px") }
     }
     RowLayout {
         objectName: "percentRow"
         visible: section.options.resizeMode === CompressionOptionsModel.Percent
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: "Scale" }
+        ControlLabel { text: qsTr("Scale") }
         NumberField {
             objectName: "percentField"
             number: section.options.resizePercent
             invalid: section.invalid
-            Accessible.name: "Scale in percent"
+            Accessible.name: qsTr("Scale in percent")
             onEdited: typed => section.options.resizePercent = typed ?? 0
         }
         UnitText { text: "%" }
@@ -86,7 +86,7 @@ ColumnLayout {
         objectName: "resizeHint"
         Layout.fillWidth: true
         visible: section.options.resizeMode !== CompressionOptionsModel.Off
-        text: "Never enlarges: smaller images keep their size."
+        text: qsTr("Never enlarges: smaller images keep their size.")
         color: Theme.secondary
         font.family: Theme.fonts.system
         font.pixelSize: Theme.fonts.footnote

@@ -16,7 +16,7 @@ Rectangle {
 
     color: Theme.controlBackground
     Accessible.role: Accessible.Pane
-    Accessible.name: "Compression Settings"
+    Accessible.name: qsTr("Compression Settings")
 
     SettingsSidebarViewModel {
         id: viewModel

@@ -27,9 +27,9 @@ QString SettingsSidebarViewModel::speedText() const
 {
     const int speed = options_ ? options_->speed() : 0;
     if (speed == 1)
-        return QStringLiteral("1 (Best)");
+        return tr("1 (Best)");
     if (speed == 10)
-        return QStringLiteral("10 (Fastest)");
+        return tr("10 (Fastest)");
     return QString::number(speed);
 }
 
@@ -41,8 +41,8 @@ bool SettingsSidebarViewModel::isOverwriteMode() const
 QString SettingsSidebarViewModel::overwriteNotice() const
 {
     if (options_ && options_->value().outputFormat == OutputFormatMode::keepOriginal)
-        return QStringLiteral("Original image files will be directly replaced. Make sure you have backups if needed.");
-    return QStringLiteral("Files keeping the same extension will be replaced; converted formats save with the new extension.");
+        return tr("Original image files will be directly replaced. Make sure you have backups if needed.");
+    return tr("Files keeping the same extension will be replaced; converted formats save with the new extension.");
 }
 
 bool SettingsSidebarViewModel::isCustomFolder() const
@@ -58,14 +58,14 @@ bool SettingsSidebarViewModel::isFolderChosen() const
 QString SettingsSidebarViewModel::folderName() const
 {
     if (!isFolderChosen())
-        return QStringLiteral("No folder chosen");
+        return tr("No folder chosen");
     const QString path = QDir::cleanPath(options_->customFolderPath());
     return path == QLatin1String("/") ? path : QFileInfo(path).fileName();
 }
 
 QString SettingsSidebarViewModel::folderHelpText() const
 {
-    return isFolderChosen() ? options_->customFolderPath() : QStringLiteral("Choose a destination folder");
+    return isFolderChosen() ? options_->customFolderPath() : tr("Choose a destination folder");
 }
 
 bool SettingsSidebarViewModel::isSuffixNaming() const

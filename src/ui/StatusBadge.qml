@@ -16,7 +16,7 @@ Row {
     property string resultNoteDescription: ""
     // The row's result was made with settings other than the sidebar's now.
     property bool outdated: false
-    readonly property string outdatedText: "made with other settings"
+    readonly property string outdatedText: qsTr("made with other settings")
 
     readonly property string label: FileRowText.statusBadgeText(statusKind, skipKind)
                                     + (resultNote.length > 0 ? " \u2022 " + resultNote : "")

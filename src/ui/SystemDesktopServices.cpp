@@ -21,8 +21,8 @@ const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
 
 QString noFileManagerMessage(const QStringList& folders)
 {
-    return QStringLiteral("No file manager answered, so the files could not be shown. They are in:\n")
-        + folders.join(QLatin1Char('\n'));
+    return SystemDesktopServices::tr("No file manager answered, so the files could not be shown. They are in:\n%1")
+        .arg(folders.join(QLatin1Char('\n')));
 }
 
 } // namespace

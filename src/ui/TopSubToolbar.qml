@@ -78,7 +78,7 @@ Rectangle {
             }
             StripText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Scanning..."
+                text: qsTr("Scanning...")
                 color: Theme.secondary
                 font.pixelSize: Theme.fonts.caption
             }
@@ -94,11 +94,11 @@ Rectangle {
             visible: root.viewModel.canResetStatus
             flat: true
             padding: 2
-            text: "Reset Status"
+            text: qsTr("Reset Status")
             fontSize: Theme.fonts.caption
             fontWeight: Font.Medium
             textColor: Theme.secondary
-            helpText: "Reset all item statuses back to Ready"
+            helpText: qsTr("Reset all item statuses back to Ready")
             onClicked: root.queue.resetAllStatuses()
         }
 
@@ -109,14 +109,14 @@ Rectangle {
             radius: height / 2
             color: Theme.controlBackground
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Preset: " + root.presetName
+            Accessible.name: qsTr("Preset: %1").arg(root.presetName)
 
             Row {
                 id: chip
                 anchors.centerIn: parent
                 spacing: Theme.metrics.smallSpacing
                 Text {
-                    text: "Preset:"
+                    text: qsTr("Preset:")
                     color: Theme.secondary
                     font.family: Theme.fonts.system
                     font.pixelSize: Theme.fonts.caption

@@ -11,9 +11,6 @@ namespace ostrel {
 
 namespace {
 
-const QString selectImagesMessage =
-    QStringLiteral("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue");
-const QString selectFoldersMessage = QStringLiteral("Select folders to scan recursively for supported image files");
 
 std::unordered_set<Uuid> parseIds(const QStringList& texts)
 {
@@ -157,9 +154,10 @@ void WindowModel::followRowChanges(const QModelIndex& topLeft, const QModelIndex
 void WindowModel::presentOpenPanel(bool selectFolders)
 {
     if (selectFolders)
-        Q_EMIT openPanelRequested(true, selectFoldersMessage, {});
+        Q_EMIT openPanelRequested(true, tr("Select folders to scan recursively for supported image files"), {});
     else
-        Q_EMIT openPanelRequested(false, selectImagesMessage, openPanelNameFilters());
+        Q_EMIT openPanelRequested(false, tr("Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue"),
+                                openPanelNameFilters());
 }
 
 QStringList WindowModel::openPanelNameFilters()

@@ -1,5 +1,6 @@
 #include "BundleManifest.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -104,7 +105,7 @@ std::optional<BundleManifest::Entry> entryOnDisk(const fs::directory_entry& item
         if (const std::optional<QByteArray> hash = sha256Hex(item.path()))
             return BundleManifest::Entry{executable ? 'x' : 'f', *hash, path};
     }
-    *error = QStringLiteral("\"%1\" cannot be listed.").arg(QString::fromUtf8(path));
+    *error = QCoreApplication::translate("UpdateFailure", "\"%1\" cannot be listed.").arg(QString::fromUtf8(path));
     return std::nullopt;
 }
 
@@ -125,7 +126,7 @@ bool BundleManifest::isValid(const Identity& identity)
 std::optional<BundleManifest> BundleManifest::scan(const QString& bundle, Identity identity, QString* error)
 {
     if (!isValid(identity)) {
-        *error = QStringLiteral("\"%1\" version \"%2\" is not a product id and a version of digits and dots.")
+        *error = QCoreApplication::translate("UpdateFailure", "\"%1\" version \"%2\" is not a product id and a version of digits and dots.")
                      .arg(QString::fromUtf8(identity.product), QString::fromUtf8(identity.version));
         return std::nullopt;
     }
@@ -137,7 +138,7 @@ std::optional<BundleManifest> BundleManifest::scan(const QString& bundle, Identi
         if (path == manifestPath || path == signaturePath)
             continue;
         if (!isListableText(path)) {
-            *error = QStringLiteral("\"%1\" has a name that cannot be listed.").arg(QString::fromUtf8(path));
+            *error = QCoreApplication::translate("UpdateFailure", "\"%1\" has a name that cannot be listed.").arg(QString::fromUtf8(path));
             return std::nullopt;
         }
         std::optional<Entry> entry = entryOnDisk(*it, path, error);

@@ -3,6 +3,7 @@
 #include "BundleManifest.h"
 #include "UpdateChecker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -49,7 +50,7 @@ std::optional<QString> nonPlainSigningFile(const QDir& root)
         std::error_code error;
         const auto type = std::filesystem::symlink_status(root.filePath(QString::fromLatin1(path)).toStdString(), error).type();
         if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found)
-            return QStringLiteral("\"%1\" in the new version is not a plain file.").arg(QString::fromLatin1(path));
+            return QCoreApplication::translate("UpdateFailure", "\"%1\" in the new version is not a plain file.").arg(QString::fromLatin1(path));
     }
     return std::nullopt;
 }
@@ -72,11 +73,11 @@ std::optional<QString> identityRefusal(const BundleManifest::Identity& identity,
 {
     const QString version = QString::fromUtf8(identity.version);
     if (identity.product != expected.product)
-        return QStringLiteral("the download is another product (\"%1\"), not Ostrel Compressor.").arg(QString::fromUtf8(identity.product));
+        return QCoreApplication::translate("UpdateFailure", "the download is another product (\"%1\"), not Ostrel Compressor.").arg(QString::fromUtf8(identity.product));
     if (!UpdateChecker::isVersionNewer(version, expected.runningVersion))
-        return QStringLiteral("the download is version %1, which is not newer than this version (%2).").arg(version, expected.runningVersion);
+        return QCoreApplication::translate("UpdateFailure", "the download is version %1, which is not newer than this version (%2).").arg(version, expected.runningVersion);
     if (!isSameVersion(version, expected.advertisedVersion))
-        return QStringLiteral("the download is version %1, not the advertised version %2.").arg(version, expected.advertisedVersion);
+        return QCoreApplication::translate("UpdateFailure", "the download is version %1, not the advertised version %2.").arg(version, expected.advertisedVersion);
     return std::nullopt;
 }
 
@@ -127,25 +128,25 @@ std::optional<QString> verifyBundle(const QString& bundle, const QByteArray& pub
 {
     initialiseSodium();
     if (publicKey.size() != crypto_sign_PUBLICKEYBYTES)
-        return QStringLiteral("this build has no key to verify updates with.");
+        return QCoreApplication::translate("UpdateFailure", "this build has no key to verify updates with.");
     const QDir root(bundle);
     if (std::optional<QString> refusal = nonPlainSigningFile(root))
         return refusal;
     const std::optional<QByteArray> text = readSmallFile(root.filePath(QString::fromLatin1(BundleManifest::manifestPath)), largestManifest);
     const std::optional<QByteArray> signature = readSmallFile(root.filePath(QString::fromLatin1(BundleManifest::signaturePath)), crypto_sign_BYTES);
     if (!text || !signature)
-        return QStringLiteral("the new version is not signed.");
+        return QCoreApplication::translate("UpdateFailure", "the new version is not signed.");
     if (!signatureVerifies(*text, *signature, publicKey))
-        return QStringLiteral("the new version's signature is not valid.");
+        return QCoreApplication::translate("UpdateFailure", "the new version's signature is not valid.");
     const std::optional<BundleManifest> signedManifest = BundleManifest::parse(*text);
     if (!signedManifest)
-        return QStringLiteral("the new version's manifest cannot be read.");
+        return QCoreApplication::translate("UpdateFailure", "the new version's manifest cannot be read.");
     QString error;
     const std::optional<BundleManifest> onDisk = BundleManifest::scan(bundle, signedManifest->identity(), &error);
     if (!onDisk)
-        return QStringLiteral("the new version cannot be checked: %1").arg(error);
+        return QCoreApplication::translate("UpdateFailure", "the new version cannot be checked: %1").arg(error);
     if (const std::optional<QByteArray> path = signedManifest->firstDifference(*onDisk))
-        return QStringLiteral("\"%1\" in the new version does not match its signature.").arg(QString::fromUtf8(*path));
+        return QCoreApplication::translate("UpdateFailure", "\"%1\" in the new version does not match its signature.").arg(QString::fromUtf8(*path));
     if (signedIdentity)
         *signedIdentity = signedManifest->identity();
     return std::nullopt;

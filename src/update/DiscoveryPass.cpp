@@ -43,7 +43,7 @@ QString transportErrorText(const QNetworkReply* reply, bool timedOut)
     // Both time-outs end as a cancelled transfer; say what really happened.
     if (timedOut || reply->error() == QNetworkReply::OperationCanceledError
         || reply->error() == QNetworkReply::TimeoutError)
-        return QStringLiteral("The request timed out.");
+        return DiscoveryPass::tr("The request timed out.");
     return reply->errorString();
 }
 
@@ -52,7 +52,7 @@ void capDocument(QNetworkReply* reply, qint64 limit)
 {
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
         if (received > limit || total > limit)
-            abortReply(reply, QStringLiteral("The update document is larger than %1.")
+            abortReply(reply, DiscoveryPass::tr("The update document is larger than %1.")
                                   .arg(QString::fromStdString(CompressionItem::formatBytes(limit))));
     });
 }

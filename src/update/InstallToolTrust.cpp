@@ -1,5 +1,6 @@
 #include "InstallToolTrust.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,11 @@ std::optional<QString> notRootsOnly(const QString& path)
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return QStringLiteral("\"%1\" cannot be examined").arg(path);
+        return QCoreApplication::translate("UpdateFailure", "\"%1\" cannot be examined").arg(path);
     if (status.st_uid != 0)
-        return QStringLiteral("\"%1\" belongs to user %2, not root").arg(path).arg(status.st_uid);
+        return QCoreApplication::translate("UpdateFailure", "\"%1\" belongs to user %2, not root").arg(path).arg(status.st_uid);
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return QStringLiteral("\"%1\" can be written by users other than root").arg(path);
+        return QCoreApplication::translate("UpdateFailure", "\"%1\" can be written by users other than root").arg(path);
     return std::nullopt;
 }
 
@@ -41,7 +42,7 @@ std::optional<QString> administratorRefusal(const QString& tool)
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(tool).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return QStringLiteral("\"%1\" is not a plain file").arg(tool);
+        return QCoreApplication::translate("UpdateFailure", "\"%1\" is not a plain file").arg(tool);
     // The file, then each folder up to the root: any of them held by a user could swap what runs.
     for (QString path = QDir::cleanPath(tool);; path = QFileInfo(path).absolutePath()) {
         if (std::optional<QString> reason = notRootsOnly(path))

@@ -31,7 +31,7 @@ QString packageFileName(const QUrl& url)
 QString transferErrorText(const QNetworkReply* reply)
 {
     if (!wasAbortedForAReason(reply) && reply->error() == QNetworkReply::OperationCanceledError)
-        return QStringLiteral("The download stalled.");
+        return PackageDownload::tr("The download stalled.");
     return errorText(reply);
 }
 
@@ -73,7 +73,7 @@ void PackageDownload::start()
         QMetaObject::invokeMethod(this, [this, error] { Q_EMIT finished({}, error); }, Qt::QueuedConnection);
     };
     if (!isOnUpdateServers(url_, servers_))
-        return failLater(QStringLiteral("The download link is not on the update servers."));
+        return failLater(PackageDownload::tr("The download link is not on the update servers."));
     if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return failLater(file_.errorString());
     QNetworkRequest request(url_);
@@ -107,14 +107,14 @@ void PackageDownload::writeAvailable()
 
 void PackageDownload::refuseOversize()
 {
-    abortReply(reply_, QStringLiteral("The download is larger than %1.").arg(QString::fromStdString(CompressionItem::formatBytes(limit_))));
+    abortReply(reply_, PackageDownload::tr("The download is larger than %1.").arg(QString::fromStdString(CompressionItem::formatBytes(limit_))));
 }
 
 void PackageDownload::refuseOvertime()
 {
     // The reply may have finished already, waiting only to be deleted.
     if (reply_)
-        abortReply(reply_, QStringLiteral("The download did not finish within %1 seconds.").arg(timeLimit_.count()));
+        abortReply(reply_, PackageDownload::tr("The download did not finish within %1 seconds.").arg(timeLimit_.count()));
 }
 
 void PackageDownload::complete()

@@ -5,6 +5,7 @@
 #include "ZipUnpacker.h"
 #include "model/Uuid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString notFoundMessage = QStringLiteral("Ostrel Compressor.app was not found in the downloaded archive.");
+QString notFoundMessage()
+{
+    return QCoreApplication::translate("UpdateFailure", "Ostrel Compressor.app was not found in the downloaded archive.");
+}
 
 QString failedMessage(const QString& description)
 {
-    return QStringLiteral("Auto-update failed: ") + description;
+    return QCoreApplication::translate("UpdateFailure", "Auto-update failed: %1").arg(description);
 }
 
 enum class PackageKind { zip, diskImage, unknown };
@@ -78,7 +82,7 @@ bool makePrivateFolder(const QString& path)
 
 QString folderFailure(const QString& path)
 {
-    return failedMessage(QStringLiteral("The folder \"%1\" could not be created.").arg(path));
+    return failedMessage(QCoreApplication::translate("UpdateFailure", "The folder \"%1\" could not be created.").arg(path));
 }
 
 struct Failure {
@@ -91,10 +95,10 @@ std::optional<Failure> unpack(const QString& packagePath, const QString& folder,
         return Failure{folderFailure(folder)};
     // Disk images cannot be opened here; they end like a package without the application.
     if (packageKind(packagePath) != PackageKind::zip)
-        return Failure{notFoundMessage};
+        return Failure{notFoundMessage()};
     const std::optional<UnpackFailure> failure = unpackZip(packagePath, folder, limits.unpackedBytes, limits.unpackedEntries);
     if (failure)
-        return Failure{failure->overLimit ? failedMessage(failure->message) : notFoundMessage};
+        return Failure{failure->overLimit ? failedMessage(failure->message) : notFoundMessage()};
     return std::nullopt;
 }
 
@@ -109,13 +113,13 @@ std::variant<InstallCommand, Failure> installCommand(const UpdateConfiguration& 
 {
     const QString tool = QFileInfo(configuration.installTool).canonicalFilePath();
     if (tool.isEmpty() || !QFileInfo(tool).isExecutable())
-        return Failure{failedMessage(QStringLiteral("this installation has no \"%1\" to install the new version with.")
+        return Failure{failedMessage(QCoreApplication::translate("UpdateFailure", "this installation has no \"%1\" to install the new version with.")
                                          .arg(configuration.installTool))};
     const bool asAdministrator = replacingNeedsAdministrator(configuration.installTarget);
     if (asAdministrator) {
         if (std::optional<QString> reason = administratorRefusal(tool))
             return Failure{failedMessage(
-                QStringLiteral("the install command is not run with administrator rights, as %1.").arg(*reason))};
+                QCoreApplication::translate("UpdateFailure", "the install command is not run with administrator rights, as %1.").arg(*reason))};
     }
     return InstallCommand{tool, asAdministrator};
 }
@@ -129,14 +133,14 @@ std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QS
         return failure;
     const std::optional<QString> bundle = firstApplicationBundle(unpacked);
     if (!bundle)
-        return Failure{notFoundMessage};
+        return Failure{notFoundMessage()};
     const BundleSignature::ReleaseExpectation expected{BundleManifest::productId, configuration.currentVersion,
                                                        request.advertisedVersion};
     if (std::optional<QString> refusal = BundleSignature::verifyRelease(*bundle, configuration.publicKey, expected))
         return Failure{failedMessage(*refusal)};
     // Checked only now that the bundle is known to be the publisher's; the hand-off starts it.
     if (!QFileInfo(*bundle + QStringLiteral("/Contents/bin/launch")).isExecutable())
-        return Failure{notFoundMessage};
+        return Failure{notFoundMessage()};
     const std::variant<InstallCommand, Failure> command = installCommand(configuration);
     if (const auto* failure = std::get_if<Failure>(&command))
         return *failure;
@@ -149,7 +153,7 @@ std::optional<Failure> prepareAndHandOff(const InstallRequest& request, const QS
                                 workFolder, request.packagePath, tool.path, request.advertisedVersion,
                                 tool.asAdministrator ? QStringLiteral("administrator") : QStringLiteral("user")};
     if (!QProcess::startDetached(QStringLiteral("/bin/bash"), arguments))
-        return Failure{failedMessage(QStringLiteral("The hand-off to the new version could not be started."))};
+        return Failure{failedMessage(QCoreApplication::translate("UpdateFailure", "The hand-off to the new version could not be started."))};
     return std::nullopt;
 }
 

@@ -91,7 +91,7 @@ void UpdateManager::concludeCheck(const DiscoveryOutcome& outcome, bool isManual
         showState(UpdateState::upToDate());
     } else if (isManual) {
         showState(UpdateState::failed(outcome.lastTransportError.isEmpty()
-                                          ? QStringLiteral("Could not connect to update server.")
+                                          ? tr("Could not connect to update server.")
                                           : outcome.lastTransportError));
     }
 }
@@ -161,7 +161,7 @@ void UpdateManager::downloadFinished(const QString& packagePath, const QString& 
     download_->deleteLater();
     download_ = nullptr;
     if (packagePath.isEmpty()) {
-        setState(UpdateState::failed(QStringLiteral("Download error: ") + errorText));
+        setState(UpdateState::failed(tr("Download error: %1").arg(errorText)));
         return;
     }
     setState(UpdateState::installing());

@@ -1,5 +1,6 @@
 #include "UpdateTransport.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -38,7 +39,7 @@ QNetworkReply* getFromUpdateServers(QNetworkAccessManager& network, QNetworkRequ
         if (isOnUpdateServers(target, serverBaseURLs))
             Q_EMIT reply->redirectAllowed();
         else
-            abortReply(reply, QStringLiteral("The server redirected the request away from the update servers."));
+            abortReply(reply, QCoreApplication::translate("UpdateFailure", "The server redirected the request away from the update servers."));
     });
     return reply;
 }

@@ -2,6 +2,8 @@
 
 #include "model/CompressionItem.h"
 
+#include <QCoreApplication>
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -19,7 +21,7 @@ using ArchivePointer = std::unique_ptr<archive, int (*)(archive*)>;
 QString archiveError(archive* handle)
 {
     const char* text = archive_error_string(handle);
-    return text ? QString::fromUtf8(text) : QStringLiteral("The archive could not be read.");
+    return text ? QString::fromUtf8(text) : QCoreApplication::translate("UpdateFailure", "The archive could not be read.");
 }
 
 bool isConfinedRelativePath(const fs::path& path)
@@ -36,14 +38,14 @@ bool isConfinedRelativePath(const fs::path& path)
 std::optional<QString> refusalOf(archive_entry* entry, const fs::path& name)
 {
     if (!isConfinedRelativePath(name))
-        return QStringLiteral("The archive holds an entry outside its folder: %1").arg(QString::fromStdString(name.string()));
+        return QCoreApplication::translate("UpdateFailure", "The archive holds an entry outside its folder: %1").arg(QString::fromStdString(name.string()));
     if (archive_entry_hardlink(entry))
-        return QStringLiteral("The archive holds a hard link: %1").arg(QString::fromStdString(name.string()));
+        return QCoreApplication::translate("UpdateFailure", "The archive holds a hard link: %1").arg(QString::fromStdString(name.string()));
     const auto type = archive_entry_filetype(entry);
     if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)
-        return QStringLiteral("The archive holds a special file: %1").arg(QString::fromStdString(name.string()));
+        return QCoreApplication::translate("UpdateFailure", "The archive holds a special file: %1").arg(QString::fromStdString(name.string()));
     if (type == AE_IFLNK && fs::path(archive_entry_symlink(entry) ? archive_entry_symlink(entry) : "").is_absolute())
-        return QStringLiteral("The archive holds a link outside its folder: %1").arg(QString::fromStdString(name.string()));
+        return QCoreApplication::translate("UpdateFailure", "The archive holds a link outside its folder: %1").arg(QString::fromStdString(name.string()));
     return std::nullopt;
 }
 
@@ -63,7 +65,7 @@ struct Budget {
 
 UnpackFailure overLimit(const QString& limit)
 {
-    return {QStringLiteral("The archive unpacks to more than %1.").arg(limit), true};
+    return {QCoreApplication::translate("UpdateFailure", "The archive unpacks to more than %1.").arg(limit), true};
 }
 
 // Counted as the data arrives, not from the sizes the archive announces.
@@ -98,7 +100,7 @@ std::optional<QString> linkLeavingFolder(const fs::path& folder)
         const fs::path target = fs::weakly_canonical(it->path(), resolveError);
         const fs::path relative = target.lexically_relative(folder);
         if (resolveError || relative.empty() || *relative.begin() == "..")
-            return QStringLiteral("The archive holds a link outside its folder: %1")
+            return QCoreApplication::translate("UpdateFailure", "The archive holds a link outside its folder: %1")
                 .arg(QString::fromStdString(it->path().lexically_relative(folder).string()));
     }
     if (error)

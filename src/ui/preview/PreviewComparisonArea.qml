@@ -47,7 +47,7 @@ Rectangle {
         objectName: "unavailableText"
         anchors.centerIn: parent
         visible: root.state_ === PreviewViewModel.Unavailable
-        text: "Unable to load source image"
+        text: qsTr("Unable to load source image")
         color: Theme.secondary
         font.family: Theme.fonts.system
         font.pixelSize: Theme.fonts.largeBody
@@ -67,7 +67,7 @@ Rectangle {
         radius: height / 2
         color: Theme.material
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Updating..."
+        Accessible.name: qsTr("Updating...")
 
         Row {
             id: updatingRow
@@ -81,7 +81,7 @@ Rectangle {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Updating..."
+                text: qsTr("Updating...")
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.caption

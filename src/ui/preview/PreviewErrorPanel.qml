@@ -41,7 +41,7 @@ Rectangle {
             objectName: "ignoreQualityLimitButton"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.model.isQualityThresholdError
-            text: "Ignore Quality Limit & Retry"
+            text: qsTr("Ignore Quality Limit & Retry")
             Accessible.name: text
             onClicked: root.model.ignoreQualityLimitAndRetry()
         }

@@ -20,7 +20,7 @@ Material {
         objectName: "appliedAnnouncement"
         visible: root.model.showAppliedFeedback
         Accessible.role: Accessible.Notification
-        Accessible.name: "Applied"
+        Accessible.name: qsTr("Applied")
     }
 
     RowLayout {
@@ -35,7 +35,7 @@ Material {
         ParameterSlider {
             objectName: "colorsSlider"
             visible: root.isPng
-            label: "Colors:"
+            label: qsTr("Colors:")
             from: 2
             to: 256
             sliderWidth: 120
@@ -47,7 +47,7 @@ Material {
             objectName: "qualityLimitSwitch"
             Layout.fillWidth: false
             visible: root.isPng
-            text: "Quality Limit"
+            text: qsTr("Quality Limit")
             checked: root.model.previewUseQualityLimit
             font.weight: Font.Medium
             Accessible.name: text
@@ -56,7 +56,7 @@ Material {
         ParameterSlider {
             objectName: "qualitySlider"
             visible: root.isPng && root.model.previewUseQualityLimit
-            accessibleName: "Maximum Quality"
+            accessibleName: qsTr("Maximum Quality")
             from: 10
             to: 100
             sliderWidth: 110
@@ -68,7 +68,7 @@ Material {
         ParameterSlider {
             objectName: "lossyQualitySlider"
             visible: root.isLossy
-            label: root.model.activeTargetBadge + " Quality:"
+            label: qsTr("%1 Quality:").arg(root.model.activeTargetBadge)
             from: 10
             to: 100
             sliderWidth: 180
@@ -80,7 +80,7 @@ Material {
         Text {
             objectName: "losslessText"
             visible: !root.isPng && !root.isLossy
-            text: "Lossless LZW TIFF Compression"
+            text: qsTr("Lossless LZW TIFF Compression")
             color: Theme.secondary
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.body
@@ -100,7 +100,7 @@ Material {
             visible: root.isPng || root.isLossy
             enabled: !root.isProcessing
             symbol: root.model.showAppliedFeedback ? "checkmark" : ""
-            text: root.model.showAppliedFeedback ? "Applied" : "Apply to Batch Options"
+            text: root.model.showAppliedFeedback ? qsTr("Applied") : qsTr("Apply to Batch Options")
             fontSize: Theme.fonts.body
             textColor: root.model.showAppliedFeedback ? Theme.greenText : palette.buttonText
             Accessible.name: text

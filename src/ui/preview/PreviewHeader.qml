@@ -77,7 +77,7 @@ Material {
                     font.pixelSize: Theme.fonts.mini
                     font.bold: true
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Target format " + text
+                    Accessible.name: qsTr("Target format %1").arg(text)
                 }
             }
             Row {
@@ -88,7 +88,7 @@ Material {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Original: " + root.model.originalSizeText
+                    text: qsTr("Original: %1").arg(root.model.originalSizeText)
                     color: Theme.secondary
                     font.family: Theme.fonts.system
                     font.pixelSize: Theme.fonts.caption
@@ -105,7 +105,7 @@ Material {
                 Text {
                     objectName: "compressedSizeText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Compressed: " + root.model.compressedSizeText
+                    text: qsTr("Compressed: %1").arg(root.model.compressedSizeText)
                     color: Theme.primary
                     font.family: Theme.fonts.system
                     font.pixelSize: Theme.fonts.caption
@@ -126,7 +126,7 @@ Material {
                     font.pixelSize: Theme.fonts.caption
                     font.bold: true
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Saving " + text
+                    Accessible.name: qsTr("Saving %1").arg(text)
                 }
             }
             Text {
@@ -136,9 +136,9 @@ Material {
                 text: {
                     const count = root.model.sourceFrameCount
                     switch (root.model.sourceFrames) {
-                    case PreviewViewModel.Animation: return qsTr("Animated image, %1 frames: the preview shows the first.").arg(count)
-                    case PreviewViewModel.Pages: return qsTr("%1 pages: the preview shows the first.").arg(count)
-                    case PreviewViewModel.Images: return qsTr("%1 images in one file: the preview shows the first.").arg(count)
+                    case PreviewViewModel.Animation: return qsTr("Animated image, %n frames: the preview shows the first.", "", count)
+                    case PreviewViewModel.Pages: return qsTr("%n pages: the preview shows the first.", "", count)
+                    case PreviewViewModel.Images: return qsTr("%n images in one file: the preview shows the first.", "", count)
                     default: return ""
                     }
                 }
@@ -166,7 +166,7 @@ Material {
                 symbol: "minus.magnifyingglass"
                 width: 28
                 fontSize: Theme.fonts.body
-                helpText: "Zoom Out"
+                helpText: qsTr("Zoom Out")
                 Accessible.name: helpText
                 enabled: root.model.canZoomOut
                 onClicked: root.model.zoomOut()
@@ -181,9 +181,9 @@ Material {
                 font.weight: Font.Medium
                 padding: 2
                 ToolTip.visible: hovered
-                ToolTip.text: "Toggle Fit / 200% Zoom"
+                ToolTip.text: qsTr("Toggle Fit / 200% Zoom")
                 ToolTip.delay: 700
-                Accessible.name: "Toggle Fit / 200% Zoom, now " + text
+                Accessible.name: qsTr("Toggle Fit / 200% Zoom, now %1").arg(text)
                 onClicked: root.model.toggleFitZoom()
             }
             SymbolButton {
@@ -193,7 +193,7 @@ Material {
                 symbol: "plus.magnifyingglass"
                 width: 28
                 fontSize: Theme.fonts.body
-                helpText: "Zoom In"
+                helpText: qsTr("Zoom In")
                 Accessible.name: helpText
                 enabled: root.model.canZoomIn
                 onClicked: root.model.zoomIn()
@@ -210,7 +210,7 @@ Material {
             Layout.fillWidth: false
             choices: root.model.backgroundStyleChoices
             current: root.model.backgroundStyle
-            accessibleName: "Preview Canvas Background"
+            accessibleName: qsTr("Preview Canvas Background")
             helpText: accessibleName
             onPicked: value => root.model.backgroundStyle = value
         }
@@ -223,7 +223,7 @@ Material {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Mode"
+                text: qsTr("Mode")
                 color: Theme.primary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.body
@@ -235,7 +235,7 @@ Material {
                 width: 235
                 choices: root.model.viewModeChoices
                 current: root.model.viewMode
-                accessibleName: "Mode"
+                accessibleName: qsTr("Mode")
                 onPicked: value => root.model.viewMode = value
             }
         }
@@ -246,7 +246,7 @@ Material {
             Layout.row: row.controlsRow
             Layout.column: row.firstControlColumn + 3
             Layout.alignment: Qt.AlignRight
-            text: "Done"
+            text: qsTr("Done")
             highlighted: true
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.largeBody

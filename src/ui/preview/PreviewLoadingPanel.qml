@@ -8,7 +8,7 @@ Rectangle {
     radius: Theme.metrics.panelRadius
     color: Theme.material
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Generating live preview..."
+    Accessible.name: qsTr("Generating live preview...")
 
     Column {
         id: column
@@ -21,7 +21,7 @@ Rectangle {
             implicitHeight: 48
         }
         Text {
-            text: "Generating live preview..."
+            text: qsTr("Generating live preview...")
             color: Theme.secondary
             font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.largeBody

@@ -24,7 +24,7 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     // A dialog for its title, which assistive technology gets as the sheet's name; the sheet draws
     // its own header and footer.
-    title: "Live Preview"
+    title: qsTr("Live Preview")
     header: null
     footer: null
 

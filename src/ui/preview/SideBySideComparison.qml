@@ -17,7 +17,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
-        title: "Original"
+        title: qsTr("Original")
         bitmap: root.model.originalImage
         zoomScale: root.model.zoomScale
         backgroundStyle: root.model.backgroundStyle
@@ -30,7 +30,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
-        title: "Compressed"
+        title: qsTr("Compressed")
         bitmap: root.model.compressedImage
         zoomScale: root.model.zoomScale
         backgroundStyle: root.model.backgroundStyle

@@ -45,12 +45,12 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.metrics.wideSpacing
-        text: "Original"
+        text: qsTr("Original")
     }
     FloatingChip {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.metrics.wideSpacing
-        text: "Compressed"
+        text: qsTr("Compressed")
     }
 }

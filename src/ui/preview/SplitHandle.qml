@@ -12,7 +12,7 @@ Item {
     width: 28
     activeFocusOnTab: true
     Accessible.role: Accessible.Slider
-    Accessible.name: "Split Position"
+    Accessible.name: qsTr("Split Position")
     Accessible.description: value + "%"
     // What assistive technology reads as the slider's value and range: the split in percent.
     readonly property int value: Math.round(model.splitRatio * 100)

@@ -32,7 +32,7 @@ ColumnLayout {
                 anchors.fill: parent
                 onClicked: root.model.toggleOriginalInToggle()
                 Accessible.role: Accessible.Button
-                Accessible.name: root.showingOriginal ? "Original image, click to show compressed" : "Compressed image, click to show original"
+                Accessible.name: root.showingOriginal ? qsTr("Original image, click to show compressed") : qsTr("Compressed image, click to show original")
                 Accessible.onPressAction: root.model.toggleOriginalInToggle()
             }
         }
@@ -41,7 +41,7 @@ ColumnLayout {
             objectName: "toggleTag"
             x: 16
             y: 16
-            text: root.showingOriginal ? "ORIGINAL" : "COMPRESSED"
+            text: root.showingOriginal ? qsTr("ORIGINAL") : qsTr("COMPRESSED")
             tint: root.showingOriginal ? Theme.blue : Theme.green
             tintOpacity: 0.85
             textColor: "#ffffff"
@@ -57,8 +57,8 @@ ColumnLayout {
         objectName: "toggleButton"
         Layout.alignment: Qt.AlignHCenter
         symbol: "arrow.left.arrow.right"
-        text: root.showingOriginal ? "Showing: Original (Click or tap image to toggle)"
-                                   : "Showing: Compressed (Click or tap image to toggle)"
+        text: root.showingOriginal ? qsTr("Showing: Original (Click or tap image to toggle)")
+                                   : qsTr("Showing: Compressed (Click or tap image to toggle)")
         Accessible.name: text
         onClicked: root.model.toggleOriginalInToggle()
     }

@@ -25,7 +25,7 @@ Column {
         spacing: Theme.metrics.smallSpacing
         UpdateTitle {
             width: parent.width
-            text: "New Version Available!"
+            text: qsTr("New Version Available!")
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -62,7 +62,7 @@ Column {
         }
         UpdateMessage {
             topPadding: Theme.metrics.smallSpacing
-            text: "Ostrel Compressor " + page.manager.availableVersion + " is ready to install with performance improvements and updates."
+            text: qsTr("Ostrel Compressor %1 is ready to install with performance improvements and updates.").arg(page.manager.availableVersion)
         }
         UpdateMessage {
             visible: !page.updatesItself
@@ -81,7 +81,7 @@ Column {
             width: parent.width
             topPadding: Theme.metrics.mediumSpacing
             bottomPadding: Theme.metrics.mediumSpacing
-            text: "Update Automatically"
+            text: qsTr("Update Automatically")
             symbol: "sparkles"
             fontSize: Theme.fonts.largeBody
             gradientColors: Theme.orangeGradient
@@ -97,7 +97,7 @@ Column {
             spacing: 12
             UpdateTextLink {
                 visible: page.updatesItself
-                text: "Download via Browser"
+                text: qsTr("Download via Browser")
                 textColor: Theme.orangeText
                 onClicked: page.manager.openDownload(page.manager.availableVersion, page.manager.availableDownloadURL)
             }
@@ -109,12 +109,12 @@ Column {
             }
             UpdateBullet {}
             UpdateTextLink {
-                text: "Skip"
+                text: qsTr("Skip")
                 onClicked: page.manager.skipVersion(page.manager.availableVersion)
             }
             UpdateBullet {}
             UpdateTextLink {
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: page.manager.dismiss()
             }
         }

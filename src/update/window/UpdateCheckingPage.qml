@@ -17,11 +17,11 @@ Column {
         spacing: Theme.metrics.smallSpacing
         UpdateTitle {
             width: parent.width
-            text: "Checking for Updates"
+            text: qsTr("Checking for Updates")
             font.pixelSize: Theme.fonts.subtitle
         }
         UpdateMessage {
-            text: "Connecting to update server..."
+            text: qsTr("Connecting to update server...")
         }
     }
 }

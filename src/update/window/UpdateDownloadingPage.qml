@@ -24,12 +24,12 @@ Column {
         spacing: Theme.metrics.smallSpacing
         UpdateTitle {
             width: parent.width
-            text: "Downloading Update..."
+            text: qsTr("Downloading Update...")
         }
         Text {
             objectName: "downloadProgressText"
             width: parent.width
-            text: page.manager.receivedBytes + " of " + page.manager.totalBytes + " (" + Math.floor(page.manager.progress * 100) + "%)"
+            text: qsTr("%1 of %2 (%3%)").arg(page.manager.receivedBytes).arg(page.manager.totalBytes).arg(Math.floor(page.manager.progress * 100))
             font.family: Theme.fonts.monospaced
             font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
@@ -46,7 +46,7 @@ Column {
         from: 0
         to: 1
         value: page.manager.progress
-        Accessible.name: "Download progress"
+        Accessible.name: qsTr("Download progress")
         background: Rectangle {
             implicitHeight: 6
             radius: Theme.metrics.tinyRadius
@@ -65,7 +65,7 @@ Column {
     UpdateTextLink {
         anchors.horizontalCenter: parent.horizontalCenter
         topPadding: Theme.metrics.tightSpacing
-        text: "Cancel Download"
+        text: qsTr("Cancel Download")
         onClicked: page.manager.dismiss()
     }
 }

@@ -23,7 +23,7 @@ Column {
         spacing: Theme.metrics.smallSpacing
         UpdateTitle {
             width: parent.width
-            text: "Update Failed"
+            text: qsTr("Update Failed")
         }
         UpdateMessage {
             objectName: "failureMessage"
@@ -41,7 +41,7 @@ Column {
             width: (buttons.width - buttons.spacing) / 2
             topPadding: Theme.metrics.regularSpacing
             bottomPadding: Theme.metrics.regularSpacing
-            text: "Try Again"
+            text: qsTr("Try Again")
             capsule: true
             gradientColors: Theme.orangeGradient
             onClicked: page.manager.checkForUpdates(true)
@@ -50,7 +50,7 @@ Column {
             width: (buttons.width - buttons.spacing) / 2
             topPadding: Theme.metrics.regularSpacing
             bottomPadding: Theme.metrics.regularSpacing
-            text: "Dismiss"
+            text: qsTr("Dismiss")
             capsule: true
             fontWeight: Font.DemiBold
             textColor: Theme.primary

@@ -19,10 +19,10 @@ Column {
         spacing: Theme.metrics.smallSpacing
         UpdateTitle {
             width: parent.width
-            text: "Installing & Relaunching..."
+            text: qsTr("Installing & Relaunching...")
         }
         UpdateMessage {
-            text: "Replacing Ostrel Compressor with the newest version and restarting."
+            text: qsTr("Replacing Ostrel Compressor with the newest version and restarting.")
         }
     }
 }

@@ -63,7 +63,7 @@ Item {
                     fontSize: Theme.fonts.subtitle + 2
                     fontWeight: Font.Normal
                     textColor: Theme.withAlpha(Theme.primary, 0.4)
-                    Accessible.name: "Close"
+                    Accessible.name: qsTr("Close")
                     onClicked: view.manager.dismiss()
                 }
             }

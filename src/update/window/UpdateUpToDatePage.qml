@@ -23,13 +23,13 @@ Column {
         spacing: Theme.metrics.smallSpacing
         UpdateTitle {
             width: parent.width
-            text: "You're Up to Date"
+            text: qsTr("You're Up to Date")
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.metrics.compactSpacing
             CapsuleBadge {
-                text: "Version " + page.manager.currentVersion
+                text: qsTr("Version %1").arg(page.manager.currentVersion)
                 tint: Theme.green
                 textColor: Theme.greenText
                 font.family: Theme.fonts.monospaced
@@ -38,7 +38,7 @@ Column {
                 Accessible.name: text
             }
             CapsuleBadge {
-                text: "Latest Release"
+                text: qsTr("Latest Release")
                 tint: Theme.primary
                 tintOpacity: 0.06
                 textColor: Theme.secondary
@@ -49,7 +49,7 @@ Column {
         }
         UpdateMessage {
             topPadding: Theme.metrics.smallSpacing
-            text: "Ostrel Compressor " + page.manager.currentVersion + " is currently the newest version available."
+            text: qsTr("Ostrel Compressor %1 is currently the newest version available.").arg(page.manager.currentVersion)
         }
     }
     Item {
@@ -61,7 +61,7 @@ Column {
             width: parent.width
             topPadding: Theme.metrics.regularSpacing
             bottomPadding: Theme.metrics.regularSpacing
-            text: "Done"
+            text: qsTr("Done")
             gradientColors: Theme.orangeGradient
             cornerRadius: Theme.metrics.sheetRadius
             onClicked: page.manager.dismiss()

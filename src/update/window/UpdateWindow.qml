@@ -12,7 +12,7 @@ Window {
     required property UpdateManager manager
     required property bool canBlend
 
-    title: "Ostrel Compressor Update"
+    title: qsTr("Ostrel Compressor Update")
     width: 440
     height: Math.max(390, modal.implicitHeight)
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
