@@ -5,23 +5,23 @@
     <name>PreviewHeader</name>
     <message numerus="yes">
         <source>Animated image, %n frames: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Animated image, %n frame: the preview shows the first.</numerusform>
+            <numerusform>Animated image, %n frames: the preview shows the first.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page: the preview shows the first.</numerusform>
+            <numerusform>%n pages: the preview shows the first.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image in one file: the preview shows the first.</numerusform>
+            <numerusform>%n images in one file: the preview shows the first.</numerusform>
         </translation>
     </message>
 </context>
@@ -29,16 +29,16 @@
     <name>ostrel::FileTableViewModel</name>
     <message numerus="yes">
         <source>Show %n Items in File Manager</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Show %n Item in File Manager</numerusform>
+            <numerusform>Show %n Items in File Manager</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remove %n Item</numerusform>
+            <numerusform>Remove %n Items</numerusform>
         </translation>
     </message>
 </context>
@@ -46,30 +46,30 @@
     <name>ostrel::MainWindowViewModel</name>
     <message numerus="yes">
         <source>%n images</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n compressed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n compressed</numerusform>
+            <numerusform>%n compressed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
         </translation>
     </message>
 </context>
