@@ -22,7 +22,14 @@ void installCatalog(QCoreApplication& application, const QString& name, const QS
 
 void installTranslations(QCoreApplication& application)
 {
-    // Qt's own texts first: the file dialog and the text fields' context menus speak the same language.
+    // The English singulars of counted texts under every language ("1 image" also under C or a
+    // language we do not ship); installed first, so that a language's own catalog is asked before it.
+    auto* englishPlurals = new QTranslator(&application);
+    if (englishPlurals->load(QStringLiteral(":/i18n/ostrel_en.qm")))
+        QCoreApplication::installTranslator(englishPlurals);
+    else
+        delete englishPlurals;
+    // Qt's own texts: the file dialog and the text fields' context menus speak the same language.
     installCatalog(application, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installCatalog(application, QStringLiteral("ostrel"), QStringLiteral(":/i18n"));
 }

@@ -67,6 +67,7 @@ Item {
             spacing: Theme.metrics.regularSpacing
 
             Text {
+                objectName: "dropZoneTitle"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Drop Images or Folders Here")
                 color: Theme.primary

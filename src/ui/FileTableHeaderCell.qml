@@ -22,6 +22,10 @@ Item {
         font.family: Theme.fonts.system
         font.pixelSize: Theme.fonts.caption
         font.weight: Font.DemiBold
+        // A second line before eliding: narrow columns and long titles in some languages.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         elide: Text.ElideRight
         Accessible.role: Accessible.ColumnHeader
         Accessible.name: text

@@ -29,7 +29,18 @@ ToolBar {
         }
     }
 
+    // Symbols alone when the titles do not fit (the window's minimum width is too narrow for the
+    // titles of some languages); the titles stay the buttons' accessible names. Nine gaps: between the
+    // filler, Donate, the six titled buttons and the two dividers.
+    readonly property real widthWithTitles: bar.anchors.leftMargin + bar.anchors.rightMargin + 9 * bar.spacing
+                                            + donateButton.implicitWidth + 2 * firstDivider.implicitWidth
+                                            + appearanceButton.labelledWidth + addFilesButton.labelledWidth
+                                            + addFolderButton.labelledWidth + clearDoneButton.labelledWidth
+                                            + clearAllButton.labelledWidth + settingsButton.labelledWidth
+    readonly property bool showsTitles: widthWithTitles <= width
+
     RowLayout {
+        id: bar
         anchors.fill: parent
         anchors.leftMargin: Theme.metrics.wideSpacing
         anchors.rightMargin: Theme.metrics.wideSpacing
@@ -83,6 +94,7 @@ ToolBar {
             id: appearanceButton
             objectName: "appearanceButton"
             flat: true
+            showsTitle: root.showsTitles
             text: qsTr("Appearance")
             symbol: root.appearance.themeIconName
             helpText: qsTr("Appearance: %1").arg(root.appearance.themeLabel)
@@ -123,23 +135,30 @@ ToolBar {
             id: addFilesButton
             objectName: "addFilesButton"
             flat: true
+            showsTitle: root.showsTitles
             text: qsTr("Add Files")
             symbol: "plus"
             helpText: qsTr("Add images to list (%1)").arg(ShortcutText.native("Ctrl+O"))
             onClicked: root.windowModel.presentOpenPanel(false)
         }
         SymbolButton {
+            id: addFolderButton
             objectName: "addFolderButton"
             flat: true
+            showsTitle: root.showsTitles
             text: qsTr("Add Folder")
             symbol: "folder.badge.plus"
             helpText: qsTr("Add all supported images from folder (%1)").arg(ShortcutText.native("Ctrl+Shift+O"))
             onClicked: root.windowModel.presentOpenPanel(true)
         }
-        ToolDivider {}
+        ToolDivider {
+            id: firstDivider
+        }
         SymbolButton {
+            id: clearDoneButton
             objectName: "clearDoneButton"
             flat: true
+            showsTitle: root.showsTitles
             text: qsTr("Clear Done")
             symbol: "checklist.checked"
             helpText: qsTr("Remove finished items")
@@ -147,8 +166,10 @@ ToolBar {
             onClicked: root.queue.clearCompleted()
         }
         SymbolButton {
+            id: clearAllButton
             objectName: "clearAllButton"
             flat: true
+            showsTitle: root.showsTitles
             text: qsTr("Clear All")
             symbol: "trash"
             helpText: qsTr("Clear entire file list (%1)").arg(ShortcutText.native("Ctrl+K"))
@@ -157,8 +178,10 @@ ToolBar {
         }
         ToolDivider {}
         SymbolButton {
+            id: settingsButton
             objectName: "settingsButton"
             flat: true
+            showsTitle: root.showsTitles
             text: qsTr("Settings")
             symbol: "sidebar.trailing"
             helpText: qsTr("Toggle Compression Settings Sidebar")

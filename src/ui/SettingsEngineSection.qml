@@ -100,13 +100,17 @@ ColumnLayout {
             Layout.fillWidth: true
             Text {
                 objectName: "speedSlowestHint"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: qsTr("1 (Maximum Quality)")
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.footnote
             }
-            Item { Layout.fillWidth: true }
             Text {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignRight
                 text: qsTr("10 (Fastest)")
                 color: Theme.secondary
                 font.family: Theme.fonts.system

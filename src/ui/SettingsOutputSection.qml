@@ -14,7 +14,10 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: Theme.metrics.groupSpacing
 
-    SectionCaption { text: qsTr("OUTPUT DESTINATION") }
+    SectionCaption {
+        objectName: "outputSectionCaption"
+        text: qsTr("OUTPUT DESTINATION")
+    }
     TitledPicker {
         objectName: "formatPicker"
         title: qsTr("Format")

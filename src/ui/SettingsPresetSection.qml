@@ -11,16 +11,17 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: Theme.metrics.mediumSpacing
 
-    Row {
+    RowLayout {
+        Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         Symbol {
-            anchors.verticalCenter: parent.verticalCenter
             symbol: "slider.horizontal.3"
             size: Theme.fonts.largeBody
             color: Theme.primary
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             text: qsTr("Compression Preset")
             color: Theme.primary
             font.family: Theme.fonts.system

@@ -1,3 +1,4 @@
+#include "queue/Translations.h"
 #include "ui/MainWindowLoader.h"
 
 #include <QApplication>
@@ -23,7 +24,12 @@ int main(int argc, char* argv[])
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ostrel::prepareInterface();
+    // The views speak the sources' English whatever the developer's desktop language, with the
+    // application's catalogs installed as it installs them.
+    qunsetenv("LANGUAGE");
+    qputenv("LC_ALL", "C");
     // Qt's file dialog, the file chooser's fallback, needs a widgets application.
     QApplication app(argc, argv);
+    ostrel::installTranslations(app);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import Ostrel
 
 // A bold, small heading over a group of settings ("PNG ENGINE (PNGQUANT)").
 Text {
+    // Wraps rather than widening the sidebar when a language needs more room.
+    Layout.fillWidth: true
+    wrapMode: Text.Wrap
     color: Theme.secondary
     font.family: Theme.fonts.system
     font.pixelSize: Theme.fonts.caption

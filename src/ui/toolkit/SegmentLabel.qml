@@ -11,6 +11,6 @@ Text {
     color: segment.checked ? Theme.segmentSelectedText : Theme.primary
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
-    elide: Text.ElideRight
+    wrapMode: Text.Wrap
     textFormat: Text.PlainText
 }

@@ -48,6 +48,6 @@ Switch {
         font: settingSwitch.font
         color: Theme.primary
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 }

@@ -4,13 +4,12 @@ import Ostrel
 // A designed symbol by name, drawn from the bundled icon font.
 Text {
     property string symbol
-    // Point size of the text the symbol stands beside; icon glyphs look smaller than letters of the
-    // same size, so they are drawn a little larger.
+    // Point size of the text the symbol stands beside.
     property real size: 13
 
     text: SymbolMap.glyph(symbol)
     font.family: SymbolMap.fontFamily
-    font.pixelSize: Math.round(size * 1.25)
+    font.pixelSize: SymbolMap.glyphSize(size)
     color: Theme.primary
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter

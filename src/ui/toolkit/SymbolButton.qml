@@ -11,6 +11,18 @@ Button {
     property real fontSize: Theme.fonts.largeBody
     property int fontWeight: Font.Normal
     property color textColor: flat ? palette.windowText : palette.buttonText
+    // False shows the symbol alone (the title stays its accessible name and the help text its tip),
+    // for a bar too narrow for every title.
+    property bool showsTitle: true
+    // The width with the title shown, whether it is shown or not.
+    readonly property real labelledWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                                   leftPadding + rightPadding
+                                                   + (symbol.length > 0 ? SymbolMap.glyphSize(fontSize) : 0)
+                                                   + (symbol.length > 0 && text.length > 0 ? spacing : 0)
+                                                   + titleMetrics.advanceWidth)
+    // Without its title as narrow as its symbol: the style's background asks for a wider button.
+    implicitWidth: Math.max(showsTitle ? implicitBackgroundWidth + leftInset + rightInset : 0,
+                            implicitContentWidth + leftPadding + rightPadding)
     spacing: Theme.metrics.symbolSpacing
 
     font.family: Theme.fonts.system
@@ -23,12 +35,18 @@ Button {
     Accessible.name: text
     Accessible.description: helpText
 
+    TextMetrics {
+        id: titleMetrics
+        font: root.font
+        text: root.text
+    }
+
     FocusRing {
         shown: root.visualFocus
     }
 
     contentItem: Row {
-        spacing: root.text.length > 0 && root.symbol.length > 0 ? root.spacing : 0
+        spacing: root.showsTitle && root.text.length > 0 && root.symbol.length > 0 ? root.spacing : 0
 
         Symbol {
             anchors.verticalCenter: parent.verticalCenter
@@ -39,6 +57,7 @@ Button {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            visible: root.showsTitle
             text: root.text
             font: root.font
             color: root.textColor

@@ -56,4 +56,10 @@ QtObject {
     function glyph(name) {
         return glyphs[name] ?? ""
     }
+
+    // The pixel size of a symbol beside text of `textSize`; icon glyphs look smaller than letters of
+    // the same size, so they are drawn a little larger. The glyphs are square: this is also the width.
+    function glyphSize(textSize: real): real {
+        return Math.round(textSize * 1.25)
+    }
 }

@@ -16,11 +16,12 @@ RowLayout {
 
     ControlLabel {
         id: labelText
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         font.pixelSize: valueRow.compact ? Theme.fonts.caption : Theme.fonts.body
         font.weight: valueRow.compact ? Font.Normal : Font.Medium
         color: valueRow.compact ? Theme.secondary : Theme.primary
     }
-    Item { Layout.fillWidth: true }
     Text {
         id: valueText
         textFormat: Text.PlainText

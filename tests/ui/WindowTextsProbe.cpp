@@ -1,0 +1,38 @@
+// Loads the main window as the application does, in the language the environment asks for, and
+// prints "objectName<TAB>text" for each item named on the command line.
+#include "LoadedMainWindow.h"
+#include "QuickTestSupport.h"
+
+#include "queue/Translations.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(OstrelPlugin)
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    ostrel::prepareInterface();
+    QApplication app(argc, argv);
+    ostrel::installTranslations(app);
+    ostrel::test::LoadedMainWindow loaded;
+    if (!loaded.window())
+        return 2;
+    for (const QString& name : app.arguments().mid(1)) {
+        QQuickItem* item = ostrel::test::findItem(loaded.window()->contentItem(), name);
+        const QString text = item ? item->property("text").toString() : QStringLiteral("<missing>");
+        std::printf("%s\t%s\n", qPrintable(name), text.toUtf8().constData());
+    }
+    return 0;
+}
