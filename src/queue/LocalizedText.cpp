@@ -73,11 +73,13 @@ QString translated(const std::optional<Reason>& reason) { return reason ? transl
 QString byteSizeText(std::int64_t bytes)
 {
     const ShownBytes shown = shownBytes(bytes);
-    const QString magnitude =
-        shown.unit.empty()
-            ? QCoreApplication::translate("ByteSize", "%n bytes", nullptr, static_cast<int>(shown.count))
-            : QCoreApplication::translate("ByteSize", unitPattern(shown.unit))
-                  .arg(shortDecimal(shown.value, shown.fractionDigits));
+    const auto count = static_cast<int>(shown.count);
+    QString magnitude;
+    if (shown.unit.empty())
+        magnitude = QCoreApplication::translate("ByteSize", "%n bytes", nullptr, count);
+    else
+        magnitude = QCoreApplication::translate("ByteSize", unitPattern(shown.unit))
+                        .arg(shortDecimal(shown.value, shown.fractionDigits));
     return shown.negative ? QLocale().negativeSign() + magnitude : magnitude;
 }
 

@@ -57,7 +57,7 @@ def problems_of(catalog):
         for form in forms:
             found = set(PLACEHOLDER.findall(form))
             # A singular form may say the count in words ("ein Bild") instead of %n.
-            allowed = {found, found | {"%n"}} if numerus else {found}
+            allowed = [found, found | {"%n"}] if numerus else [found]
             if not form.strip():
                 yield f"{where}: empty translation"
             elif wanted not in allowed:
