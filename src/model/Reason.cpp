@@ -24,7 +24,10 @@ std::string filledIn(std::string_view pattern, const std::vector<std::string>& a
     return text;
 }
 
-std::string Reason::filledIn(std::string_view pattern) const { return ostrel::filledIn(pattern, arguments, count); }
+std::string Reason::filledIn(std::string_view pattern) const
+{
+    return ostrel::filledIn(pattern, arguments, count);
+}
 
 std::string Reason::english() const
 {
@@ -34,6 +37,9 @@ std::string Reason::english() const
     return sentence;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Reason& reason) { return stream << reason.english(); }
+std::ostream& operator<<(std::ostream& stream, const Reason& reason)
+{
+    return stream << reason.english();
+}
 
 } // namespace ostrel

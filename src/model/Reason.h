@@ -24,13 +24,17 @@ struct ReasonText {
 struct Reason {
     ReasonText text;
     std::vector<std::string> arguments; // %1, %2, … in order; bytes as they are (a path need not be UTF-8)
-    int count = -1;                     // %n, which also picks the plural form; -1 for a text without one
+    int count = -1; // %n, which also picks the plural form; -1 for a text without one
     // A second sentence without variable parts that follows the first, e.g. what happened after it.
     ReasonText then{};
 
     Reason() = default;
     Reason(ReasonText text, std::vector<std::string> arguments = {}, int count = -1)
-        : text(text), arguments(std::move(arguments)), count(count) {}
+        : text(text),
+          arguments(std::move(arguments)),
+          count(count)
+    {
+    }
 
     // Words of another program, shown as they are: there is nothing of ours to translate.
     static Reason verbatim(std::string_view id, std::string words) { return {{id, "%1"}, {std::move(words)}}; }

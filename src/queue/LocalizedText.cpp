@@ -66,9 +66,15 @@ std::string translatedBytes(const Reason& reason)
     return text;
 }
 
-QString translated(const Reason& reason) { return toQString(translatedBytes(reason)); }
+QString translated(const Reason& reason)
+{
+    return toQString(translatedBytes(reason));
+}
 
-QString translated(const std::optional<Reason>& reason) { return reason ? translated(*reason) : QString(); }
+QString translated(const std::optional<Reason>& reason)
+{
+    return reason ? translated(*reason) : QString();
+}
 
 QString byteSizeText(std::int64_t bytes)
 {
@@ -111,8 +117,8 @@ QString rowNote(const CompressionItem& item)
 QString rowNoteDescription(const CompressionItem& item)
 {
     const QString note = item.resultNote.empty()
-                             ? QString()
-                             : QCoreApplication::translate("RowNote", "%1.").arg(translated(item.resultNote));
+        ? QString()
+        : QCoreApplication::translate("RowNote", "%1.").arg(translated(item.resultNote));
     return joined(translatedPattern("LosslessPass", losslessPassDescription(item.losslessPass)), note,
                   QStringLiteral(" "));
 }

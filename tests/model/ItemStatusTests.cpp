@@ -7,7 +7,8 @@ using namespace ostrel;
 
 TEST(ItemStatus, SkippedWithoutMoreToSay_GivesItsKindsReason)
 {
-    EXPECT_EQ(ItemStatus::skipped(SkipKind::destinationExists).reason(), Reason(skipReason(SkipKind::destinationExists)));
+    EXPECT_EQ(ItemStatus::skipped(SkipKind::destinationExists).reason(),
+              Reason(skipReason(SkipKind::destinationExists)));
     EXPECT_EQ(ItemStatus::skipped(SkipKind::destinationExists).text(), "Destination file already exists.");
     const Reason frames = framesNotKeptReason({ImageFrames::Kind::pages, 3}, {FramesDroppedBy::Kind::output, "JPG"});
     EXPECT_EQ(ItemStatus::skipped(SkipKind::framesNotKept, frames).text(), "3 pages: JPG output keeps only the first.");
@@ -38,7 +39,8 @@ TEST(Reason, English_PutsInArgumentsAndCountOnce)
     EXPECT_EQ(write.english(), "Could not write \"/tmp/100%1 %n.png\": Disk full");
     Reason skipped{skipReason(SkipKind::alreadyOptimal)};
     skipped.then = {"losslessPassFailed", "The lossless pass failed; the original was kept."};
-    EXPECT_EQ(skipped.english(), "Already optimal (compressed was larger) The lossless pass failed; the original was kept.");
+    EXPECT_EQ(skipped.english(),
+              "Already optimal (compressed was larger) The lossless pass failed; the original was kept.");
     EXPECT_EQ(Reason({"framesNotKept", "Animated, %n frames: %1 output keeps only the first."}, {"JPG"}, 20).english(),
               "Animated, 20 frames: JPG output keeps only the first.");
 }

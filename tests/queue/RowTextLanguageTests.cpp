@@ -46,7 +46,8 @@ TEST_F(GermanRowTextTest, FailedAndCompletedRows_ReadWholeInGerman)
     rows.append({failed, completed});
 
     const auto text = [&](int row, int role) { return rows.data(rows.index(row), role).toString(); };
-    EXPECT_EQ(text(0, CompressionItemListModel::ErrorMessageRole), QStringLiteral("Keine Bilddatei: „/“ ist ein Ordner."));
+    EXPECT_EQ(text(0, CompressionItemListModel::ErrorMessageRole),
+              QStringLiteral("Keine Bilddatei: „/“ ist ein Ordner."));
     EXPECT_EQ(failed.status.text(), "Not an image file: \"/\" is a folder.");
     EXPECT_EQ(text(1, CompressionItemListModel::OriginalSizeTextRole), QStringLiteral("3,4 MB"));
     EXPECT_EQ(text(1, CompressionItemListModel::CompressedSizeTextRole), QStringLiteral("1,2 MB"));
