@@ -52,7 +52,7 @@ int main(int argc, char** argv)
                 for (std::size_t index = next++; index < sources.size(); index = next++) {
                     auto result = engine.compress(sources[index], options);
                     if (result.kind == ostrel::CompressionResult::Kind::failure) {
-                        std::fprintf(stderr, "%s: %s\n", sources[index].c_str(), result.text.c_str());
+                        std::fprintf(stderr, "%s: %s\n", sources[index].c_str(), result.text.english().c_str());
                         ++failures;
                     }
                 }

@@ -143,6 +143,291 @@
     </message>
 </context>
 <context>
+    <name>ByteSize</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1 EB</source>
+        <translation>%1 EB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>could not record %1 in the journal</source>
+        <translation>%1 konnte nicht im Journal vermerkt werden</translation>
+    </message>
+    <message>
+        <source>Makes image files smaller. Files and folders (scanned recursively) are compressed with the options below, each result written next to its original unless told otherwise.</source>
+        <translation>Verkleinert Bilddateien. Dateien und Ordner (rekursiv durchsucht) werden mit den folgenden Optionen komprimiert; jedes Ergebnis wird neben sein Original geschrieben, sofern nicht anders angegeben.</translation>
+    </message>
+    <message>
+        <source>Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom (default: balanced).</source>
+        <translation>Parametervorgabe, angewendet vor allen anderen Optionen: balanced, high-quality, max-compression oder custom (Vorgabe: balanced).</translation>
+    </message>
+    <message>
+        <source>Quality of JPEG, HEIC and AVIF, %1.</source>
+        <translation>Qualität von JPEG, HEIC und AVIF, %1.</translation>
+    </message>
+    <message>
+        <source>Largest PNG palette, %1.</source>
+        <translation>Größte PNG-Palette, %1.</translation>
+    </message>
+    <message>
+        <source>PNG quantizer speed, %1 (best) to %2 (fastest).</source>
+        <translation>Geschwindigkeit des PNG-Quantisierers, %1 (beste Qualität) bis %2 (am schnellsten).</translation>
+    </message>
+    <message>
+        <source>PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.</source>
+        <translation>PNG-Qualitätsbereich, z.&#xa0;B. 65-80; ein PNG, das MIN nicht erreicht, wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).</source>
+        <translation>Ausgabeformat: keep, jpeg, png, heic, avif, webp oder jxl (Vorgabe: keep).</translation>
+    </message>
+    <message>
+        <source>AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass&apos;s effort: faster, balanced or smaller (default: balanced).</source>
+        <translation>Geschwindigkeit der AVIF-, JPEG-XL- und WebP-Kodierer und Aufwand des verlustfreien PNG-Durchgangs: faster, balanced oder smaller (Vorgabe: balanced).</translation>
+    </message>
+    <message>
+        <source>Write results into this folder instead of next to the originals.</source>
+        <translation>Ergebnisse in diesen Ordner schreiben statt neben die Originale.</translation>
+    </message>
+    <message>
+        <source>Output name: original, suffix or prefix (default: suffix).</source>
+        <translation>Ausgabename: original, suffix oder prefix (Vorgabe: suffix).</translation>
+    </message>
+    <message>
+        <source>Text appended to the name (default: -min).</source>
+        <translation>Text, der an den Namen angehängt wird (Vorgabe: -min).</translation>
+    </message>
+    <message>
+        <source>Text put before the name (default: opt_).</source>
+        <translation>Text, der dem Namen vorangestellt wird (Vorgabe: opt_).</translation>
+    </message>
+    <message>
+        <source>Scale down so the longer side is at most N pixels (never enlarges).</source>
+        <translation>Verkleinern, bis die längere Seite höchstens N Pixel misst (vergrößert nie).</translation>
+    </message>
+    <message>
+        <source>Scale down to at most N pixels wide; with --max-height, fit inside the box.</source>
+        <translation>Auf höchstens N Pixel Breite verkleinern; mit --max-height in den Rahmen einpassen.</translation>
+    </message>
+    <message>
+        <source>Scale down to at most N pixels high; with --max-width, fit inside the box.</source>
+        <translation>Auf höchstens N Pixel Höhe verkleinern; mit --max-width in den Rahmen einpassen.</translation>
+    </message>
+    <message>
+        <source>Scale down to P percent, 1-100.</source>
+        <translation>Auf P Prozent verkleinern, 1-100.</translation>
+    </message>
+    <message>
+        <source>Take the files listed in FILE, one a line, in that order; - reads standard input.</source>
+        <translation>Die in FILE aufgeführten Dateien nehmen, eine pro Zeile, in dieser Reihenfolge; - liest die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Record each finished file in FILE; a later run with the same journal and options skips the files it shows finished and unchanged.</source>
+        <translation>Jede fertige Datei in FILE vermerken; ein späterer Lauf mit demselben Journal und denselben Optionen überspringt die Dateien, die dort als fertig und unverändert stehen.</translation>
+    </message>
+    <message>
+        <source>Take only part K of N (0 &lt;= K &lt; N) of the files, chosen by their path below the folder given; N runs with K = 0 ... N-1 take every file once.</source>
+        <translation>Nur Teil K von N (0 &lt;= K &lt; N) der Dateien nehmen, gewählt nach ihrem Pfad unterhalb des angegebenen Ordners; N Läufe mit K = 0 ... N-1 nehmen jede Datei genau einmal.</translation>
+    </message>
+    <message>
+        <source>No PNG quality range.</source>
+        <translation>Kein PNG-Qualitätsbereich.</translation>
+    </message>
+    <message>
+        <source>Dither quantized PNGs.</source>
+        <translation>Quantisierte PNGs dithern.</translation>
+    </message>
+    <message>
+        <source>Do not dither quantized PNGs.</source>
+        <translation>Quantisierte PNGs nicht dithern.</translation>
+    </message>
+    <message>
+        <source>Write progressive JPEGs.</source>
+        <translation>Progressive JPEGs schreiben.</translation>
+    </message>
+    <message>
+        <source>Write baseline JPEGs.</source>
+        <translation>Baseline-JPEGs schreiben.</translation>
+    </message>
+    <message>
+        <source>Convert colours to sRGB for sharing.</source>
+        <translation>Farben zum Teilen in sRGB umwandeln.</translation>
+    </message>
+    <message>
+        <source>Keep the colour space.</source>
+        <translation>Den Farbraum beibehalten.</translation>
+    </message>
+    <message>
+        <source>Drop metadata (EXIF, GPS, ...).</source>
+        <translation>Metadaten entfernen (EXIF, GPS, ...).</translation>
+    </message>
+    <message>
+        <source>Keep metadata.</source>
+        <translation>Metadaten beibehalten.</translation>
+    </message>
+    <message>
+        <source>When stripping metadata, keep the colour profile (default).</source>
+        <translation>Beim Entfernen der Metadaten das Farbprofil beibehalten (Vorgabe).</translation>
+    </message>
+    <message>
+        <source>When stripping metadata, drop the colour profile too.</source>
+        <translation>Beim Entfernen der Metadaten auch das Farbprofil entfernen.</translation>
+    </message>
+    <message>
+        <source>Skip a file whose result, in the same format, is not smaller.</source>
+        <translation>Eine Datei überspringen, deren Ergebnis im selben Format nicht kleiner ist.</translation>
+    </message>
+    <message>
+        <source>Write results even when they are not smaller.</source>
+        <translation>Ergebnisse auch dann schreiben, wenn sie nicht kleiner sind.</translation>
+    </message>
+    <message>
+        <source>Replace the original files.</source>
+        <translation>Die Originaldateien ersetzen.</translation>
+    </message>
+    <message>
+        <source>Never replace an existing file at the destination.</source>
+        <translation>Eine vorhandene Datei am Ziel nie ersetzen.</translation>
+    </message>
+    <message>
+        <source>Re-pack PNG and JPEG files without loss after the lossy path (default).</source>
+        <translation>PNG- und JPEG-Dateien nach dem verlustbehafteten Weg verlustfrei neu packen (Vorgabe).</translation>
+    </message>
+    <message>
+        <source>No lossless pass.</source>
+        <translation>Kein verlustfreier Durchgang.</translation>
+    </message>
+    <message>
+        <source>Keep the HDR gain map of HDR photos in JPEG results (default).</source>
+        <translation>Die HDR-Gain-Map von HDR-Fotos in JPEG-Ergebnissen beibehalten (Vorgabe).</translation>
+    </message>
+    <message>
+        <source>Leave the HDR gain map out; the result is a standard JPEG.</source>
+        <translation>Die HDR-Gain-Map weglassen; das Ergebnis ist ein gewöhnliches JPEG.</translation>
+    </message>
+    <message>
+        <source>Give each result the modification and access times of its original.</source>
+        <translation>Jedem Ergebnis die Änderungs- und Zugriffszeit seines Originals geben.</translation>
+    </message>
+    <message>
+        <source>With --out: files found in a folder keep their place below it under the output folder.</source>
+        <translation>Mit --out: In einem Ordner gefundene Dateien behalten ihren Platz darunter im Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>With --overwrite-originals: move each original to the Trash before its result takes its place.</source>
+        <translation>Mit --overwrite-originals: Jedes Original in den Papierkorb verschieben, bevor sein Ergebnis an seine Stelle tritt.</translation>
+    </message>
+    <message>
+        <source>With --files-from: the list is separated by NUL bytes (find -print0).</source>
+        <translation>Mit --files-from: Die Liste ist durch NUL-Bytes getrennt (find -print0).</translation>
+    </message>
+    <message>
+        <source>Print one JSON object per file as it finishes, then a summary object.</source>
+        <translation>Für jede fertige Datei ein JSON-Objekt ausgeben, danach ein Zusammenfassungsobjekt.</translation>
+    </message>
+    <message>
+        <source>Print only the summary.</source>
+        <translation>Nur die Zusammenfassung ausgeben.</translation>
+    </message>
+    <message>
+        <source>%1 takes one of: %2 (not &quot;%3&quot;)</source>
+        <translation>%1 erwartet eines von: %2 (nicht „%3“)</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3 (not &quot;%4&quot;)</source>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3 (nicht „%4“)</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number (not &quot;%2&quot;)</source>
+        <translation>%1 erwartet eine ganze Zahl (nicht „%2“)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 contradict each other</source>
+        <translation>%1 und %2 widersprechen sich</translation>
+    </message>
+    <message>
+        <source>--png-quality takes MIN-MAX, e.g. 65-80</source>
+        <translation>--png-quality erwartet MIN-MAX, z.&#xa0;B. 65-80</translation>
+    </message>
+    <message>
+        <source>--png-quality: MIN must not be above MAX</source>
+        <translation>--png-quality: MIN darf nicht größer als MAX sein</translation>
+    </message>
+    <message>
+        <source>--format %1: this machine has no encoder that can write that format</source>
+        <translation>--format %1: Auf diesem Rechner gibt es keinen Kodierer, der dieses Format schreiben kann</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 benötigt %2</translation>
+    </message>
+    <message>
+        <source>--overwrite-originals writes over the originals; it does not take %1</source>
+        <translation>--overwrite-originals überschreibt die Originale und kann nicht mit %1 verwendet werden</translation>
+    </message>
+    <message>
+        <source>--files-from takes the place of PATH arguments</source>
+        <translation>--files-from ersetzt die PATH-Argumente</translation>
+    </message>
+    <message>
+        <source>no files or folders given (see --help)</source>
+        <translation>keine Dateien oder Ordner angegeben (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N with 0 &lt;= K &lt; N, e.g. 0/4 (not &quot;%1&quot;)</source>
+        <translation>--shard erwartet K/N mit 0 &lt;= K &lt; N, z.&#xa0;B. 0/4 (nicht „%1“)</translation>
+    </message>
+    <message>
+        <source>Image files or folders.</source>
+        <translation>Bilddateien oder Ordner.</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the list: %1</source>
+        <translation>Kopie der Liste kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the list %1: %2</source>
+        <translation>Liste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no such file or folder: %1</source>
+        <translation>Datei oder Ordner nicht vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>cannot use the journal %1: %2</source>
+        <translation>Journal %1 kann nicht verwendet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>DropZoneView</name>
     <message>
         <source>Drop Images or Folders Here</source>
@@ -210,6 +495,36 @@
     <message>
         <source>Files</source>
         <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScanner</name>
+    <message>
+        <source>No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.</source>
+        <translation>Es wurden keine unterstützten Bilddateien (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>LosslessPass</name>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>Lossless pass failed</source>
+        <translation>Verlustfreier Durchgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The lossless pass made the result smaller still.</source>
+        <translation>Der verlustfreie Durchgang hat das Ergebnis noch weiter verkleinert.</translation>
+    </message>
+    <message>
+        <source>Saved by the lossless pass alone: the pixels are unchanged.</source>
+        <translation>Allein durch den verlustfreien Durchgang eingespart: Die Pixel sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The lossless pass failed; the file it started from was kept.</source>
+        <translation>Der verlustfreie Durchgang ist fehlgeschlagen; die Ausgangsdatei wurde beibehalten.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +648,17 @@
     <message>
         <source>Example:</source>
         <translation>Beispiel:</translation>
+    </message>
+</context>
+<context>
+    <name>Percent</name>
+    <message>
+        <source>-%1%</source>
+        <translation>−%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -475,6 +801,329 @@
     <message>
         <source>Max Quality</source>
         <translation>Max. Qualität</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>Finished in an earlier run (journal).</source>
+        <translation>In einem früheren Lauf fertiggestellt (Journal).</translation>
+    </message>
+    <message>
+        <source>The file is truncated.</source>
+        <translation>Die Datei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a checksum does not match.</source>
+        <translation>Die Datei ist beschädigt: Eine Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The image header is invalid.</source>
+        <translation>Der Bildkopf ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s PNG signature is damaged.</source>
+        <translation>Die PNG-Signatur der Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>JPEG images with more than 8 bits per sample are not supported.</source>
+        <translation>JPEG-Bilder mit mehr als 8 Bit pro Farbwert werden nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <translation>TIFF-Bilder mit unterabgetasteter Farbe (YCbCr) werden nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The file holds no image data.</source>
+        <translation>Die Datei enthält keine Bilddaten.</translation>
+    </message>
+    <message>
+        <source>Could not read image data.</source>
+        <translation>Die Bilddaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to process this image.</source>
+        <translation>Nicht genügend Arbeitsspeicher, um dieses Bild zu verarbeiten.</translation>
+    </message>
+    <message>
+        <source>The image is over the decoder&apos;s limit of 16384 × 16384 pixels.</source>
+        <translation>Das Bild überschreitet die Grenze des Dekodierers von 16384 × 16384 Pixeln.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep the dates of &quot;%1&quot;: %2</source>
+        <translation>Die Zeitstempel von „%1“ konnten nicht beibehalten werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Not an image file: &quot;%1&quot; is a folder.</source>
+        <translation>Keine Bilddatei: „%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Not an image file: &quot;%1&quot; is a named pipe.</source>
+        <translation>Keine Bilddatei: „%1“ ist eine benannte Pipe.</translation>
+    </message>
+    <message>
+        <source>Not an image file: &quot;%1&quot; is a socket.</source>
+        <translation>Keine Bilddatei: „%1“ ist ein Socket.</translation>
+    </message>
+    <message>
+        <source>Not an image file: &quot;%1&quot; is a device.</source>
+        <translation>Keine Bilddatei: „%1“ ist ein Gerät.</translation>
+    </message>
+    <message>
+        <source>Not an image file: &quot;%1&quot; is not a regular file.</source>
+        <translation>Keine Bilddatei: „%1“ ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Could not create folder &quot;%1&quot;: %2</source>
+        <translation>Ordner „%1“ konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not move the original to the Trash: %1</source>
+        <translation>Das Original konnte nicht in den Papierkorb verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>The original is in the Trash, but the result could not take its place: %1</source>
+        <translation>Das Original liegt im Papierkorb, aber das Ergebnis konnte nicht an seine Stelle treten: %1</translation>
+    </message>
+    <message>
+        <source>Compression produced empty output.</source>
+        <translation>Die Komprimierung hat eine leere Ausgabe erzeugt.</translation>
+    </message>
+    <message>
+        <source>Failed to render compressed preview.</source>
+        <translation>Die komprimierte Vorschau konnte nicht dargestellt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to decode compressed preview image.</source>
+        <translation>Das komprimierte Vorschaubild konnte nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>Could not carry the HDR gain map.</source>
+        <translation>Die HDR-Gain-Map konnte nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>HDR layer left out</source>
+        <translation>HDR-Ebene weggelassen</translation>
+    </message>
+    <message>
+        <source>Failed to decode image frame.</source>
+        <translation>Das Einzelbild konnte nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>Unsupported target image format.</source>
+        <translation>Nicht unterstütztes Zielbildformat.</translation>
+    </message>
+    <message>
+        <source>System encoder unavailable for %1.</source>
+        <translation>Kein Systemkodierer für %1 verfügbar.</translation>
+    </message>
+    <message>
+        <source>Failed to finalize %1 encoding.</source>
+        <translation>Die %1-Kodierung konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The lossless pass failed; the original was kept.</source>
+        <translation>Der verlustfreie Durchgang ist fehlgeschlagen; das Original wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>pngquant binary not found. Please verify app installation.</source>
+        <translation>Das Programm pngquant wurde nicht gefunden. Bitte prüfen Sie die Installation der Anwendung.</translation>
+    </message>
+    <message>
+        <source>Compression completed but output file was not created.</source>
+        <translation>Die Komprimierung wurde abgeschlossen, aber die Ausgabedatei wurde nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Unable to satisfy minimum quality %1% with %2 colors.</source>
+        <translation>Die Mindestqualität von %1&#xa0;% ist mit %2 Farben nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Error code %1</source>
+        <translation>Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Could not create a pipe for &quot;%1&quot;: %2</source>
+        <translation>Für „%1“ konnte keine Pipe erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not launch &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write in the temporary folder &quot;%1&quot;: %2</source>
+        <translation>Im temporären Ordner „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Resize: the long edge must be a whole number of pixels from 1 to 65,535.</source>
+        <translation>Größe ändern: Die lange Kante muss eine ganze Zahl von Pixeln zwischen 1 und 65.535 sein.</translation>
+    </message>
+    <message>
+        <source>Resize: the largest width must be a whole number of pixels from 1 to 65,535.</source>
+        <translation>Größe ändern: Die größte Breite muss eine ganze Zahl von Pixeln zwischen 1 und 65.535 sein.</translation>
+    </message>
+    <message>
+        <source>Resize: the largest height must be a whole number of pixels from 1 to 65,535.</source>
+        <translation>Größe ändern: Die größte Höhe muss eine ganze Zahl von Pixeln zwischen 1 und 65.535 sein.</translation>
+    </message>
+    <message>
+        <source>Resize: give a largest width, a largest height or both.</source>
+        <translation>Größe ändern: Geben Sie eine größte Breite, eine größte Höhe oder beides an.</translation>
+    </message>
+    <message>
+        <source>Resize: the scale must be a whole percentage from 1 to 100.</source>
+        <translation>Größe ändern: Der Maßstab muss ein ganzzahliger Prozentwert zwischen 1 und 100 sein.</translation>
+    </message>
+    <message>
+        <source>Please choose a custom output folder or switch the destination to &apos;Same as Original&apos;.</source>
+        <translation>Bitte wählen Sie einen eigenen Ausgabeordner oder stellen Sie das Ziel auf „Wie Original“ um.</translation>
+    </message>
+    <message>
+        <source>The selected custom output folder does not exist or is not a folder.</source>
+        <translation>Der gewählte Ausgabeordner existiert nicht oder ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Saving to the original folder with the original filename requires &apos;Overwrite existing files&apos; or a suffix/prefix.</source>
+        <translation>Zum Speichern im Originalordner unter dem Originaldateinamen ist „Vorhandene Dateien überschreiben“ oder ein Suffix/Präfix nötig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages: %1 output keeps only the first.</source>
+        <translation>
+            <numerusform>%n Seite: Die %1-Ausgabe behält nur die erste.</numerusform>
+            <numerusform>%n Seiten: Die %1-Ausgabe behält nur die erste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images in one file: %1 output keeps only the first.</source>
+        <translation>
+            <numerusform>%n Bild in einer Datei: Die %1-Ausgabe behält nur das erste.</numerusform>
+            <numerusform>%n Bilder in einer Datei: Die %1-Ausgabe behält nur das erste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Animated, %n frames: %1 output keeps only the first.</source>
+        <translation>
+            <numerusform>Animiert, %n Einzelbild: Die %1-Ausgabe behält nur das erste.</numerusform>
+            <numerusform>Animiert, %n Einzelbilder: Die %1-Ausgabe behält nur das erste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages: the PNG quantizer keeps only the first.</source>
+        <translation>
+            <numerusform>%n Seite: Der PNG-Quantisierer behält nur die erste.</numerusform>
+            <numerusform>%n Seiten: Der PNG-Quantisierer behält nur die erste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images in one file: the PNG quantizer keeps only the first.</source>
+        <translation>
+            <numerusform>%n Bild in einer Datei: Der PNG-Quantisierer behält nur das erste.</numerusform>
+            <numerusform>%n Bilder in einer Datei: Der PNG-Quantisierer behält nur das erste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Animated, %n frames: the PNG quantizer keeps only the first.</source>
+        <translation>
+            <numerusform>Animiert, %n Einzelbild: Der PNG-Quantisierer behält nur das erste.</numerusform>
+            <numerusform>Animiert, %n Einzelbilder: Der PNG-Quantisierer behält nur das erste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already optimal (compressed was larger)</source>
+        <translation>Bereits optimal (komprimiert war größer)</translation>
+    </message>
+    <message>
+        <source>Quality below minimum threshold</source>
+        <translation>Qualität unter der Mindestschwelle</translation>
+    </message>
+    <message>
+        <source>Destination file already exists.</source>
+        <translation>Die Zieldatei existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Overwrite is disabled for matching destination.</source>
+        <translation>Überschreiben ist für das passende Ziel ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Destination is another original in the batch.</source>
+        <translation>Das Ziel ist ein anderes Original im Stapel.</translation>
+    </message>
+    <message>
+        <source>Another file of the batch writes to the same destination.</source>
+        <translation>Eine andere Datei des Stapels schreibt an dasselbe Ziel.</translation>
+    </message>
+    <message>
+        <source>The output would keep only the first of its frames or pages.</source>
+        <translation>Die Ausgabe würde nur das erste ihrer Einzelbilder bzw. Seiten behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>compressed</source>
+        <translation>komprimiert</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>nicht erledigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n compressed</source>
+        <translation>
+            <numerusform>%n komprimiert</numerusform>
+            <numerusform>%n komprimiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ORIGINAL → NEW  %1 → %2</source>
+        <translation>ORIGINAL → NEU  %1 → %2</translation>
+    </message>
+    <message>
+        <source>TOTAL SAVED  %1 (%2)</source>
+        <translation>INSGESAMT GESPART  %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n files  %2%  saved %3</source>
+        <translation>
+            <numerusform>%1/%n Datei  %2&#xa0;%  %3 gespart</numerusform>
+            <numerusform>%1/%n Dateien  %2&#xa0;%  %3 gespart</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RowNote</name>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1650,45 @@
     <message>
         <source>Select Folder</source>
         <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::FileRowText</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Wird komprimiert …</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Skipped • Optimal</source>
+        <translation>Übersprungen • Optimal</translation>
+    </message>
+    <message>
+        <source>Skipped • Quality limit</source>
+        <translation>Übersprungen • Qualitätsgrenze</translation>
+    </message>
+    <message>
+        <source>Skipped • Exists</source>
+        <translation>Übersprungen • Vorhanden</translation>
+    </message>
+    <message>
+        <source>Skipped • Frames</source>
+        <translation>Übersprungen • Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
     </message>
 </context>
 <context>

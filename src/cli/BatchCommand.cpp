@@ -5,6 +5,7 @@
 #include "model/ThreadHandOver.h"
 #include "queue/BatchRun.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <csignal>
@@ -98,8 +99,11 @@ BatchCommand::Outcome BatchCommand::compress(const QueuedFile& file, const std::
     // The stamp the source has now: a replaced original is recorded as the result it became.
     if (journal_ && result.kind != CompressionResult::Kind::cancelled) {
         if (const auto stamp = fileStamp(file.url); !stamp || !journal_->record(outcome.item, *stamp))
-            std::fputs(("ostrel-compress: could not record " + file.url.string() + " in the journal\n").c_str(),
-                       stderr);
+            writeTo(stderr, "ostrel-compress: "
+                                + filledIn(QCoreApplication::translate("CommandLine", "could not record %1 in the journal")
+                                               .toStdString(),
+                                           {file.url.string()})
+                                + "\n");
     }
     return outcome;
 }
@@ -145,7 +149,8 @@ void BatchCommand::runEnded()
     if (done_)
         return;
     if (interruptedBy_ == 0 && !feed_->foundAny()) {
-        writeTo(stderr, "ostrel-compress: " + std::string(noSupportedImagesMessage) + "\n");
+        writeTo(stderr, "ostrel-compress: "
+                            + QCoreApplication::translate("FolderScanner", noSupportedImagesMessage).toStdString() + "\n");
         finish(1);
         return;
     }

@@ -14,20 +14,22 @@ namespace ostrel::cli {
 
 namespace {
 
-const char* const usageSummary = "Makes image files smaller. Files and folders (scanned recursively) are compressed "
-                                 "with the options below, each result written next to its original unless told "
-                                 "otherwise.";
+const char* const usageSummary = QT_TRANSLATE_NOOP("CommandLine",
+                                                   "Makes image files smaller. Files and folders (scanned recursively) "
+                                                   "are compressed with the options below, each result written next "
+                                                   "to its original unless told otherwise.");
 
+QString translated(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
+// description: marked for translation, with %1, %2 … for the arguments (numbers of the parameter table).
 struct ValueOption {
     const char* name;
-    std::string description;
+    const char* description;
     const char* valueName;
+    QStringList arguments = {};
 };
 
-std::string rangeText(ParameterRange range)
-{
-    return std::to_string(range.minimum) + "-" + std::to_string(range.maximum);
-}
+QString rangeText(ParameterRange range) { return QStringLiteral("%1-%2").arg(range.minimum).arg(range.maximum); }
 
 struct FlagOption {
     const char* name;
@@ -35,59 +37,71 @@ struct FlagOption {
 };
 
 const ValueOption valueOptions[] = {
-    {"preset", "Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom "
-               "(default: balanced).", "preset"},
-    {"quality", "Quality of JPEG, HEIC and AVIF, " + rangeText(parameterRanges::lossyQuality) + ".", "N"},
-    {"colors", "Largest PNG palette, " + rangeText(parameterRanges::colors) + ".", "N"},
-    {"speed", "PNG quantizer speed, " + std::to_string(parameterRanges::speed.minimum) + " (best) to "
-                  + std::to_string(parameterRanges::speed.maximum) + " (fastest).", "N"},
-    {"png-quality", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.", "MIN-MAX"},
-    {"format", "Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).", "format"},
+    {"preset", QT_TRANSLATE_NOOP("CommandLine", "Parameter preset, applied before any other option: balanced, high-quality, "
+                                                "max-compression or custom (default: balanced)."), "preset"},
+    {"quality", QT_TRANSLATE_NOOP("CommandLine", "Quality of JPEG, HEIC and AVIF, %1."), "N",
+     {rangeText(parameterRanges::lossyQuality)}},
+    {"colors", QT_TRANSLATE_NOOP("CommandLine", "Largest PNG palette, %1."), "N", {rangeText(parameterRanges::colors)}},
+    {"speed", QT_TRANSLATE_NOOP("CommandLine", "PNG quantizer speed, %1 (best) to %2 (fastest)."), "N",
+     {QString::number(parameterRanges::speed.minimum), QString::number(parameterRanges::speed.maximum)}},
+    {"png-quality", QT_TRANSLATE_NOOP("CommandLine", "PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped."),
+     "MIN-MAX"},
+    {"format", QT_TRANSLATE_NOOP("CommandLine", "Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep)."),
+     "format"},
     {"encoder-speed",
-     "AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass's effort: faster, balanced or smaller "
-     "(default: balanced).",
+     QT_TRANSLATE_NOOP("CommandLine", "AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass's effort: faster, "
+                                      "balanced or smaller (default: balanced)."),
      "speed"},
-    {"out", "Write results into this folder instead of next to the originals.", "DIR"},
-    {"name", "Output name: original, suffix or prefix (default: suffix).", "rule"},
-    {"suffix", "Text appended to the name (default: -min).", "TEXT"},
-    {"prefix", "Text put before the name (default: opt_).", "TEXT"},
-    {"long-edge", "Scale down so the longer side is at most N pixels (never enlarges).", "N"},
-    {"max-width", "Scale down to at most N pixels wide; with --max-height, fit inside the box.", "N"},
-    {"max-height", "Scale down to at most N pixels high; with --max-width, fit inside the box.", "N"},
-    {"scale", "Scale down to P percent, 1-100.", "P"},
-    {"files-from", "Take the files listed in FILE, one a line, in that order; - reads standard input.", "FILE"},
-    {"journal", "Record each finished file in FILE; a later run with the same journal and options skips the files "
-                "it shows finished and unchanged.", "FILE"},
-    {"shard", "Take only part K of N (0 <= K < N) of the files, chosen by their path below the folder given; "
-              "N runs with K = 0 ... N-1 take every file once.", "K/N"},
+    {"out", QT_TRANSLATE_NOOP("CommandLine", "Write results into this folder instead of next to the originals."), "DIR"},
+    {"name", QT_TRANSLATE_NOOP("CommandLine", "Output name: original, suffix or prefix (default: suffix)."), "rule"},
+    {"suffix", QT_TRANSLATE_NOOP("CommandLine", "Text appended to the name (default: -min)."), "TEXT"},
+    {"prefix", QT_TRANSLATE_NOOP("CommandLine", "Text put before the name (default: opt_)."), "TEXT"},
+    {"long-edge", QT_TRANSLATE_NOOP("CommandLine", "Scale down so the longer side is at most N pixels (never enlarges)."),
+     "N"},
+    {"max-width",
+     QT_TRANSLATE_NOOP("CommandLine", "Scale down to at most N pixels wide; with --max-height, fit inside the box."), "N"},
+    {"max-height",
+     QT_TRANSLATE_NOOP("CommandLine", "Scale down to at most N pixels high; with --max-width, fit inside the box."), "N"},
+    {"scale", QT_TRANSLATE_NOOP("CommandLine", "Scale down to P percent, 1-100."), "P"},
+    {"files-from",
+     QT_TRANSLATE_NOOP("CommandLine", "Take the files listed in FILE, one a line, in that order; - reads standard input."),
+     "FILE"},
+    {"journal",
+     QT_TRANSLATE_NOOP("CommandLine", "Record each finished file in FILE; a later run with the same journal and options "
+                                      "skips the files it shows finished and unchanged."),
+     "FILE"},
+    {"shard",
+     QT_TRANSLATE_NOOP("CommandLine", "Take only part K of N (0 <= K < N) of the files, chosen by their path below the "
+                                      "folder given; N runs with K = 0 ... N-1 take every file once."),
+     "K/N"},
 };
 
 const FlagOption flagOptions[] = {
-    {"no-png-quality", "No PNG quality range."},
-    {"dither", "Dither quantized PNGs."},
-    {"no-dither", "Do not dither quantized PNGs."},
-    {"progressive", "Write progressive JPEGs."},
-    {"baseline", "Write baseline JPEGs."},
-    {"srgb", "Convert colours to sRGB for sharing."},
-    {"no-srgb", "Keep the colour space."},
-    {"strip", "Drop metadata (EXIF, GPS, ...)."},
-    {"keep-metadata", "Keep metadata."},
-    {"keep-color-profile", "When stripping metadata, keep the colour profile (default)."},
-    {"no-color-profile", "When stripping metadata, drop the colour profile too."},
-    {"skip-if-larger", "Skip a file whose result, in the same format, is not smaller."},
-    {"no-skip-if-larger", "Write results even when they are not smaller."},
-    {"overwrite-originals", "Replace the original files."},
-    {"no-overwrite", "Never replace an existing file at the destination."},
-    {"lossless", "Re-pack PNG and JPEG files without loss after the lossy path (default)."},
-    {"no-lossless", "No lossless pass."},
-    {"gain-map", "Keep the HDR gain map of HDR photos in JPEG results (default)."},
-    {"no-gain-map", "Leave the HDR gain map out; the result is a standard JPEG."},
-    {"keep-dates", "Give each result the modification and access times of its original."},
-    {"keep-folders", "With --out: files found in a folder keep their place below it under the output folder."},
-    {"trash-originals", "With --overwrite-originals: move each original to the Trash before its result takes its place."},
-    {"null", "With --files-from: the list is separated by NUL bytes (find -print0)."},
-    {"json", "Print one JSON object per file as it finishes, then a summary object."},
-    {"quiet", "Print only the summary."},
+    {"no-png-quality", QT_TRANSLATE_NOOP("CommandLine", "No PNG quality range.")},
+    {"dither", QT_TRANSLATE_NOOP("CommandLine", "Dither quantized PNGs.")},
+    {"no-dither", QT_TRANSLATE_NOOP("CommandLine", "Do not dither quantized PNGs.")},
+    {"progressive", QT_TRANSLATE_NOOP("CommandLine", "Write progressive JPEGs.")},
+    {"baseline", QT_TRANSLATE_NOOP("CommandLine", "Write baseline JPEGs.")},
+    {"srgb", QT_TRANSLATE_NOOP("CommandLine", "Convert colours to sRGB for sharing.")},
+    {"no-srgb", QT_TRANSLATE_NOOP("CommandLine", "Keep the colour space.")},
+    {"strip", QT_TRANSLATE_NOOP("CommandLine", "Drop metadata (EXIF, GPS, ...).")},
+    {"keep-metadata", QT_TRANSLATE_NOOP("CommandLine", "Keep metadata.")},
+    {"keep-color-profile", QT_TRANSLATE_NOOP("CommandLine", "When stripping metadata, keep the colour profile (default).")},
+    {"no-color-profile", QT_TRANSLATE_NOOP("CommandLine", "When stripping metadata, drop the colour profile too.")},
+    {"skip-if-larger", QT_TRANSLATE_NOOP("CommandLine", "Skip a file whose result, in the same format, is not smaller.")},
+    {"no-skip-if-larger", QT_TRANSLATE_NOOP("CommandLine", "Write results even when they are not smaller.")},
+    {"overwrite-originals", QT_TRANSLATE_NOOP("CommandLine", "Replace the original files.")},
+    {"no-overwrite", QT_TRANSLATE_NOOP("CommandLine", "Never replace an existing file at the destination.")},
+    {"lossless", QT_TRANSLATE_NOOP("CommandLine", "Re-pack PNG and JPEG files without loss after the lossy path (default).")},
+    {"no-lossless", QT_TRANSLATE_NOOP("CommandLine", "No lossless pass.")},
+    {"gain-map", QT_TRANSLATE_NOOP("CommandLine", "Keep the HDR gain map of HDR photos in JPEG results (default).")},
+    {"no-gain-map", QT_TRANSLATE_NOOP("CommandLine", "Leave the HDR gain map out; the result is a standard JPEG.")},
+    {"keep-dates", QT_TRANSLATE_NOOP("CommandLine", "Give each result the modification and access times of its original.")},
+    {"keep-folders", QT_TRANSLATE_NOOP("CommandLine", "With --out: files found in a folder keep their place below it under the output folder.")},
+    {"trash-originals", QT_TRANSLATE_NOOP("CommandLine", "With --overwrite-originals: move each original to the Trash before its result takes its place.")},
+    {"null", QT_TRANSLATE_NOOP("CommandLine", "With --files-from: the list is separated by NUL bytes (find -print0).")},
+    {"json", QT_TRANSLATE_NOOP("CommandLine", "Print one JSON object per file as it finishes, then a summary object.")},
+    {"quiet", QT_TRANSLATE_NOOP("CommandLine", "Print only the summary.")},
 };
 
 struct PresetName {
@@ -125,11 +139,14 @@ struct FilenameModeName {
 const FilenameModeName filenameModeNames[] = {
     {"original", FilenameMode::original}, {"suffix", FilenameMode::suffix}, {"prefix", FilenameMode::prefix}};
 
+// message: translated, with the option names and values the user gave put in.
 class UsageError {
 public:
-    explicit UsageError(std::string message) : message(std::move(message)) {}
+    explicit UsageError(const QString& message) : message(message.toStdString()) {}
     std::string message;
 };
+
+QString optionText(const char* option) { return QStringLiteral("--") + QLatin1String(option); }
 
 template <class Entry, std::size_t N>
 auto lookUp(const Entry (&table)[N], const QString& name, const char* option)
@@ -137,10 +154,11 @@ auto lookUp(const Entry (&table)[N], const QString& name, const char* option)
     for (const Entry& entry : table)
         if (name == QLatin1String(entry.name))
             return entry;
-    std::string choices;
+    QStringList choices;
     for (const Entry& entry : table)
-        choices += std::string(choices.empty() ? "" : ", ") + entry.name;
-    throw UsageError("--" + std::string(option) + " takes one of: " + choices + " (not \"" + name.toStdString() + "\")");
+        choices.append(QLatin1String(entry.name));
+    throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 takes one of: %2 (not \"%3\")"))
+                         .arg(optionText(option), choices.join(QStringLiteral(", ")), name));
 }
 
 int integerIn(const QString& text, ParameterRange range, const char* option)
@@ -148,8 +166,9 @@ int integerIn(const QString& text, ParameterRange range, const char* option)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || !range.contains(value))
-        throw UsageError("--" + std::string(option) + " takes a whole number from " + std::to_string(range.minimum)
-                         + " to " + std::to_string(range.maximum) + " (not \"" + text.toStdString() + "\")");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 takes a whole number from %2 to %3 (not \"%4\")"))
+                             .arg(optionText(option), QString::number(range.minimum), QString::number(range.maximum),
+                                  text));
     return value;
 }
 
@@ -159,14 +178,16 @@ int wholeNumber(const QString& text, const char* option)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
-        throw UsageError("--" + std::string(option) + " takes a whole number (not \"" + text.toStdString() + "\")");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 takes a whole number (not \"%2\")"))
+                             .arg(optionText(option), text));
     return value;
 }
 
 void refuseBoth(const QCommandLineParser& parser, const char* one, const char* other)
 {
     if (parser.isSet(one) && parser.isSet(other))
-        throw UsageError("--" + std::string(one) + " and --" + other + " contradict each other");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 contradict each other"))
+                             .arg(optionText(one), optionText(other)));
 }
 
 // A pair of flags that sets one preset-governed parameter either way.
@@ -203,11 +224,11 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     if (parser.isSet("png-quality")) {
         const QStringList bounds = parser.value("png-quality").split('-');
         if (bounds.size() != 2)
-            throw UsageError("--png-quality takes MIN-MAX, e.g. 65-80");
+            throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "--png-quality takes MIN-MAX, e.g. 65-80")));
         const int minimum = integerIn(bounds[0], parameterRanges::pngQuality, "png-quality");
         const int maximum = integerIn(bounds[1], parameterRanges::pngQuality, "png-quality");
         if (minimum > maximum)
-            throw UsageError("--png-quality: MIN must not be above MAX");
+            throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "--png-quality: MIN must not be above MAX")));
         options.editParameter(&CompressionOptions::useQualityRange, true);
         options.editParameter(&CompressionOptions::minQuality, minimum);
         options.editParameter(&CompressionOptions::maxQuality, maximum);
@@ -235,8 +256,9 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
         return;
     const FormatName format = lookUp(formatNames, parser.value("format"), "format");
     if (std::find(available.begin(), available.end(), format.mode) == available.end())
-        throw UsageError("--format " + std::string(format.name)
-                         + ": this machine has no encoder that can write that format");
+        throw UsageError(
+            translated(QT_TRANSLATE_NOOP("CommandLine", "--format %1: this machine has no encoder that can write that format"))
+                .arg(QLatin1String(format.name)));
     options.outputFormat = format.mode;
 }
 
@@ -269,7 +291,8 @@ void applyDependentSwitch(const QCommandLineParser& parser, bool& field, const c
     if (!parser.isSet(name))
         return;
     if (!parser.isSet(requiredOption))
-        throw UsageError("--" + std::string(name) + " needs --" + requiredOption);
+        throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"))
+                             .arg(optionText(name), optionText(requiredOption)));
     field = true;
 }
 
@@ -278,8 +301,9 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
     if (parser.isSet("overwrite-originals")) {
         for (const char* option : {"out", "name", "suffix", "prefix"})
             if (parser.isSet(option))
-                throw UsageError("--overwrite-originals writes over the originals; it does not take --"
-                                 + std::string(option));
+                throw UsageError(translated(QT_TRANSLATE_NOOP(
+                                     "CommandLine", "--overwrite-originals writes over the originals; it does not take %1"))
+                                     .arg(optionText(option)));
         options.outputMode = OutputMode::overwrite;
     }
     if (parser.isSet("out")) {
@@ -309,10 +333,10 @@ void applyLargeRunOptions(const QCommandLineParser& parser, Invocation& invocati
 {
     if (parser.isSet("files-from")) {
         if (!invocation.paths.empty())
-            throw UsageError("--files-from takes the place of PATH arguments");
+            throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "--files-from takes the place of PATH arguments")));
         invocation.filesFrom = pathFromText(parser.value("files-from"));
     } else if (invocation.paths.empty()) {
-        throw UsageError("no files or folders given (see --help)");
+        throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "no files or folders given (see --help)")));
     }
     applyDependentSwitch(parser, invocation.nulSeparated, "null", "files-from");
     if (parser.isSet("journal"))
@@ -320,21 +344,27 @@ void applyLargeRunOptions(const QCommandLineParser& parser, Invocation& invocati
     if (parser.isSet("shard")) {
         invocation.shard = parseShard(parser.value("shard").toStdString());
         if (!invocation.shard)
-            throw UsageError("--shard takes K/N with 0 <= K < N, e.g. 0/4 (not \"" + parser.value("shard").toStdString()
-                             + "\")");
+            throw UsageError(
+                translated(QT_TRANSLATE_NOOP("CommandLine", "--shard takes K/N with 0 <= K < N, e.g. 0/4 (not \"%1\")"))
+                    .arg(parser.value("shard")));
     }
 }
 
 void addOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(usageSummary);
+    parser.setApplicationDescription(translated(usageSummary));
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const ValueOption& option : valueOptions)
-        parser.addOption(QCommandLineOption(option.name, QString::fromStdString(option.description), option.valueName));
+    for (const ValueOption& option : valueOptions) {
+        QString description = translated(option.description);
+        for (const QString& argument : option.arguments)
+            description = description.arg(argument);
+        parser.addOption(QCommandLineOption(option.name, description, option.valueName));
+    }
     for (const FlagOption& option : flagOptions)
-        parser.addOption(QCommandLineOption(option.name, option.description));
-    parser.addPositionalArgument("PATH", "Image files or folders.", "PATH...");
+        parser.addOption(QCommandLineOption(option.name, translated(option.description)));
+    parser.addPositionalArgument("PATH", translated(QT_TRANSLATE_NOOP("CommandLine", "Image files or folders.")),
+                                 "PATH...");
 }
 
 } // namespace

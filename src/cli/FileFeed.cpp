@@ -2,6 +2,8 @@
 
 #include "engine/DestinationClaims.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 #include <cstring>
 #include <cerrno>
@@ -28,7 +30,9 @@ std::FILE* rereadable(std::FILE* stream, bool& ownsStream, std::string& error)
             copy = nullptr;
         }
     if (!copy || std::ferror(stream) || std::fflush(copy) != 0) {
-        error = std::string("cannot keep a copy of the list: ") + std::strerror(errno);
+        const std::string cause = std::strerror(errno);
+        error = filledIn(QCoreApplication::translate("CommandLine", "cannot keep a copy of the list: %1").toStdString(),
+                         {cause});
         if (copy)
             std::fclose(copy);
         return nullptr;
@@ -48,7 +52,9 @@ std::unique_ptr<PathList> PathList::open(const fs::path& file, bool nulSeparated
     bool ownsStream = file != "-";
     std::FILE* stream = ownsStream ? std::fopen(file.c_str(), "re") : stdin;
     if (!stream) {
-        error = "cannot read the list " + file.string() + ": " + std::strerror(errno);
+        const std::string cause = std::strerror(errno);
+        error = filledIn(QCoreApplication::translate("CommandLine", "cannot read the list %1: %2").toStdString(),
+                         {file.string(), cause});
         return nullptr;
     }
     stream = rereadable(stream, ownsStream, error);
@@ -144,7 +150,12 @@ std::optional<FileFeed::Source> FileFeed::nextSource()
     }
     std::error_code error;
     if (!fs::exists(source.url, error))
-        std::fputs(("ostrel-compress: no such file or folder: " + source.url.string() + "\n").c_str(), stderr);
+        std::fputs(("ostrel-compress: "
+                    + filledIn(QCoreApplication::translate("CommandLine", "no such file or folder: %1").toStdString(),
+                               {source.url.string()})
+                    + "\n")
+                       .c_str(),
+                   stderr);
     return source;
 }
 

@@ -3,6 +3,8 @@
 #include "Report.h"
 #include "Shard.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -123,7 +125,8 @@ bool isFinishedOutcome(std::string_view outcome) { return outcome == "completed"
 
 std::string systemError(const fs::path& file, int error)
 {
-    return "cannot use the journal " + file.string() + ": " + std::strerror(error);
+    return filledIn(QCoreApplication::translate("CommandLine", "cannot use the journal %1: %2").toStdString(),
+                    {file.string(), std::strerror(error)});
 }
 
 // The folder's entry of a new journal survives a crash too.

@@ -1,7 +1,9 @@
 #include "Report.h"
 
 #include "model/Text.h"
+#include "queue/LocalizedText.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -63,13 +65,40 @@ private:
     std::string json_ = "{";
 };
 
-std::string percentText(double percentage) { return fixedDecimalText(percentage, 1); }
+constexpr ReasonText finishedEarlier{"finishedEarlier",
+                                     OSTREL_TRANSLATE_NOOP("Reason", "Finished in an earlier run (journal).")};
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+QString reportText(const char* text) { return QCoreApplication::translate("Report", text); }
 
 std::string noteText(const CompressionItem& item)
 {
-    const std::string note = rowNote(item);
-    return note.empty() ? std::string() : "  [" + note + "]";
+    const QString note = rowNote(item);
+    return note.isEmpty() ? std::string() : "  [" + utf8(note) + "]";
 }
+
+// The word that starts a file's line, padded so the paths after it line up whatever the language.
+std::string statusColumn(const char* word)
+{
+    static const int width = [] {
+        qsizetype widest = 0;
+        for (const char* each : {QT_TRANSLATE_NOOP("Report", "compressed"), QT_TRANSLATE_NOOP("Report", "skipped"),
+                                 QT_TRANSLATE_NOOP("Report", "failed"), QT_TRANSLATE_NOOP("Report", "not done")})
+            widest = std::max(widest, reportText(each).size());
+        return static_cast<int>(widest) + 2;
+    }();
+    return utf8(reportText(word).leftJustified(width));
+}
+
+// A reason's members: its English text under `key`, and its id for scripts.
+JsonLine& withReason(JsonLine& line, std::string_view key, const Reason& reason)
+{
+    line.text(key, reason.english());
+    return reason.text.id.empty() ? line : line.text("reasonId", reason.text.id);
+}
+
+std::string sizeText(std::int64_t bytes) { return utf8(byteSizeText(bytes)); }
 
 } // namespace
 
@@ -97,16 +126,16 @@ std::string plainLine(const CompressionItem& item)
     const std::string path = item.url.string();
     switch (item.status.kind()) {
     case ItemStatus::Kind::completed:
-        return "compressed  " + path + "  " + item.formattedOriginalSize() + " \u2192 " + item.formattedCompressedSize()
-               + " (" + item.formattedSavings() + ")  " + item.destinationURL.value_or(item.url).string()
-               + noteText(item) + "\n";
+        return statusColumn("compressed") + path + "  " + sizeText(item.originalSize) + " \u2192 "
+               + utf8(compressedSizeText(item)) + " (" + utf8(savingsText(item.shownSavingsPercentage())) + ")  "
+               + item.destinationURL.value_or(item.url).string() + noteText(item) + "\n";
     case ItemStatus::Kind::skipped:
-        return "skipped     " + path + "  " + item.status.label() + "\n";
+        return statusColumn("skipped") + path + "  " + translatedBytes(item.status.reason()) + "\n";
     case ItemStatus::Kind::failed:
-        return "failed      " + path + "  " + item.status.text() + "\n";
+        return statusColumn("failed") + path + "  " + translatedBytes(item.status.reason()) + "\n";
     case ItemStatus::Kind::ready:
     case ItemStatus::Kind::processing:
-        return "not done    " + path + "\n";
+        return statusColumn("not done") + path + "\n";
     }
     return {};
 }
@@ -117,9 +146,9 @@ std::string jsonLine(const CompressionItem& item)
     line.text("file", item.url.native()).text("status", statusName(item.status.kind()));
     line.number("originalSize", item.originalSize);
     if (item.status.is(ItemStatus::Kind::skipped))
-        line.text("reason", item.status.text());
+        withReason(line, "reason", item.status.reason());
     if (item.status.is(ItemStatus::Kind::failed))
-        line.text("error", item.status.text());
+        withReason(line, "error", item.status.reason());
     if (item.status.is(ItemStatus::Kind::completed) && item.compressedSize)
         line.number("compressedSize", *item.compressedSize);
     if (item.status.is(ItemStatus::Kind::completed) && item.destinationURL)
@@ -127,7 +156,7 @@ std::string jsonLine(const CompressionItem& item)
     if (const auto lossless = losslessPassName(item.losslessPass); !lossless.empty())
         line.text("lossless", lossless);
     if (!item.resultNote.empty())
-        line.text("note", item.resultNote);
+        line.text("note", item.resultNote.english());
     if (item.status.is(ItemStatus::Kind::completed) && item.resizedDimensions)
         line.number("width", item.resizedDimensions->width).number("height", item.resizedDimensions->height);
     return line.end();
@@ -135,26 +164,25 @@ std::string jsonLine(const CompressionItem& item)
 
 std::string finishedEarlierLine(const CompressionItem& item, bool json)
 {
-    static constexpr std::string_view reason = "Finished in an earlier run (journal).";
     if (!json)
-        return "skipped     " + item.url.string() + "  " + std::string(reason) + "\n";
-    return JsonLine()
-        .text("file", item.url.native())
-        .text("status", "skipped")
-        .number("originalSize", item.originalSize)
-        .text("reason", reason)
-        .end();
+        return statusColumn("skipped") + item.url.string() + "  " + translatedBytes(finishedEarlier) + "\n";
+    JsonLine line;
+    line.text("file", item.url.native()).text("status", "skipped").number("originalSize", item.originalSize);
+    return withReason(line, "reason", finishedEarlier).end();
 }
 
 std::string plainSummary(const RunTotals& totals)
 {
-    std::string summary = std::to_string(totals.compressed) + " compressed \u2022 " + std::to_string(totals.skipped)
-                          + " skipped \u2022 " + std::to_string(totals.failed) + " failed\n";
-    summary += "ORIGINAL \u2192 NEW  " + CompressionItem::formatBytes(totals.originalBytes) + " \u2192 "
-               + CompressionItem::formatBytes(totals.compressedBytes) + "\n";
-    summary += "TOTAL SAVED  " + CompressionItem::formatBytes(totals.savedBytes) + " (-"
-               + percentText(totals.savedPercentage) + "%)\n";
-    return summary;
+    const QString counts = QCoreApplication::translate("Report", "%n compressed", nullptr, totals.compressed)
+                           + QStringLiteral(" \u2022 ")
+                           + QCoreApplication::translate("Report", "%n skipped", nullptr, totals.skipped)
+                           + QStringLiteral(" \u2022 ")
+                           + QCoreApplication::translate("Report", "%n failed", nullptr, totals.failed);
+    const QString sizes = QCoreApplication::translate("Report", "ORIGINAL \u2192 NEW  %1 \u2192 %2")
+                              .arg(byteSizeText(totals.originalBytes), byteSizeText(totals.compressedBytes));
+    const QString saved = QCoreApplication::translate("Report", "TOTAL SAVED  %1 (%2)")
+                              .arg(byteSizeText(totals.savedBytes), savedPercentText(totals.savedPercentage));
+    return utf8(counts + "\n" + sizes + "\n" + saved + "\n");
 }
 
 std::string jsonSummary(const RunTotals& totals)
@@ -171,8 +199,8 @@ std::string jsonSummary(const RunTotals& totals)
 std::string progressLine(int done, int total, double progress, std::int64_t savedBytes)
 {
     const int percent = static_cast<int>(std::trunc(progress * 100));
-    return std::to_string(done) + "/" + std::to_string(total) + " files  " + std::to_string(percent) + "%  saved "
-           + CompressionItem::formatBytes(savedBytes);
+    return utf8(QCoreApplication::translate("Report", "%1/%n files  %2%  saved %3", nullptr, total)
+                    .arg(QString::number(done), QString::number(percent), byteSizeText(savedBytes)));
 }
 
 } // namespace ostrel::cli

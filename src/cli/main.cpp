@@ -1,6 +1,7 @@
 #include "BatchCommand.h"
 #include "CommandLine.h"
 #include "SignalForwarder.h"
+#include "queue/LocalizedText.h"
 #include "queue/PathText.h"
 #include "queue/Translations.h"
 
@@ -41,7 +42,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (auto error = parsed.invocation->options.validationError()) {
-        std::fprintf(stderr, "ostrel-compress: %s\n", error->c_str());
+        std::fprintf(stderr, "ostrel-compress: %s\n", ostrel::translatedBytes(*error).c_str());
         return 2;
     }
 

@@ -21,22 +21,22 @@ struct CompressionResult {
     Kind kind = Kind::cancelled;
     std::int64_t compressedSize = 0;          // success
     std::filesystem::path destinationURL;     // success
-    std::string text;                         // skipped: the reason; failure: the error
+    Reason text;                              // skipped: the reason; failure: the error
     std::optional<PixelSize> resizedTo;       // success, when the image was scaled down
     std::optional<SkipKind> skipKind;         // skipped
     LosslessPass lossless = LosslessPass::notRun; // success: what the lossless pass did for these bytes
-    std::string note;                         // success: what the result leaves out, for its row
+    Reason note;                              // success: what the result leaves out, for its row
 
     static CompressionResult success(std::int64_t compressedSize, std::filesystem::path destinationURL)
     {
         return {Kind::success, compressedSize, std::move(destinationURL), {}, {}, {}, {}, {}};
     }
-    static CompressionResult skipped(SkipKind reason) { return skipped(reason, std::string(skipMessage(reason))); }
-    static CompressionResult skipped(SkipKind reason, std::string text)
+    static CompressionResult skipped(SkipKind reason) { return skipped(reason, skipReason(reason)); }
+    static CompressionResult skipped(SkipKind reason, Reason text)
     {
         return {Kind::skipped, 0, {}, std::move(text), {}, reason, {}, {}};
     }
-    static CompressionResult failure(std::string error) { return {Kind::failure, 0, {}, std::move(error), {}, {}, {}, {}}; }
+    static CompressionResult failure(Reason error) { return {Kind::failure, 0, {}, std::move(error), {}, {}, {}, {}}; }
     static CompressionResult cancelled() { return {}; }
 
     friend bool operator==(const CompressionResult&, const CompressionResult&) = default;
@@ -56,14 +56,14 @@ struct PreviewOutcome {
 
     Kind kind = Kind::cancelled;
     PreviewResult result;   // success
-    std::string message;    // qualityThresholdFailed, failure
+    Reason message;         // qualityThresholdFailed, failure
 
     static PreviewOutcome success(PreviewResult result) { return {Kind::success, std::move(result), {}}; }
-    static PreviewOutcome qualityThresholdFailed(std::string message)
+    static PreviewOutcome qualityThresholdFailed(Reason message)
     {
         return {Kind::qualityThresholdFailed, {}, std::move(message)};
     }
-    static PreviewOutcome failure(std::string message) { return {Kind::failure, {}, std::move(message)}; }
+    static PreviewOutcome failure(Reason message) { return {Kind::failure, {}, std::move(message)}; }
     static PreviewOutcome cancelled() { return {}; }
 };
 

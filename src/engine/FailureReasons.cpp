@@ -11,21 +11,30 @@ namespace ostrel::failure {
 
 namespace {
 
-constexpr std::string_view truncated = "The file is truncated.";
-constexpr std::string_view checksum = "The file is damaged: a checksum does not match.";
-constexpr std::string_view badHeader = "The image header is invalid.";
-constexpr std::string_view badSignature = "The file's PNG signature is damaged.";
+constexpr ReasonText truncated{"truncated", OSTREL_TRANSLATE_NOOP("Reason", "The file is truncated.")};
+constexpr ReasonText checksum{"damagedChecksum",
+                              OSTREL_TRANSLATE_NOOP("Reason", "The file is damaged: a checksum does not match.")};
+constexpr ReasonText badHeader{"invalidHeader", OSTREL_TRANSLATE_NOOP("Reason", "The image header is invalid.")};
+constexpr ReasonText badSignature{"damagedPngSignature",
+                                  OSTREL_TRANSLATE_NOOP("Reason", "The file's PNG signature is damaged.")};
+constexpr ReasonText deepJpeg{
+    "jpegPrecisionUnsupported",
+    OSTREL_TRANSLATE_NOOP("Reason", "JPEG images with more than 8 bits per sample are not supported.")};
+constexpr ReasonText subsampledTiff{
+    "tiffSubsamplingUnsupported",
+    OSTREL_TRANSLATE_NOOP("Reason", "TIFF images with subsampled colour (YCbCr) are not supported.")};
+constexpr ReasonText noImageData{"noImageData", OSTREL_TRANSLATE_NOOP("Reason", "The file holds no image data.")};
 
 struct KnownCause {
     std::string_view inMessage;
-    std::string_view reason;
+    ReasonText reason;
 };
 
 // Checked in order: libheif reports its size limit as a "Memory allocation error".
 constexpr KnownCause knownCauses[] = {
     {"Security limit exceeded", overPixelLimit},
-    {"Unsupported JPEG data precision", "JPEG images with more than 8 bits per sample are not supported."},
-    {"subsampled images not supported", "TIFF images with subsampled colour (YCbCr) are not supported."},
+    {"Unsupported JPEG data precision", deepJpeg},
+    {"subsampled images not supported", subsampledTiff},
     {"out of memory", outOfMemory},
     {"Memory allocation", outOfMemory},
     {"Premature end of", truncated},
@@ -36,7 +45,7 @@ constexpr KnownCause knownCauses[] = {
     {"corrupted by ASCII conversion", badSignature},
 };
 
-std::string_view pngReason(png::Fault fault)
+std::optional<ReasonText> pngReason(png::Fault fault)
 {
     switch (fault) {
     case png::Fault::notPNG: break;
@@ -45,7 +54,7 @@ std::string_view pngReason(png::Fault fault)
     case png::Fault::checksum: return checksum;
     case png::Fault::header: return badHeader;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool hasImageData(const std::vector<png::Chunk>& chunks)
@@ -55,28 +64,25 @@ bool hasImageData(const std::vector<png::Chunk>& chunks)
 
 } // namespace
 
-std::optional<std::string> reasonInLibraryMessage(std::string_view message)
+std::optional<ReasonText> reasonInLibraryMessage(std::string_view message)
 {
     for (const KnownCause& cause : knownCauses)
         if (message.find(cause.inMessage) != std::string_view::npos)
-            return std::string(cause.reason);
+            return cause.reason;
     return std::nullopt;
 }
 
-std::optional<std::string> pngFault(std::span<const std::uint8_t> bytes)
+std::optional<ReasonText> pngFault(std::span<const std::uint8_t> bytes)
 {
     const auto chunks = png::chunksOf(bytes);
-    if (const auto* fault = std::get_if<png::Fault>(&chunks)) {
-        if (const std::string_view reason = pngReason(*fault); !reason.empty())
-            return std::string(reason);
-        return std::nullopt;
-    }
+    if (const auto* fault = std::get_if<png::Fault>(&chunks))
+        return pngReason(*fault);
     if (!hasImageData(std::get<std::vector<png::Chunk>>(chunks)))
-        return "The file holds no image data.";
+        return noImageData;
     return std::nullopt;
 }
 
-std::optional<std::string> pngFileFault(const std::filesystem::path& file)
+std::optional<ReasonText> pngFileFault(const std::filesystem::path& file)
 {
     if (ImageFormat::from(file) != ImageFormat::png)
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <locale.h>
 #include <limits>
 #include <sys/stat.h>
 #include <system_error>
@@ -22,9 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string describe(std::string_view action, const fs::path& path, int errorNumber)
+constexpr ReasonText couldNotWrite{"couldNotWrite", OSTREL_TRANSLATE_NOOP("Reason", "Could not write \"%1\": %2")};
+constexpr ReasonText couldNotKeepDates{"couldNotKeepDates",
+                                       OSTREL_TRANSLATE_NOOP("Reason", "Could not keep the dates of \"%1\": %2")};
+constexpr ReasonText couldNotReadFile{"couldNotReadFile", OSTREL_TRANSLATE_NOOP("Reason", "Could not read \"%1\": %2")};
+
+Reason describe(ReasonText action, const fs::path& path, int errorNumber)
 {
-    return std::string(action) + " \"" + path.string() + "\": " + errnoDescription(errorNumber);
+    return {action, {path.string(), errnoDescription(errorNumber)}};
 }
 
 // Returns the errno of the failed write, 0 when every byte was written.
@@ -73,18 +79,18 @@ public:
     {
         UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.isOpen())
-            return describe("Could not write", destination, errno);
+            return describe(couldNotWrite, destination, errno);
         created_ = true;
         if (permissions && ::fchmod(fd.get(), *permissions) != 0)
-            return describe("Could not write", destination, errno);
+            return describe(couldNotWrite, destination, errno);
         if (int error = writeAll(fd.get(), bytes))
-            return describe("Could not write", destination, error);
+            return describe(couldNotWrite, destination, error);
         if (times && !setTimes(fd.get(), *times))
-            return describe("Could not keep the dates of", destination, errno);
+            return describe(couldNotKeepDates, destination, errno);
         if (::fsync(fd.get()) != 0)
-            return describe("Could not write", destination, errno);
+            return describe(couldNotWrite, destination, errno);
         if (int error = fd.close())
-            return describe("Could not write", destination, error);
+            return describe(couldNotWrite, destination, error);
         return std::nullopt;
     }
 
@@ -108,7 +114,7 @@ FileError syncFolderOf(const fs::path& file)
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.isOpen() || ::fsync(fd.get()) != 0)
-        return describe("Could not write", file, errno);
+        return describe(couldNotWrite, file, errno);
     return std::nullopt;
 }
 
@@ -118,22 +124,23 @@ bool somethingExistsAt(const fs::path& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string_view specialFileKind(mode_t mode)
+// Each kind a whole sentence, so a language can inflect the name of the kind.
+ReasonText specialFileReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return {"notAnImageFolder", OSTREL_TRANSLATE_NOOP("Reason", "Not an image file: \"%1\" is a folder.")};
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return {"notAnImagePipe", OSTREL_TRANSLATE_NOOP("Reason", "Not an image file: \"%1\" is a named pipe.")};
     if (S_ISSOCK(mode))
-        return "a socket";
+        return {"notAnImageSocket", OSTREL_TRANSLATE_NOOP("Reason", "Not an image file: \"%1\" is a socket.")};
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
+        return {"notAnImageDevice", OSTREL_TRANSLATE_NOOP("Reason", "Not an image file: \"%1\" is a device.")};
+    return {"notARegularFile", OSTREL_TRANSLATE_NOOP("Reason", "Not an image file: \"%1\" is not a regular file.")};
 }
 
-std::string notARegularFile(const fs::path& path, mode_t mode)
+Reason notARegularFile(const fs::path& path, mode_t mode)
 {
-    return "Not an image file: \"" + path.string() + "\" is " + std::string(specialFileKind(mode)) + ".";
+    return {specialFileReason(mode), {path.string()}};
 }
 
 } // namespace
@@ -162,7 +169,9 @@ int UniqueFd::close()
 
 std::string errnoDescription(int errorNumber)
 {
-    return std::error_code(errorNumber, std::generic_category()).message();
+    // In English whatever the process's locale: reports and their readers keep one language.
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    return ::strerror_l(errorNumber, english);
 }
 
 FileError createFolders(const fs::path& folder)
@@ -172,7 +181,8 @@ FileError createFolders(const fs::path& folder)
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        return "Could not create folder \"" + folder.string() + "\": " + error.message();
+        return Reason{{"couldNotCreateFolder", OSTREL_TRANSLATE_NOOP("Reason", "Could not create folder \"%1\": %2")},
+                      {folder.string(), errnoDescription(error.value())}};
     return std::nullopt;
 }
 
@@ -192,10 +202,10 @@ FileError moveToTrash(const fs::path& path)
     g_object_unref(file);
     if (moved)
         return std::nullopt;
-    std::string message =
-        "Could not move the original to the Trash: " + std::string(error ? error->message : "unknown error");
+    Reason reason{{"couldNotTrash", OSTREL_TRANSLATE_NOOP("Reason", "Could not move the original to the Trash: %1")},
+                  {error ? error->message : "unknown error"}};
     g_clear_error(&error);
-    return message;
+    return reason;
 }
 
 FileError writeFileAtomically(const fs::path& destination, std::span<const std::uint8_t> bytes,
@@ -210,8 +220,11 @@ FileError writeFileAtomically(const fs::path& destination, std::span<const std::
     if (::rename(staged.path().c_str(), destination.c_str()) != 0) {
         const int error = errno;
         if (extras.trashReplacedFile)
-            return "The original is in the Trash, but the result could not take its place: " + errnoDescription(error);
-        return describe("Could not write", destination, error);
+            return Reason{{"trashedButNotReplaced",
+                           OSTREL_TRANSLATE_NOOP("Reason",
+                                                 "The original is in the Trash, but the result could not take its place: %1")},
+                          {errnoDescription(error)}};
+        return describe(couldNotWrite, destination, error);
     }
     staged.markCommitted();
     return syncFolderOf(destination);
@@ -229,11 +242,11 @@ NewFileWriteResult writeNewFileAtomically(const fs::path& destination, std::span
             return {true, std::nullopt};
         // Some network file systems cannot rename without replacing; check as late as we can instead.
         if (error != EINVAL)
-            return {false, describe("Could not write", destination, error)};
+            return {false, describe(couldNotWrite, destination, error)};
         if (somethingExistsAt(destination))
             return {true, std::nullopt};
         if (::rename(staged.path().c_str(), destination.c_str()) != 0)
-            return {false, describe("Could not write", destination, errno)};
+            return {false, describe(couldNotWrite, destination, errno)};
     }
     staged.markCommitted();
     return {false, syncFolderOf(destination)};
@@ -243,11 +256,11 @@ FileError writeNewFile(const fs::path& path, std::span<const std::uint8_t> bytes
 {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.isOpen())
-        return describe("Could not write", path, errno);
+        return describe(couldNotWrite, path, errno);
     if (int error = writeAll(fd.get(), bytes))
-        return describe("Could not write", path, error);
+        return describe(couldNotWrite, path, error);
     if (int error = fd.close())
-        return describe("Could not write", path, error);
+        return describe(couldNotWrite, path, error);
     return std::nullopt;
 }
 
@@ -271,12 +284,12 @@ ReadResult readFileStart(const fs::path& path, std::size_t limit)
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.isOpen()) {
         result.fileMissing = errno == ENOENT;
-        result.error = describe("Could not read", path, errno);
+        result.error = describe(couldNotReadFile, path, errno);
         return result;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        result.error = describe("Could not read", path, errno);
+        result.error = describe(couldNotReadFile, path, errno);
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -293,7 +306,7 @@ ReadResult readFileStart(const fs::path& path, std::size_t limit)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            result.error = describe("Could not read", path, errno);
+            result.error = describe(couldNotReadFile, path, errno);
             result.bytes.clear();
             return result;
         }

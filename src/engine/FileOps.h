@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Leftovers.h"
+#include "model/Reason.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +14,8 @@
 
 namespace ostrel {
 
-// A user-facing error text, absent on success.
-using FileError = std::optional<std::string>;
+// A user-facing error, absent on success.
+using FileError = std::optional<Reason>;
 
 // Creates the folder and any missing parents.
 FileError createFolders(const std::filesystem::path& folder);
@@ -107,7 +108,7 @@ private:
     int fd_ = -1;
 };
 
-// The system's text for an errno value.
+// The system's text for an errno value, in English.
 std::string errnoDescription(int errorNumber);
 
 } // namespace ostrel

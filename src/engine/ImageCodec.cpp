@@ -768,7 +768,7 @@ std::optional<Bitmap> ImageSource::decodeEveryFrame() const
 std::optional<ReadFailure> ImageSource::firstImageFailure() const
 {
     if (tooManyPixels(impl_->header))
-        return ReadFailure{std::string(failure::overPixelLimit)};
+        return ReadFailure{failure::overPixelLimit};
     try {
         load(impl_->data, decodeOptions()->set("access", VIPS_ACCESS_SEQUENTIAL)).avg();
         return std::nullopt;

@@ -4,6 +4,8 @@
 #include "model/CompressionOptions.h"
 #include "model/ImageFormat.h"
 
+#include "model/Reason.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -75,7 +77,7 @@ enum class EncodeError { noEncoder, finalizeFailed };
 struct EncodeResult {
     std::vector<std::uint8_t> bytes;
     std::optional<EncodeError> error;
-    std::optional<std::string> reason; // finalizeFailed: its cause, when the codec names one we know
+    std::optional<ReasonText> reason; // finalizeFailed: its cause, when the codec names one we know
 };
 
 class Bitmap;
@@ -120,7 +122,7 @@ private:
 
 // Why an image could not be read: its cause in a short line for the user, when the codec names one we know.
 struct ReadFailure {
-    std::optional<std::string> reason;
+    std::optional<ReasonText> reason;
 };
 
 // An opened image file or block of bytes.

@@ -21,26 +21,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view emptyOutput = "Compression produced empty output.";
-constexpr std::string_view previewNotRendered = "Failed to render compressed preview.";
-constexpr std::string_view quantizedPreviewNotDecodable = "Failed to decode compressed preview image.";
-constexpr std::string_view gainMapNotCarried = "Could not carry the HDR gain map.";
-constexpr std::string_view hdrLayerLeftOut = "HDR layer left out";
+constexpr ReasonText emptyOutput{"emptyOutput", OSTREL_TRANSLATE_NOOP("Reason", "Compression produced empty output.")};
+constexpr ReasonText previewNotRendered{"previewNotRendered",
+                                        OSTREL_TRANSLATE_NOOP("Reason", "Failed to render compressed preview.")};
+constexpr ReasonText quantizedPreviewNotDecodable{
+    "previewNotDecodable", OSTREL_TRANSLATE_NOOP("Reason", "Failed to decode compressed preview image.")};
+constexpr ReasonText gainMapNotCarried{"gainMapNotCarried",
+                                       OSTREL_TRANSLATE_NOOP("Reason", "Could not carry the HDR gain map.")};
+constexpr ReasonText hdrLayerLeftOut{"hdrLayerLeftOut", OSTREL_TRANSLATE_NOOP("Reason", "HDR layer left out")};
 
 // A decode or encode failure, with the message the row shows.
 struct EngineError {
-    std::string description;
+    Reason description;
 
-    static EngineError couldNotRead() { return {std::string(failure::couldNotRead)}; }
-    static EngineError frameNotDecodable() { return {"Failed to decode image frame."}; }
-    static EngineError unsupportedTarget() { return {"Unsupported target image format."}; }
+    static EngineError couldNotRead() { return {failure::couldNotRead}; }
+    static EngineError frameNotDecodable()
+    {
+        return {{{"frameNotDecodable", OSTREL_TRANSLATE_NOOP("Reason", "Failed to decode image frame.")}}};
+    }
+    static EngineError unsupportedTarget()
+    {
+        return {{{"unsupportedTarget", OSTREL_TRANSLATE_NOOP("Reason", "Unsupported target image format.")}}};
+    }
     static EngineError encoderUnavailable(ImageFormat target)
     {
-        return {"System encoder unavailable for " + std::string(target.displayBadge()) + "."};
+        return {{{"encoderUnavailable", OSTREL_TRANSLATE_NOOP("Reason", "System encoder unavailable for %1.")},
+                 {std::string(target.displayBadge())}}};
     }
     static EngineError finalizeFailed(ImageFormat target)
     {
-        return {"Failed to finalize " + std::string(target.displayBadge()) + " encoding."};
+        return {{{"finalizeFailed", OSTREL_TRANSLATE_NOOP("Reason", "Failed to finalize %1 encoding.")},
+                 {std::string(target.displayBadge())}}};
     }
 };
 
@@ -73,13 +84,13 @@ struct EncodedPayload {
     std::int64_t originalSize = 0;
     bool wasCancelled = false;
     bool isQualityThresholdFailure = false;
-    std::optional<std::string> errorMessage{};
-    std::optional<std::string> framesNotKept{}; // the skip reason: the target would keep one frame of several
+    std::optional<Reason> errorMessage{};
+    std::optional<Reason> framesNotKept{}; // the skip reason: the target would keep one frame of several
     LosslessPass lossless = LosslessPass::notRun;
-    std::string note{};
+    Reason note{};
 
     static EncodedPayload cancelled() { return {.wasCancelled = true}; }
-    static EncodedPayload failed(std::string message) { return {.errorMessage = std::move(message)}; }
+    static EncodedPayload failed(Reason message) { return {.errorMessage = std::move(message)}; }
 };
 
 using Decoding = std::variant<DecodedImage, EngineError>;
@@ -240,7 +251,8 @@ std::optional<EncodedPayload> withEveryFrame(DecodedImage& decoded, ImageFormat 
     if (frames.isSingle())
         return std::nullopt;
     if (!keepsEveryFrame(frames, target))
-        return EncodedPayload{.framesNotKept = framesNotKeptReason(frames, std::string(target.displayBadge()) + " output")};
+        return EncodedPayload{.framesNotKept = framesNotKeptReason(
+                                  frames, {FramesDroppedBy::Kind::output, std::string(target.displayBadge())})};
     std::optional<codec::Bitmap> everyFrame = decoded.source.decodeEveryFrame();
     if (!everyFrame)
         return EncodedPayload::failed(EngineError::frameNotDecodable().description);
@@ -253,7 +265,7 @@ EncodedPayload quantizedPNGPayload(std::vector<std::uint8_t> systemPNG, const Pn
 {
     // Our PNG for the quantizer, removed on every path.
     auto file = ScratchFile::reserve("ostrel_conv_", ".png");
-    if (auto* error = std::get_if<std::string>(&file))
+    if (auto* error = std::get_if<Reason>(&file))
         return EncodedPayload::failed(std::move(*error));
     const fs::path& path = std::get<ScratchFile>(file).path();
     if (FileError error = writeNewFile(path, systemPNG))
@@ -289,7 +301,7 @@ void carryHdrLayer(EncodedPayload& payload, const jpeg::MultiPicture& hdr, const
     }
     auto withHdr = withGainMap(*payload.data, hdr, change, options, encodeSettings(ImageFormat::jpeg, options, false));
     if (!withHdr)
-        payload = EncodedPayload::failed(std::string(gainMapNotCarried));
+        payload = EncodedPayload::failed(gainMapNotCarried);
     else
         payload.data = std::move(withHdr);
 }
@@ -368,7 +380,7 @@ CompressionResult encodeNonDirectPNG(const fs::path& sourceURL, ImageFormat sour
     if (payload.framesNotKept)
         return CompressionResult::skipped(SkipKind::framesNotKept, *payload.framesNotKept);
     if (!payload.data || payload.data->empty())
-        return CompressionResult::failure(std::string(emptyOutput));
+        return CompressionResult::failure(emptyOutput);
 
     const fs::path destination = options.resolveDestinationURL(sourceURL, payload.targetFormat, payload.hasAlpha);
     const auto size = static_cast<std::int64_t>(payload.data->size());
@@ -417,10 +429,10 @@ PreviewOutcome previewOf(const fs::path& sourceURL, const CompressionOptions& op
     if (payload.framesNotKept)
         return PreviewOutcome::failure(*payload.framesNotKept);
     if (!payload.data || payload.data->empty())
-        return PreviewOutcome::failure(std::string(previewNotRendered));
+        return PreviewOutcome::failure(previewNotRendered);
     std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(*payload.data));
     if (!image)
-        return PreviewOutcome::failure(std::string(previewNotRendered));
+        return PreviewOutcome::failure(previewNotRendered);
     const auto size = static_cast<std::int64_t>(payload.data->size());
     return PreviewOutcome::success({std::move(*image), payload.originalSize, size,
                                     savingsPercent(payload.originalSize, size), payload.targetFormat});
@@ -448,7 +460,7 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
     const LosslessBytes result = repackedLossyPNG(std::move(quantized.bytes), options);
     std::optional<RgbaImage> image = displayImageFrom(codec::ImageSource::open(result.bytes));
     if (!image)
-        return PreviewOutcome::failure(std::string(quantizedPreviewNotDecodable));
+        return PreviewOutcome::failure(quantizedPreviewNotDecodable);
     std::int64_t originalSize = fileSizeOrZero(sourceURL);
     auto compressedSize = static_cast<std::int64_t>(result.bytes.size());
     return PreviewOutcome::success(PreviewResult{std::move(*image), originalSize, compressedSize,
@@ -508,7 +520,7 @@ CompressionResult ImageCompressionEngine::compress(const fs::path& sourceURL, co
             return encodeNonDirectPNG(sourceURL, ImageFormat::from(sourceURL), options, *quantizer_, stop, claims,
                                       sourceDates);
         },
-        CompressionResult::failure(std::string(failure::outOfMemory)));
+        CompressionResult::failure(failure::outOfMemory));
 }
 
 PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL, const CompressionOptions& options,
@@ -523,7 +535,7 @@ PreviewOutcome ImageCompressionEngine::generatePreview(const fs::path& sourceURL
                 return quantizedPreview(sourceURL, options, *quantizer_, stop);
             return previewOf(sourceURL, options, *quantizer_, stop);
         },
-        PreviewOutcome::failure(std::string(failure::outOfMemory)));
+        PreviewOutcome::failure(failure::outOfMemory));
 }
 
 std::optional<RgbaImage> ImageCompressionEngine::displayImage(const fs::path& fileURL) const

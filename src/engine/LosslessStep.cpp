@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view failedAfterSkip = " The lossless pass failed; the original was kept.";
+constexpr ReasonText failedAfterSkip{"losslessPassFailed",
+                                     OSTREL_TRANSLATE_NOOP("Reason", "The lossless pass failed; the original was kept.")};
 
 // What the PNG pass spends at each encoder speed. Level 12 costs about as much CPU as pngquant spends on
 // the whole file and gains a few percent over level 10, which costs a fifth of that
@@ -131,7 +132,7 @@ CompressionResult losslessInsteadOfSkip(CompressionResult skip, const fs::path& 
         return skip;
     const auto smaller = repackedWithoutLoss(format, source.bytes, options);
     if (!smaller) {
-        skip.text += failedAfterSkip;
+        skip.text.then = failedAfterSkip;
         skip.lossless = LosslessPass::failed;
         return skip;
     }

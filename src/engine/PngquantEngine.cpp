@@ -28,8 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view binaryNotFound = "pngquant binary not found. Please verify app installation.";
-constexpr std::string_view outputNotCreated = "Compression completed but output file was not created.";
+constexpr ReasonText binaryNotFound{
+    "pngquantNotFound", OSTREL_TRANSLATE_NOOP("Reason", "pngquant binary not found. Please verify app installation.")};
+constexpr ReasonText outputNotCreated{
+    "outputNotCreated", OSTREL_TRANSLATE_NOOP("Reason", "Compression completed but output file was not created.")};
+constexpr ReasonText qualityUnreachable{
+    "qualityUnreachable", OSTREL_TRANSLATE_NOOP("Reason", "Unable to satisfy minimum quality %1% with %2 colors.")};
+constexpr ReasonText pngquantExitStatus{"pngquantExitStatus", OSTREL_TRANSLATE_NOOP("Reason", "Error code %1")};
 
 // pngquant's log line for a source it could not read.
 constexpr std::string_view cannotDecode = "cannot decode image";
@@ -102,17 +107,17 @@ std::optional<std::int64_t> pngPixelCount(const fs::path& png)
 
 // Why the quantizer must not be started on this source, if so: pngquant decodes the whole image into
 // memory, so a small file declaring a huge frame is refused here just as the decoder refuses it.
-std::optional<std::string> unquantizableSource(const fs::path& source)
+std::optional<Reason> unquantizableSource(const fs::path& source)
 {
     if (FileError error = specialFileCheck(source))
         return error;
     if (pngPixelCount(source).value_or(0) > codec::maximumPixelCount)
-        return std::string(failure::overPixelLimit);
+        return failure::overPixelLimit;
     return std::nullopt;
 }
 
 // The cause when the source's chunks show one, else what pngquant's log says, in one line.
-std::string failedRunMessage(const ProcessOutput& output, const fs::path& source)
+Reason failedRunMessage(const ProcessOutput& output, const fs::path& source)
 {
     if (auto fault = failure::pngFileFault(source))
         return *fault;
@@ -126,16 +131,15 @@ QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const 
     case 0: {
         ReadResult read = readFile(outputPath);
         if (read.fileMissing)
-            return QuantizedPNGDataOutcome::failure(std::string(outputNotCreated));
+            return QuantizedPNGDataOutcome::failure(outputNotCreated);
         if (read.error)
             return QuantizedPNGDataOutcome::failure(*read.error);
         return QuantizedPNGDataOutcome::success(std::move(read.bytes));
     }
     case statusQualityTooLow:
         // The values as the user set them, not as clamped for the command line.
-        return QuantizedPNGDataOutcome::qualityThresholdFailed("Unable to satisfy minimum quality " +
-                                                               std::to_string(options.minQuality) + "% with " +
-                                                               std::to_string(options.colors) + " colors.");
+        return QuantizedPNGDataOutcome::qualityThresholdFailed(
+            {qualityUnreachable, {std::to_string(options.minQuality), std::to_string(options.colors)}});
     case statusLargerThanInput:
         return QuantizedPNGDataOutcome::skipped(SkipKind::alreadyOptimal);
     default:
@@ -223,26 +227,26 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
     return arguments;
 }
 
-std::string PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus)
+Reason PngquantEngine::decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus)
 {
     std::string_view text(reinterpret_cast<const char*>(stderrData.data()), stderrData.size());
     if (!g_utf8_validate_len(text.data(), text.size(), nullptr) || trimmedWhitespace(text).empty())
-        return "Error code " + std::to_string(fallbackStatus);
+        return {pngquantExitStatus, {std::to_string(fallbackStatus)}};
     // The log names libpng's complaint and then says the image could not be decoded.
     if (auto reason = failure::reasonInLibraryMessage(text))
         return *reason;
     if (text.find(cannotDecode) != std::string_view::npos)
-        return std::string(failure::couldNotRead);
+        return failure::couldNotRead;
     const std::string_view message = trimmedWhitespace(text);
-    return std::string(trimmedWhitespace(message.substr(0, message.find('\n'))));
+    return Reason::verbatim("pngquantMessage", std::string(trimmedWhitespace(message.substr(0, message.find('\n')))));
 }
 
-std::optional<std::string> PngquantEngine::framesLostBy(const fs::path& sourceURL)
+std::optional<Reason> PngquantEngine::framesLostBy(const fs::path& sourceURL)
 {
     const auto source = codec::ImageSource::open(sourceURL);
     if (!source || source->properties().frames.isSingle())
         return std::nullopt;
-    return framesNotKeptReason(source->properties().frames, "the PNG quantizer");
+    return framesNotKeptReason(source->properties().frames, {FramesDroppedBy::Kind::pngQuantizer, {}});
 }
 
 QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
@@ -255,10 +259,10 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
     InFlightQuantization inFlight;
     auto executable = resolvePngquantPath();
     if (!executable)
-        return QuantizedPNGDataOutcome::failure(std::string(binaryNotFound));
+        return QuantizedPNGDataOutcome::failure(binaryNotFound);
 
     auto reserved = ScratchFile::reserve("ostrel_pq_", ".png");
-    if (auto* error = std::get_if<std::string>(&reserved))
+    if (auto* error = std::get_if<Reason>(&reserved))
         return QuantizedPNGDataOutcome::failure(std::move(*error));
     const TemporaryOutput output(std::get<ScratchFile>(std::move(reserved)));
     auto arguments = commandLineArguments(options, output.path(), absoluteOrUnchanged(sourceURL));

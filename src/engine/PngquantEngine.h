@@ -22,19 +22,19 @@ struct QuantizedPNGDataOutcome {
 
     Kind kind = Kind::cancelled;
     std::vector<std::uint8_t> bytes; // success
-    std::string text;                // skipped: reason; qualityThresholdFailed: message; failure: error
+    Reason text;                     // skipped: reason; qualityThresholdFailed: message; failure: error
     std::optional<SkipKind> skipKind; // skipped
 
     static QuantizedPNGDataOutcome success(std::vector<std::uint8_t> bytes) { return {Kind::success, std::move(bytes), {}, {}}; }
     static QuantizedPNGDataOutcome skipped(SkipKind reason)
     {
-        return {Kind::skipped, {}, std::string(skipMessage(reason)), reason};
+        return {Kind::skipped, {}, skipReason(reason), reason};
     }
-    static QuantizedPNGDataOutcome qualityThresholdFailed(std::string message)
+    static QuantizedPNGDataOutcome qualityThresholdFailed(Reason message)
     {
         return {Kind::qualityThresholdFailed, {}, std::move(message), {}};
     }
-    static QuantizedPNGDataOutcome failure(std::string error) { return {Kind::failure, {}, std::move(error), {}}; }
+    static QuantizedPNGDataOutcome failure(Reason error) { return {Kind::failure, {}, std::move(error), {}}; }
     static QuantizedPNGDataOutcome cancelled() { return {}; }
 };
 
@@ -75,10 +75,10 @@ public:
                                                          const std::filesystem::path& sourcePath);
     // One line for a failed run: the cause its log names, the general read failure when it could not
     // decode the image, else the log's first line ("Error code N" when it wrote nothing readable).
-    static std::string decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
+    static Reason decodeErrorMessage(const std::vector<std::uint8_t>& stderrData, int fallbackStatus);
     // The skip reason for a source of which pngquant would keep only part: an animated PNG, whose
     // first frame alone it reads. Such a file is left to the lossless pass, which keeps every frame.
-    static std::optional<std::string> framesLostBy(const std::filesystem::path& sourceURL);
+    static std::optional<Reason> framesLostBy(const std::filesystem::path& sourceURL);
 
 private:
     struct VersionAnswer {

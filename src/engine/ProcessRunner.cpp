@@ -184,8 +184,9 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::v
     // our read would never see the end of the stream.
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
-        preparationFailure_ = ProcessLaunchFailure{"Could not create a pipe for \"" + executable_ +
-                                                   "\": " + errnoDescription(errno)};
+        preparationFailure_ = ProcessLaunchFailure{
+            {{"pipeNotCreated", OSTREL_TRANSLATE_NOOP("Reason", "Could not create a pipe for \"%1\": %2")},
+             {executable_, errnoDescription(errno)}}};
         return;
     }
     collectedRead_ = UniqueFd(ends[0]);
@@ -220,7 +221,8 @@ ProcessRunResult ChildProcess::run(std::stop_token stop)
         if (!error)
             error = ::posix_spawn(&pid, executable_.c_str(), actions.get(), attributes.get(), argv.data(), envp.data());
         if (error)
-            return ProcessLaunchFailure{"Could not launch \"" + executable_ + "\": " + errnoDescription(error)};
+            return ProcessLaunchFailure{{{"launchFailed", OSTREL_TRANSLATE_NOOP("Reason", "Could not launch \"%1\": %2")},
+                                         {executable_, errnoDescription(error)}}};
         state.unreapedChild = pid;
     }
 

@@ -25,7 +25,7 @@ struct ProcessOutput {
 };
 
 struct ProcessLaunchFailure {
-    std::string description;
+    Reason description;
 };
 
 using ProcessRunResult = std::variant<ProcessOutput, ProcessLaunchFailure>;

@@ -31,7 +31,7 @@ struct ScratchFile::Folder {
 
 namespace {
 
-using FolderOrError = std::variant<std::shared_ptr<const ScratchFile::Folder>, std::string>;
+using FolderOrError = std::variant<std::shared_ptr<const ScratchFile::Folder>, Reason>;
 
 constexpr LeftoverPattern scratchFolderPattern{"ostrel_scratch_", ""};
 
@@ -40,7 +40,9 @@ FolderOrError makeFolder(const fs::path& parent)
     std::string name =
         (parent / (std::string(scratchFolderPattern.prefix) + std::to_string(::getpid()) + "_XXXXXX")).string();
     if (!::mkdtemp(name.data()))
-        return "Could not write in the temporary folder \"" + parent.string() + "\": " + errnoDescription(errno);
+        return Reason{{"temporaryFolderNotWritable",
+                       OSTREL_TRANSLATE_NOOP("Reason", "Could not write in the temporary folder \"%1\": %2")},
+                      {parent.string(), errnoDescription(errno)}};
     return std::make_shared<const ScratchFile::Folder>(parent, std::move(name));
 }
 
@@ -90,10 +92,10 @@ void removeFolderWithItsFiles(int parentFd, const char* name)
 
 } // namespace
 
-std::variant<ScratchFile, std::string> ScratchFile::reserve(std::string_view prefix, std::string_view ending)
+std::variant<ScratchFile, Reason> ScratchFile::reserve(std::string_view prefix, std::string_view ending)
 {
     FolderOrError folder = currentFolder();
-    if (auto* error = std::get_if<std::string>(&folder))
+    if (auto* error = std::get_if<Reason>(&folder))
         return std::move(*error);
     auto& made = std::get<std::shared_ptr<const Folder>>(folder);
     fs::path path = made->path / (std::string(prefix) + Uuid::random().toString() + std::string(ending));

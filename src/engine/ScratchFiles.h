@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Reason.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +17,7 @@ class ScratchFile {
 public:
     // A fresh name, prefix + random UUID + ending, in this process's scratch folder. Nothing is created
     // there: we create the file with writeNewFile, or a child process creates it.
-    static std::variant<ScratchFile, std::string> reserve(std::string_view prefix, std::string_view ending);
+    static std::variant<ScratchFile, Reason> reserve(std::string_view prefix, std::string_view ending);
 
     ScratchFile(ScratchFile&& other) noexcept;
     ScratchFile& operator=(ScratchFile&&) = delete;

@@ -37,12 +37,10 @@ std::string withoutTrailingZeros(std::string text)
     return text;
 }
 
-std::string formatMagnitude(std::uint64_t bytes)
+ShownBytes shownMagnitude(std::uint64_t bytes)
 {
-    if (bytes == 1)
-        return "1 byte";
     if (bytes < 1000)
-        return std::to_string(bytes) + " bytes";
+        return {false, bytes, static_cast<double>(bytes), 0, {}};
     for (std::size_t i = 0; i < byteUnits.size(); ++i) {
         const ByteUnit& unit = byteUnits[i];
         const double factor = std::pow(10.0, unit.fractionDigits);
@@ -50,7 +48,7 @@ std::string formatMagnitude(std::uint64_t bytes)
         // 999,999 bytes rounds to 1000 KB: say 1 MB instead.
         if (rounded >= 1000 && i + 1 < byteUnits.size())
             continue;
-        return withoutTrailingZeros(fixedDecimalText(rounded, unit.fractionDigits)) + " " + unit.name;
+        return {false, bytes, rounded, unit.fractionDigits, unit.name};
     }
     return {};
 }
@@ -60,8 +58,8 @@ std::string formatMagnitude(std::uint64_t bytes)
 std::string_view losslessPassNote(LosslessPass pass)
 {
     switch (pass) {
-    case LosslessPass::madeTheSaving: return "Lossless";
-    case LosslessPass::failed: return "Lossless pass failed";
+    case LosslessPass::madeTheSaving: return OSTREL_TRANSLATE_NOOP("LosslessPass", "Lossless");
+    case LosslessPass::failed: return OSTREL_TRANSLATE_NOOP("LosslessPass", "Lossless pass failed");
     case LosslessPass::notRun:
     case LosslessPass::reduced: break;
     }
@@ -71,9 +69,12 @@ std::string_view losslessPassNote(LosslessPass pass)
 std::string_view losslessPassDescription(LosslessPass pass)
 {
     switch (pass) {
-    case LosslessPass::reduced: return "The lossless pass made the result smaller still.";
-    case LosslessPass::madeTheSaving: return "Saved by the lossless pass alone: the pixels are unchanged.";
-    case LosslessPass::failed: return "The lossless pass failed; the file it started from was kept.";
+    case LosslessPass::reduced:
+        return OSTREL_TRANSLATE_NOOP("LosslessPass", "The lossless pass made the result smaller still.");
+    case LosslessPass::madeTheSaving:
+        return OSTREL_TRANSLATE_NOOP("LosslessPass", "Saved by the lossless pass alone: the pixels are unchanged.");
+    case LosslessPass::failed:
+        return OSTREL_TRANSLATE_NOOP("LosslessPass", "The lossless pass failed; the file it started from was kept.");
     case LosslessPass::notRun: break;
     }
     return {};
@@ -88,27 +89,6 @@ std::string_view losslessPassName(LosslessPass pass)
     case LosslessPass::notRun: break;
     }
     return {};
-}
-
-namespace {
-
-std::string joined(std::string_view first, std::string_view second, std::string_view separator)
-{
-    if (first.empty() || second.empty())
-        return std::string(first.empty() ? second : first);
-    return std::string(first) + std::string(separator) + std::string(second);
-}
-
-} // namespace
-
-std::string rowNote(const CompressionItem& item)
-{
-    return joined(losslessPassNote(item.losslessPass), item.resultNote, " \u2022 ");
-}
-
-std::string rowNoteDescription(const CompressionItem& item)
-{
-    return joined(losslessPassDescription(item.losslessPass), item.resultNote.empty() ? "" : item.resultNote + ".", " ");
 }
 
 CompressionItem::CompressionItem(std::filesystem::path sourceURL)
@@ -142,16 +122,20 @@ std::string CompressionItem::formattedCompressedSize() const
     return compressedSize ? formatBytes(*compressedSize) : "\u2014";
 }
 
-std::string CompressionItem::formattedSavings() const
+std::optional<double> CompressionItem::shownSavingsPercentage() const
 {
     if (!compressedSize)
+        return std::nullopt;
+    const double percentage = savingsPercentage();
+    return percentage > 0.1 ? percentage : 0;
+}
+
+std::string CompressionItem::formattedSavings() const
+{
+    const auto percentage = shownSavingsPercentage();
+    if (!percentage)
         return "\u2014";
-    if (originalSize <= 0)
-        return "0%";
-    const double x = static_cast<double>(originalSize - *compressedSize) / static_cast<double>(originalSize) * 100;
-    if (x >= 0 && x > 0.1)
-        return "-" + fixedDecimalText(x, 1) + "%";
-    return "0%";
+    return *percentage > 0 ? "-" + fixedDecimalText(*percentage, 1) + "%" : "0%";
 }
 
 std::string CompressionItem::formattedResizedDimensions() const
@@ -163,9 +147,20 @@ std::string CompressionItem::formattedResizedDimensions() const
 
 std::string CompressionItem::formatBytes(std::int64_t bytes)
 {
-    if (bytes < 0)
-        return "-" + formatMagnitude(static_cast<std::uint64_t>(-(bytes + 1)) + 1);
-    return formatMagnitude(static_cast<std::uint64_t>(bytes));
+    const ShownBytes shown = shownBytes(bytes);
+    const std::string sign = shown.negative ? "-" : "";
+    if (shown.unit.empty())
+        return sign + std::to_string(shown.count) + (shown.count == 1 ? " byte" : " bytes");
+    return sign + withoutTrailingZeros(fixedDecimalText(shown.value, shown.fractionDigits)) + " " + std::string(shown.unit);
+}
+
+ShownBytes shownBytes(std::int64_t bytes)
+{
+    if (bytes >= 0)
+        return shownMagnitude(static_cast<std::uint64_t>(bytes));
+    ShownBytes shown = shownMagnitude(static_cast<std::uint64_t>(-(bytes + 1)) + 1);
+    shown.negative = true;
+    return shown;
 }
 
 std::int64_t fileSizeOrZero(const std::filesystem::path& path)

@@ -22,16 +22,22 @@ enum class LosslessPass : std::uint8_t {
     failed,        // the pass failed; the lossy result or the original was kept
 };
 
-// Short note for the row ("" when there is nothing to say), and the full sentence for its help text.
+// Short note for the row ("" when there is nothing to say), and the full sentence for its help text;
+// English, translated in the "LosslessPass" context.
 std::string_view losslessPassNote(LosslessPass pass);
 std::string_view losslessPassDescription(LosslessPass pass);
 // The value in machine-readable reports; "" for notRun.
 std::string_view losslessPassName(LosslessPass pass);
 
-struct CompressionItem;
-// Everything the row notes beside its status (lossless pass, result note), and the help text for it.
-std::string rowNote(const CompressionItem& item);
-std::string rowNoteDescription(const CompressionItem& item);
+// A byte count as the application shows it: rounded in decimal units, or a plain count below 1 KB.
+struct ShownBytes {
+    bool negative = false;
+    std::uint64_t count = 0; // the bytes themselves when unit is empty
+    double value = 0;        // in the unit, rounded to fractionDigits
+    int fractionDigits = 0;
+    std::string_view unit;   // "KB", "MB", …; empty for a plain count
+};
+ShownBytes shownBytes(std::int64_t bytes);
 
 // One queued file with its sizes and result.
 struct CompressionItem {
@@ -43,7 +49,7 @@ struct CompressionItem {
     std::optional<std::int64_t> compressedSize;
     std::optional<std::filesystem::path> destinationURL;
     ItemStatus status = ItemStatus::ready();
-    std::optional<std::string> errorMessage;
+    std::optional<Reason> errorMessage;
     // Where the file lies below the folder it was found in by a scan; empty for a file given by itself.
     std::filesystem::path relativeFolder;
     // The result's size in pixels when it was scaled down.
@@ -51,8 +57,8 @@ struct CompressionItem {
     LosslessPass losslessPass = LosslessPass::notRun;
     // The settings of the run that gave this file its last result; none before its first result.
     std::shared_ptr<const CompressionOptions> madeWith;
-    // What a completed result leaves out of its original ("" for nothing), e.g. a layer its format cannot hold.
-    std::string resultNote;
+    // What a completed result leaves out of its original (empty for nothing), e.g. a layer its format cannot hold.
+    Reason resultNote;
 
     // A fresh ready item; reads the file size (0 when it cannot be read). Never fails.
     explicit CompressionItem(std::filesystem::path url);
@@ -62,6 +68,8 @@ struct CompressionItem {
     std::string formattedOriginalSize() const;
     std::string formattedCompressedSize() const;
     std::string formattedSavings() const;
+    // The saving the row shows, in percent: none without a result, 0 when not worth a figure.
+    std::optional<double> shownSavingsPercentage() const;
     // "2048 × 1536" for a scaled-down result; empty otherwise.
     std::string formattedResizedDimensions() const;
 

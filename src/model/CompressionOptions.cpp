@@ -261,10 +261,15 @@ double scaleToFit(int limit, int length)
     return static_cast<double>(limit) / length;
 }
 
-std::string dimensionError(std::string_view what)
-{
-    return "Resize: the " + std::string(what) + " must be a whole number of pixels from 1 to 65,535.";
-}
+constexpr ReasonText longEdgeOutOfRange{
+    "longEdgeOutOfRange",
+    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the long edge must be a whole number of pixels from 1 to 65,535.")};
+constexpr ReasonText maxWidthOutOfRange{
+    "maxWidthOutOfRange",
+    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the largest width must be a whole number of pixels from 1 to 65,535.")};
+constexpr ReasonText maxHeightOutOfRange{
+    "maxHeightOutOfRange",
+    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the largest height must be a whole number of pixels from 1 to 65,535.")};
 
 } // namespace
 
@@ -309,32 +314,34 @@ CompressionOptions CompressionOptions::forFileFoundIn(const std::filesystem::pat
     return options;
 }
 
-std::optional<std::string> CompressionOptions::resizeValidationError() const
+std::optional<Reason> CompressionOptions::resizeValidationError() const
 {
     switch (resizeMode) {
     case ResizeMode::off:
         return std::nullopt;
     case ResizeMode::longEdge:
         if (!parameterRanges::resizeDimension.contains(resizeLongEdge))
-            return dimensionError("long edge");
+            return longEdgeOutOfRange;
         return std::nullopt;
     case ResizeMode::fitInside:
         if (!resizeMaxWidth && !resizeMaxHeight)
-            return "Resize: give a largest width, a largest height or both.";
+            return ReasonText{"noResizeBox",
+                              OSTREL_TRANSLATE_NOOP("Reason", "Resize: give a largest width, a largest height or both.")};
         if (resizeMaxWidth && !parameterRanges::resizeDimension.contains(*resizeMaxWidth))
-            return dimensionError("largest width");
+            return maxWidthOutOfRange;
         if (resizeMaxHeight && !parameterRanges::resizeDimension.contains(*resizeMaxHeight))
-            return dimensionError("largest height");
+            return maxHeightOutOfRange;
         return std::nullopt;
     case ResizeMode::percent:
         if (!parameterRanges::resizePercent.contains(resizePercent))
-            return "Resize: the scale must be a whole percentage from 1 to 100.";
+            return ReasonText{"scaleOutOfRange", OSTREL_TRANSLATE_NOOP(
+                                                     "Reason", "Resize: the scale must be a whole percentage from 1 to 100.")};
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> CompressionOptions::validationError() const
+std::optional<Reason> CompressionOptions::validationError() const
 {
     if (auto error = resizeValidationError())
         return error;
@@ -343,15 +350,20 @@ std::optional<std::string> CompressionOptions::validationError() const
     if (folderMode == DestinationFolderMode::customFolder) {
         const std::string_view folder = trimmedWhitespace(customFolderPath);
         if (folder.empty())
-            return "Please choose a custom output folder or switch the destination to 'Same as Original'.";
+            return ReasonText{"noOutputFolder",
+                              OSTREL_TRANSLATE_NOOP("Reason", "Please choose a custom output folder or switch the "
+                                                              "destination to 'Same as Original'.")};
         std::error_code error;
         if (!std::filesystem::is_directory(std::filesystem::path(folder), error))
-            return "The selected custom output folder does not exist or is not a folder.";
+            return ReasonText{"outputFolderMissing",
+                              OSTREL_TRANSLATE_NOOP("Reason", "The selected custom output folder does not exist or is "
+                                                              "not a folder.")};
         return std::nullopt;
     }
     if (filenameMode == FilenameMode::original && outputFormat == OutputFormatMode::keepOriginal && !overwriteDestination)
-        return "Saving to the original folder with the original filename requires 'Overwrite existing files' or a "
-               "suffix/prefix.";
+        return ReasonText{"sameNameNeedsOverwrite",
+                          OSTREL_TRANSLATE_NOOP("Reason", "Saving to the original folder with the original filename "
+                                                          "requires 'Overwrite existing files' or a suffix/prefix.")};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageFormat.h"
+#include "Reason.h"
 
 #include <array>
 #include <filesystem>
@@ -193,9 +194,9 @@ public:
     std::string outputPreviewName(std::string_view fileName = "photo.jpg") const;
 
     // Absent when the options can run; otherwise the message the user must act on.
-    std::optional<std::string> validationError() const;
+    std::optional<Reason> validationError() const;
     // The part of validationError() that is about the resize numbers.
-    std::optional<std::string> resizeValidationError() const;
+    std::optional<Reason> resizeValidationError() const;
 
     friend bool operator==(const CompressionOptions&, const CompressionOptions&) = default;
 

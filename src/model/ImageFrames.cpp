@@ -2,24 +2,47 @@
 
 namespace ostrel {
 
-std::string ImageFrames::description() const
+namespace {
+
+// Each sentence whole, so a language can order the count, the frames and what drops them its own way.
+ReasonText framesNotKeptByOutput(ImageFrames::Kind kind)
 {
-    if (isSingle())
-        return {};
-    const std::string n = std::to_string(count);
     switch (kind) {
-    case Kind::animation:
-    case Kind::animatedPng: return "Animated, " + n + " frames";
-    case Kind::pages: return n + " pages";
-    case Kind::images: return n + " images in one file";
-    case Kind::single: break;
+    case ImageFrames::Kind::pages:
+        return {"framesNotKept", OSTREL_TRANSLATE_N_NOOP("Reason", "%n pages: %1 output keeps only the first.")};
+    case ImageFrames::Kind::images:
+        return {"framesNotKept",
+                OSTREL_TRANSLATE_N_NOOP("Reason", "%n images in one file: %1 output keeps only the first.")};
+    case ImageFrames::Kind::animation:
+    case ImageFrames::Kind::animatedPng:
+    case ImageFrames::Kind::single: break;
     }
-    return {};
+    return {"framesNotKept", OSTREL_TRANSLATE_N_NOOP("Reason", "Animated, %n frames: %1 output keeps only the first.")};
 }
 
-std::string framesNotKeptReason(const ImageFrames& frames, std::string_view droppedBy)
+ReasonText framesNotKeptByQuantizer(ImageFrames::Kind kind)
 {
-    return frames.description() + ": " + std::string(droppedBy) + " keeps only the first.";
+    switch (kind) {
+    case ImageFrames::Kind::pages:
+        return {"framesNotKept", OSTREL_TRANSLATE_N_NOOP("Reason", "%n pages: the PNG quantizer keeps only the first.")};
+    case ImageFrames::Kind::images:
+        return {"framesNotKept",
+                OSTREL_TRANSLATE_N_NOOP("Reason", "%n images in one file: the PNG quantizer keeps only the first.")};
+    case ImageFrames::Kind::animation:
+    case ImageFrames::Kind::animatedPng:
+    case ImageFrames::Kind::single: break;
+    }
+    return {"framesNotKept",
+            OSTREL_TRANSLATE_N_NOOP("Reason", "Animated, %n frames: the PNG quantizer keeps only the first.")};
+}
+
+} // namespace
+
+Reason framesNotKeptReason(const ImageFrames& frames, const FramesDroppedBy& droppedBy)
+{
+    if (droppedBy.kind == FramesDroppedBy::Kind::pngQuantizer)
+        return {framesNotKeptByQuantizer(frames.kind), {}, frames.count};
+    return {framesNotKeptByOutput(frames.kind), {droppedBy.outputFormat}, frames.count};
 }
 
 } // namespace ostrel

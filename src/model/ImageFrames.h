@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Reason.h"
+
 #include <string>
-#include <string_view>
 
 namespace ostrel {
 
@@ -14,14 +15,20 @@ struct ImageFrames {
     int count = 1;
 
     bool isSingle() const { return count <= 1; }
-    // "Animated, 20 frames", "15 pages", "3 images in one file"; empty for a single picture.
-    std::string description() const;
 
     friend bool operator==(const ImageFrames&, const ImageFrames&) = default;
 };
 
+// What would keep only the first of several frames.
+struct FramesDroppedBy {
+    enum class Kind { output, pngQuantizer };
+
+    Kind kind;
+    std::string outputFormat; // for output: its badge, e.g. "JPG"
+};
+
 // The skip reason for a file whose frames the output would not all keep, naming what would drop them:
 // "Animated, 20 frames: JPG output keeps only the first."
-std::string framesNotKeptReason(const ImageFrames& frames, std::string_view droppedBy);
+Reason framesNotKeptReason(const ImageFrames& frames, const FramesDroppedBy& droppedBy);
 
 } // namespace ostrel

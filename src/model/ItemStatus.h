@@ -16,32 +16,32 @@ public:
     static ItemStatus processing(double progress) { return ItemStatus(Kind::processing, progress); }
     static ItemStatus completed() { return ItemStatus(Kind::completed); }
     // The kind's own message unless the engine said more (e.g. how many frames).
-    static ItemStatus skipped(SkipKind reason, std::string text = {})
+    static ItemStatus skipped(SkipKind kind, Reason reason = {})
     {
-        return ItemStatus(Kind::skipped, 0, text.empty() ? std::string(skipMessage(reason)) : std::move(text), reason);
+        return ItemStatus(Kind::skipped, 0, reason.empty() ? Reason(skipReason(kind)) : std::move(reason), kind);
     }
-    static ItemStatus failed(std::string message) { return ItemStatus(Kind::failed, 0, std::move(message)); }
+    static ItemStatus failed(Reason reason) { return ItemStatus(Kind::failed, 0, std::move(reason)); }
 
     Kind kind() const { return kind_; }
     bool is(Kind kind) const { return kind_ == kind; }
     double progress() const { return progress_; }
     // The reason of skipped, the message of failed; empty otherwise.
-    const std::string& text() const { return text_; }
+    const Reason& reason() const { return reason_; }
+    // The same in English, as reports write it.
+    std::string text() const { return reason_.english(); }
     // Why skipped; absent for the other cases.
     std::optional<SkipKind> skipKind() const { return skipKind_; }
-
-    std::string label() const;
 
     friend bool operator==(const ItemStatus&, const ItemStatus&) = default;
 
 private:
-    explicit ItemStatus(Kind kind, double progress = 0, std::string text = {},
+    explicit ItemStatus(Kind kind, double progress = 0, Reason reason = {},
                         std::optional<SkipKind> skipKind = std::nullopt)
-        : kind_(kind), progress_(progress), text_(std::move(text)), skipKind_(skipKind) {}
+        : kind_(kind), progress_(progress), reason_(std::move(reason)), skipKind_(skipKind) {}
 
     Kind kind_;
     double progress_;
-    std::string text_;
+    Reason reason_;
     std::optional<SkipKind> skipKind_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "Reason.h"
 
 namespace ostrel {
 
@@ -16,6 +16,7 @@ enum class SkipKind {
     framesNotKept,
 };
 
-std::string_view skipMessage(SkipKind kind);
+// The kind's own sentence; framesNotKept is usually told more exactly (see framesNotKeptReason).
+ReasonText skipReason(SkipKind kind);
 
 } // namespace ostrel

@@ -2,5 +2,6 @@
 
 // Marks a text in the layers without Qt for translation: it stays the English text here, and the
 // Qt side shows it through QCoreApplication::translate(context, text). lupdate reads this macro as
-// QT_TRANSLATE_NOOP.
+// QT_TRANSLATE_NOOP, and the _N_ one, for a text that counts with %n, as QT_TRANSLATE_N_NOOP.
 #define OSTREL_TRANSLATE_NOOP(context, text) text
+#define OSTREL_TRANSLATE_N_NOOP(context, text) text

@@ -1,9 +1,9 @@
 #include "PreviewViewModel.h"
 
 #include "model/ParameterRanges.h"
-#include "model/Text.h"
 #include "queue/CompressionOptionsModel.h"
 #include "queue/CompressionQueue.h"
+#include "queue/LocalizedText.h"
 #include "queue/QtText.h"
 
 
@@ -161,7 +161,7 @@ void PreviewViewModel::startPreview(const std::filesystem::path& fileURL, const 
     runInBackground(
         [generate = backend_.generatePreview, fileURL, options, stop = task.get_token()]() -> ShownOutcome {
             PreviewOutcome outcome = generate(fileURL, options, stop);
-            ShownOutcome shown{outcome.kind, std::nullopt, QString::fromStdString(outcome.message)};
+            ShownOutcome shown{outcome.kind, std::nullopt, translated(outcome.message)};
             if (outcome.kind == PreviewOutcome::Kind::success) {
                 PreviewResult& result = outcome.result;
                 shown.result = ShownResult{DisplayBitmap::fromStraightAlpha(std::move(result.compressedImage)),
@@ -298,20 +298,18 @@ DisplayBitmap PreviewViewModel::compressedImage() const
 
 QString PreviewViewModel::originalSizeText() const
 {
-    return previewResult_ ? QString::fromStdString(CompressionItem::formatBytes(previewResult_->originalSize)) : QString();
+    return previewResult_ ? byteSizeText(previewResult_->originalSize) : QString();
 }
 
 QString PreviewViewModel::compressedSizeText() const
 {
-    return previewResult_ ? QString::fromStdString(CompressionItem::formatBytes(previewResult_->compressedSize))
-                          : QString();
+    return previewResult_ ? byteSizeText(previewResult_->compressedSize) : QString();
 }
 
 QString PreviewViewModel::savingsText() const
 {
-    if (!previewResult_ || previewResult_->savingsPercent <= 0.1)
-        return QStringLiteral("0%");
-    return QStringLiteral("-%1%").arg(QString::fromStdString(fixedDecimalText(previewResult_->savingsPercent, 1)));
+    const bool worthAFigure = previewResult_ && previewResult_->savingsPercent > 0.1;
+    return ostrel::savingsText(worthAFigure ? previewResult_->savingsPercent : 0.0);
 }
 
 bool PreviewViewModel::hasSavings() const

@@ -1,5 +1,6 @@
 #include "CompressionItemListModel.h"
 
+#include "LocalizedText.h"
 #include "PathText.h"
 #include "QtText.h"
 
@@ -70,16 +71,16 @@ QVariant CompressionItemListModel::data(const QModelIndex& index, int role) cons
     case FolderRole: return pathText(item.url.parent_path());
     case BadgeRole: return toQString(item.sourceFormat.displayBadge());
     case BadgeColorRole: return toQString(item.sourceFormat.badgeColor());
-    case OriginalSizeTextRole: return toQString(item.formattedOriginalSize());
-    case CompressedSizeTextRole: return toQString(item.formattedCompressedSize());
+    case OriginalSizeTextRole: return byteSizeText(item.originalSize);
+    case CompressedSizeTextRole: return compressedSizeText(item);
     case HasCompressedSizeRole: return item.compressedSize.has_value();
-    case SavingsTextRole: return toQString(item.formattedSavings());
+    case SavingsTextRole: return savingsText(item.shownSavingsPercentage());
     case SavingsPercentageRole: return item.savingsPercentage();
     case StatusKindRole: return static_cast<int>(statusOf(item.status.kind()));
     case SkipKindRole: return static_cast<int>(skipKindOf(item.status));
-    case ErrorMessageRole: return item.errorMessage ? toQString(*item.errorMessage) : QString();
-    case ResultNoteRole: return toQString(rowNote(item));
-    case ResultNoteDescriptionRole: return toQString(rowNoteDescription(item));
+    case ErrorMessageRole: return translated(item.errorMessage);
+    case ResultNoteRole: return rowNote(item);
+    case ResultNoteDescriptionRole: return rowNoteDescription(item);
     case DestinationPathRole: return item.destinationURL ? pathText(*item.destinationURL) : QString();
     case SelectedRole: return selection_.contains(item.id);
     case ResizedDimensionsTextRole: return toQString(item.formattedResizedDimensions());

@@ -1,5 +1,6 @@
 #include "CompressionOptionsModel.h"
 
+#include "LocalizedText.h"
 #include "PathText.h"
 #include "QtText.h"
 #include "model/ParameterRanges.h"
@@ -55,7 +56,7 @@ CompressionOptionsModel::CompressionOptionsModel(std::vector<OutputFormatMode> a
     : QObject(parent),
       availableFormats_(std::move(availableFormats)),
       sampleFileName_(defaultSampleFileName),
-      validationError_(toQString(options_.validationError().value_or(std::string())))
+      validationError_(translated(options_.validationError()))
 {
     options_.machineWritesWebP = std::ranges::find(availableFormats_, OutputFormatMode(OutputFormatMode::webp)) != availableFormats_.end();
 }
@@ -122,7 +123,7 @@ void CompressionOptionsModel::assignChoice(Enum CompressionOptions::*field, Choi
 void CompressionOptionsModel::publish(CompressionOptions options)
 {
     options_ = std::move(options);
-    validationError_ = toQString(options_.validationError().value_or(std::string()));
+    validationError_ = translated(options_.validationError());
     Q_EMIT valueChanged();
 }
 

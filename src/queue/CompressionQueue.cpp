@@ -1,5 +1,6 @@
 #include "CompressionQueue.h"
 
+#include "LocalizedText.h"
 #include "engine/AvailableOutputFormats.h"
 
 #include <utility>
@@ -103,7 +104,7 @@ void CompressionQueue::startCompression(bool forceRecompressAll)
     if (items().empty() || isProcessing())
         return;
     if (auto error = options_.value().validationError()) {
-        Q_EMIT alertRaised(QString::fromStdString(*error));
+        Q_EMIT alertRaised(translated(*error));
         return;
     }
     prepareRowsForRun(forceRecompressAll);

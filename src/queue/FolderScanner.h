@@ -2,6 +2,8 @@
 
 #include "model/CompressionItem.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <filesystem>
 #include <stop_token>
@@ -18,9 +20,9 @@ struct ScannedRows {
     std::vector<std::string> paths;
 };
 
-// What a scan that found nothing says.
-inline constexpr std::string_view noSupportedImagesMessage =
-    "No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.";
+// What a scan that found nothing says; translated in the "FolderScanner" context.
+inline constexpr const char* noSupportedImagesMessage =
+    QT_TRANSLATE_NOOP("FolderScanner", "No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.");
 
 struct FoundImage {
     std::filesystem::path url;

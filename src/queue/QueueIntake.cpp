@@ -5,6 +5,7 @@
 #include "model/ThreadHandOver.h"
 #include "model/Text.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -83,7 +84,7 @@ void CompressionQueue::mergeScannedRows(ScannedRows scanned)
 void CompressionQueue::appendNewRows(ScannedRows scanned)
 {
     if (scanned.items.empty()) {
-        Q_EMIT alertRaised(QString::fromUtf8(noSupportedImagesMessage.data(), noSupportedImagesMessage.size()));
+        Q_EMIT alertRaised(QCoreApplication::translate("FolderScanner", noSupportedImagesMessage));
         return;
     }
     // Against the rows present now, so overlapping intakes of the same files still add each once.

@@ -9,29 +9,29 @@ QString FileRowText::statusBadgeText(CompressionItemListModel::Status status,
 {
     using Status = CompressionItemListModel::Status;
     switch (status) {
-    case Status::Ready: return QStringLiteral("Ready");
-    case Status::Processing: return QStringLiteral("Compressing...");
-    case Status::Completed: return QStringLiteral("Done");
+    case Status::Ready: return tr("Ready");
+    case Status::Processing: return tr("Compressing...");
+    case Status::Completed: return tr("Done");
     case Status::Skipped: return skipLabel(skipKind);
-    case Status::Failed: return QStringLiteral("Failed");
+    case Status::Failed: return tr("Failed");
     }
-    return QStringLiteral("Ready");
+    return tr("Ready");
 }
 
 QString FileRowText::skipLabel(CompressionItemListModel::SkipKind skipKind)
 {
     using SkipKind = CompressionItemListModel::SkipKind;
     switch (skipKind) {
-    case SkipKind::AlreadyOptimal: return QStringLiteral("Skipped • Optimal");
-    case SkipKind::QualityBelowMinimum: return QStringLiteral("Skipped • Quality limit");
+    case SkipKind::AlreadyOptimal: return tr("Skipped • Optimal");
+    case SkipKind::QualityBelowMinimum: return tr("Skipped • Quality limit");
     case SkipKind::DestinationExists:
-    case SkipKind::OverwriteDisabled: return QStringLiteral("Skipped • Exists");
-    case SkipKind::FramesNotKept: return QStringLiteral("Skipped • Frames");
+    case SkipKind::OverwriteDisabled: return tr("Skipped • Exists");
+    case SkipKind::FramesNotKept: return tr("Skipped • Frames");
     case SkipKind::DestinationIsQueuedOriginal:
     case SkipKind::DestinationClaimed:
     case SkipKind::None: break;
     }
-    return QStringLiteral("Skipped");
+    return tr("Skipped");
 }
 
 QString FileRowText::convertedMarker(const QString& sourcePath, const QString& destinationPath)

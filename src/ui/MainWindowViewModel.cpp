@@ -3,6 +3,7 @@
 #include "ShortcutText.h"
 #include "model/CompressionItem.h"
 #include "queue/CompressionQueue.h"
+#include "queue/LocalizedText.h"
 
 #include <cmath>
 #include <utility>
@@ -10,12 +11,6 @@
 namespace ostrel {
 
 namespace {
-
-QString bytesText(qint64 bytes)
-{
-    return QString::fromStdString(CompressionItem::formatBytes(bytes));
-}
-
 
 // A few redraws a second: the texts and the bar still move visibly, and a run of small files does not
 // cost a frame per file.
@@ -119,19 +114,19 @@ bool MainWindowViewModel::showsSavingsSummary() const
 
 QString MainWindowViewModel::savedText() const
 {
-    return queue_ ? bytesText(queue_->totalSavingsBytes()) : QString();
+    return queue_ ? byteSizeText(queue_->totalSavingsBytes()) : QString();
 }
 
 QString MainWindowViewModel::savedShareText() const
 {
-    return queue_ ? QString::asprintf("(-%.1f%%)", queue_->overallSavingsPercentage()) : QString();
+    return queue_ ? QStringLiteral("(%1)").arg(savedPercentText(queue_->overallSavingsPercentage())) : QString();
 }
 
 QString MainWindowViewModel::originalToNewText() const
 {
     if (!queue_)
         return {};
-    return bytesText(queue_->totalOriginalBytes()) + QStringLiteral(" → ") + bytesText(queue_->totalCompressedBytes());
+    return byteSizeText(queue_->totalOriginalBytes()) + QStringLiteral(" → ") + byteSizeText(queue_->totalCompressedBytes());
 }
 
 QString MainWindowViewModel::hintText() const

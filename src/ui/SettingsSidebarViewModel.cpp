@@ -2,6 +2,7 @@
 
 #include "engine/ImageCodec.h"
 #include "queue/CompressionOptionsModel.h"
+#include "queue/LocalizedText.h"
 #include "queue/PathText.h"
 
 #include <QDir>
@@ -100,7 +101,7 @@ bool SettingsSidebarViewModel::showsEncoderSpeed() const
 
 QString SettingsSidebarViewModel::resizeError() const
 {
-    return options_ ? QString::fromStdString(options_->value().resizeValidationError().value_or(std::string())) : QString();
+    return options_ ? translated(options_->value().resizeValidationError()) : QString();
 }
 
 QString SettingsSidebarViewModel::outputError() const

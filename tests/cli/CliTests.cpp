@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,10 @@ protected:
         auto* process = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", QString::fromStdString(tmp().string()));
+        // The language is the test's choice, not that of whoever runs it.
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+            environment.remove(variable);
+        environment.insert("LANG", language_);
         for (const auto& [name, value] : extraEnvironment_)
             environment.insert(name, value);
         process->setProcessEnvironment(environment);
@@ -106,6 +111,7 @@ protected:
 
     QTemporaryDir work_;
     std::vector<std::pair<QString, QString>> extraEnvironment_;
+    QString language_ = QStringLiteral("C");
 };
 
 } // namespace
@@ -190,6 +196,83 @@ TEST_F(CliTest, HelpAndVersion_ExitWith0)
     const CliRun version = runCli({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_TRUE(version.out.startsWith("ostrel-compress ")) << version.out.toStdString();
+}
+
+// The members that may differ from run to run: sizes of the results (and what is summed from them).
+QString withoutResultSizes(QString json)
+{
+    static const QRegularExpression sizes(R"re("(compressedSize|savedBytes|savedPercentage)":[-+.0-9e]+)re");
+    return json.replace(sizes, QStringLiteral("\"\\1\":0"));
+}
+
+// Workers finish in any order; the summary stays last.
+QStringList sortedFileLines(const QString& output)
+{
+    QStringList lines = output.split('\n', Qt::SkipEmptyParts);
+    std::sort(lines.begin(), lines.end() - 1);
+    return lines;
+}
+
+TEST_F(CliTest, GermanLocale_HelpErrorsAndSummaryAreGermanWhileJsonStaysTheSame)
+{
+    writeImage(input() / "photo.jpg", 320, 240);
+    ostrel::test::save(ostrel::test::noise(800, 600), input() / "noise.tif"); // uncompressed: over 1 MB
+    std::ofstream(input() / "broken.jpg") << "this is not an image";
+    ASSERT_EQ(::mkfifo((input() / "pipe.png").c_str(), 0644), 0);
+    const fs::path out = root() / "out";
+    const QStringList arguments = {"--out", arg(out), arg(input() / "photo.jpg"), arg(input() / "noise.tif"),
+                                   arg(input() / "broken.jpg"), arg(input() / "pipe.png")};
+    const auto runIn = [&](const char* language, QStringList options) {
+        language_ = QString::fromLatin1(language);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        return runCli(options + arguments);
+    };
+
+    const CliRun english = runIn("C", {"--json"});
+    const CliRun german = runIn("de_DE.UTF-8", {"--json"});
+    ASSERT_EQ(english.exitStatus, 1) << english.err.toStdString();
+    EXPECT_EQ(german.exitStatus, 1);
+    EXPECT_EQ(sortedFileLines(withoutResultSizes(german.out)), sortedFileLines(withoutResultSizes(english.out)));
+    std::map<std::string, QJsonObject> byName;
+    for (const QJsonObject& object : jsonObjects(german.out))
+        byName[fs::path(object["file"].toString().toStdString()).filename().string()] = object;
+    EXPECT_EQ(byName["broken.jpg"]["reasonId"].toString(), "couldNotRead");
+    EXPECT_EQ(byName["pipe.png"]["error"].toString().toStdString(),
+              "Not an image file: \"" + (input() / "pipe.png").string() + "\" is a named pipe.");
+    EXPECT_EQ(byName["pipe.png"]["reasonId"].toString(), "notAnImagePipe");
+    EXPECT_FALSE(byName["photo.jpg"].contains("reasonId"));
+
+    const CliRun summary = runIn("de_DE.UTF-8", {});
+    EXPECT_TRUE(summary.out.contains(QRegularExpression(R"(ORIGINAL → NEU  1,\d MB → )"))) << summary.out.toStdString();
+    EXPECT_TRUE(summary.out.contains(QStringLiteral("1 komprimiert • 1 übersprungen • 2 fehlgeschlagen")))
+        << summary.out.toStdString();
+    EXPECT_TRUE(summary.out.contains(QString::fromStdString("Keine Bilddatei: „" + (input() / "pipe.png").string()
+                                                            + "“ ist eine benannte Pipe.")))
+        << summary.out.toStdString();
+
+    const struct {
+        const char* language;
+        QStringList helpLines;
+        QString usageError;
+    } cases[] = {
+        {"C",
+         {"Makes image files smaller.", "Print only the summary."},
+         R"(ostrel-compress: --quality takes a whole number from 10 to 100 (not "500"))"},
+        {"de_DE.UTF-8",
+         {"Verkleinert Bilddateien.", "Nur die Zusammenfassung ausgeben."},
+         "ostrel-compress: --quality erwartet eine ganze Zahl von 10 bis 100 (nicht „500“)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        language_ = QString::fromLatin1(c.language);
+        const CliRun help = runCli({"--help"});
+        for (const QString& line : c.helpLines)
+            EXPECT_TRUE(help.out.contains(line)) << help.out.toStdString();
+        const CliRun refused = runCli({"--quality", "500", arg(input())});
+        EXPECT_EQ(refused.exitStatus, 2);
+        EXPECT_EQ(refused.err.trimmed(), c.usageError);
+    }
 }
 
 TEST_F(CliTest, FolderRun_WritesResultsAndReportsEachFileInJson)

@@ -220,7 +220,7 @@ TEST_F(TrashTest, FailedMove_FailsTheFileAndKeepsTheOriginal)
     fs::permissions(trash(), fs::perms::owner_all);
 
     EXPECT_EQ(result.kind, Kind::failure);
-    EXPECT_TRUE(result.text.starts_with("Could not move the original to the Trash: ")) << result.text;
+    EXPECT_TRUE(result.text.english().starts_with("Could not move the original to the Trash: ")) << result.text;
     EXPECT_EQ(readBytes(source), original);
     EXPECT_EQ(scratch.fileNames(), std::vector<std::string>{"photo.jpg"}) << "no staged copy is left";
 }

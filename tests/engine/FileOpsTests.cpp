@@ -56,7 +56,7 @@ TEST_F(FileOpsTest, WriteFileAtomically_RenameFails_ReportsErrorAndRemovesTempor
     auto error = writeFileAtomically(destination, newBytes);
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(destination.string()), std::string::npos) << *error;
+    EXPECT_NE(error->english().find(destination.string()), std::string::npos) << *error;
     EXPECT_EQ(namesIn(folder()), (std::set<std::string>{"taken", "tmp"}));
     EXPECT_EQ(namesIn(destination), std::set<std::string>{"inside"});
 }
@@ -66,7 +66,7 @@ TEST_F(FileOpsTest, WriteFileAtomically_FolderMissing_ReportsError)
     auto error = writeFileAtomically(folder() / "missing" / "a.png", newBytes);
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
+    EXPECT_NE(error->english().find("No such file or directory"), std::string::npos) << *error;
 }
 
 TEST_F(FileOpsTest, WriteNewFileAtomically_FileExists_KeepsItAndSaysSo)

@@ -2,6 +2,7 @@
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
 
+#include "engine/FailureReasons.h"
 #include "engine/ImageCodec.h"
 #include "engine/JpegRecode.h"
 #include "engine/ProcessRunner.h"
@@ -317,7 +318,7 @@ TEST_F(ImageCodecTest, Decode_HeaderClaimingHugeDimensions_IsRefusedBeforeReadin
     EXPECT_FALSE(source->decodeFirstImage().has_value());
     const auto failure = source->firstImageFailure();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->reason, "The image is over the decoder's limit of 16384 × 16384 pixels.");
+    EXPECT_EQ(failure->reason, ostrel::failure::overPixelLimit);
 }
 
 TEST_F(ImageCodecTest, Decode_TruncatedFile_FailsWhenThePixelsAreRead)
@@ -331,12 +332,14 @@ TEST_F(ImageCodecTest, Decode_TruncatedFile_FailsWhenThePixelsAreRead)
     ASSERT_TRUE(source.has_value());
     const auto failure = source->firstImageFailure();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->reason, "The file is truncated.");
+    ASSERT_TRUE(failure->reason.has_value());
+    EXPECT_EQ(failure->reason->english, "The file is truncated.");
     auto bitmap = source->decodeFirstImage();
     ASSERT_TRUE(bitmap.has_value());
     const codec::EncodeResult encoded = codec::encode(*bitmap, {.format = ImageFormat::png});
     EXPECT_EQ(encoded.error, codec::EncodeError::finalizeFailed);
-    EXPECT_EQ(encoded.reason, "The file is truncated.");
+    ASSERT_TRUE(encoded.reason.has_value());
+    EXPECT_EQ(encoded.reason->english, "The file is truncated.");
 }
 
 TEST_F(ImageCodecTest, ImageCount_MultiPageTiff_CountsPagesAndDecodesTheFirst)

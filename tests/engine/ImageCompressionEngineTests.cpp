@@ -589,7 +589,9 @@ TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithTheirReasonAnd
         SCOPED_TRACE(c.name);
         const fs::path source = makeBytes(c.bytes, c.name);
         options.outputFormat = c.output;
-        EXPECT_EQ(engine.compress(source, options), CompressionResult::failure(c.error));
+        const CompressionResult result = engine.compress(source, options);
+        EXPECT_EQ(result.kind, Kind::failure);
+        EXPECT_EQ(result.text, c.error);
         EXPECT_EQ(engine.generatePreview(source, options).message, c.error);
         EXPECT_EQ(readBytes(source), c.bytes);
         EXPECT_EQ(scratch.fileNames(), std::vector<std::string>{c.name});
@@ -637,7 +639,8 @@ TEST_F(ImageCompressionEngineTest, Compress_FormatsOnlyImageMagickReads_FailWhil
             EXPECT_EQ(result.kind, Kind::success) << result.text;
             fs::remove(result.destinationURL);
         } else {
-            EXPECT_EQ(result, CompressionResult::failure(couldNotRead));
+            EXPECT_EQ(result.kind, Kind::failure);
+            EXPECT_EQ(result.text, couldNotRead);
             EXPECT_EQ(engine.generatePreview(source, options).message, couldNotRead);
         }
         EXPECT_EQ(readBytes(source), bytes);

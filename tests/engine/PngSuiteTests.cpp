@@ -57,7 +57,8 @@ TEST(PngSuite, EveryValidFileCompressesAtItsSize_EveryDamagedOneFailsWithItsReas
         const CompressionResult result = engine.compress(source, options);
         if (const auto reason = damaged.find(name); reason != damaged.end()) {
             ++broken;
-            EXPECT_EQ(result, CompressionResult::failure(reason->second));
+            EXPECT_EQ(result.kind, CompressionResult::Kind::failure);
+            EXPECT_EQ(result.text, reason->second);
             EXPECT_TRUE(scratch.fileNames().empty());
             continue;
         }

@@ -299,7 +299,7 @@ TEST_F(PngquantEngineTest, Quantize_ChildCannotBeLaunched_FailsWithTheLaunchErro
     auto outcome = PngquantEngine({brokenInterpreter}).quantizePNGData(copyOfFixture("smooth.png"), defaults());
 
     EXPECT_EQ(outcome.kind, Kind::failure);
-    EXPECT_NE(outcome.text.find("No such file or directory"), std::string::npos) << outcome.text;
+    EXPECT_NE(outcome.text.english().find("No such file or directory"), std::string::npos) << outcome.text;
     expectTemporaryFolderEmpty();
 }
 

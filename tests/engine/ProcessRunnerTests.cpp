@@ -131,8 +131,9 @@ TEST_F(ProcessRunnerTest, Run_MissingExecutable_IsALaunchFailureNamingTheCause)
 
     auto* launchFailure = std::get_if<ProcessLaunchFailure>(&result);
     ASSERT_NE(launchFailure, nullptr);
-    EXPECT_NE(launchFailure->description.find(missing.string()), std::string::npos) << launchFailure->description;
-    EXPECT_NE(launchFailure->description.find("No such file or directory"), std::string::npos)
+    const std::string description = launchFailure->description.english();
+    EXPECT_NE(description.find(missing.string()), std::string::npos) << description;
+    EXPECT_NE(description.find("No such file or directory"), std::string::npos)
         << launchFailure->description;
 }
 

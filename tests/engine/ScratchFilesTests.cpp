@@ -20,8 +20,8 @@ const std::string uuidPattern = "[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9
 ScratchFile reserved(std::string_view prefix, std::string_view ending)
 {
     auto file = ScratchFile::reserve(prefix, ending);
-    if (auto* error = std::get_if<std::string>(&file))
-        throw std::runtime_error(*error);
+    if (auto* error = std::get_if<Reason>(&file))
+        throw std::runtime_error(error->english());
     return std::get<ScratchFile>(std::move(file));
 }
 
@@ -65,9 +65,9 @@ TEST_F(ScratchFilesTest, Reserve_TemporaryFolderUnwritable_ReportsItAndCreatesNo
 {
     ::setenv("TMPDIR", (folder() / "missing").c_str(), 1);
     auto file = ScratchFile::reserve("ostrel_pq_", ".png");
-    ASSERT_TRUE(std::holds_alternative<std::string>(file));
-    EXPECT_NE(std::get<std::string>(file).find((folder() / "missing").string()), std::string::npos)
-        << std::get<std::string>(file);
+    ASSERT_TRUE(std::holds_alternative<Reason>(file));
+    EXPECT_NE(std::get<Reason>(file).english().find((folder() / "missing").string()), std::string::npos)
+        << std::get<Reason>(file);
     EXPECT_FALSE(fs::exists(folder() / "missing"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ScratchFilesTest, WriteNewFile_RefusesWhateverIsAtThePathAndNeverFollowsA
         SCOPED_TRACE(name);
         const FileError error = writeNewFile(folder() / name, bytes);
         ASSERT_TRUE(error.has_value());
-        EXPECT_NE(error->find(name), std::string::npos) << *error;
+        EXPECT_NE(error->english().find(name), std::string::npos) << *error;
     }
     EXPECT_EQ(readBytes(target), std::vector<std::uint8_t>(4, 'x'));
     EXPECT_FALSE(fs::exists(folder() / "nowhere.bin"));

@@ -169,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"QualityThreshold", true,
                  [](auto& t) {
                      t.deliverSource();
-                     t.finishLatestPreview(PreviewOutcome::qualityThresholdFailed("Unable to satisfy minimum quality"));
+                     t.finishLatestPreview(PreviewOutcome::qualityThresholdFailed(Reason::verbatim("test", "Unable to satisfy minimum quality")));
                  },
                  QStringLiteral("errorPanel"), false, true},
         AreaCase{"OtherError", true,
                  [](auto& t) {
                      t.deliverSource();
-                     t.finishLatestPreview(PreviewOutcome::failure("Could not read image data."));
+                     t.finishLatestPreview(PreviewOutcome::failure(Reason::verbatim("test", "Could not read image data.")));
                  },
                  QStringLiteral("errorPanel"), false, false},
         AreaCase{"SourceNotShown", false,

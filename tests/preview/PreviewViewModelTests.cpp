@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutcomeCase{"Success", successOutcome(1000, 300, ImageFormat::png), bytes(300), {}, false, false,
                     State::Comparison},
-        OutcomeCase{"QualityThreshold", PreviewOutcome::qualityThresholdFailed("Unable to satisfy minimum quality"),
+        OutcomeCase{"QualityThreshold", PreviewOutcome::qualityThresholdFailed(Reason::verbatim("test", "Unable to satisfy minimum quality")),
                     {}, QStringLiteral("Unable to satisfy minimum quality"), true, false, State::Error},
-        OutcomeCase{"Failure", PreviewOutcome::failure("Could not read image data."), {},
+        OutcomeCase{"Failure", PreviewOutcome::failure(Reason::verbatim("test", "Could not read image data.")), {},
                     QStringLiteral("Could not read image data."), false, false, State::Error},
         // A stopped engine call leaves everything as it was, still loading, until the next preview.
         OutcomeCase{"Cancelled", PreviewOutcome::cancelled(), bytes(500), {}, false, true, State::Comparison}),
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SheetStateCase{"FirstPreviewRunning", true, true, std::nullopt, State::Loading},
         SheetStateCase{"SourceStillLoading", true, false, successOutcome(10, 5, ImageFormat::png), State::Loading},
-        SheetStateCase{"ErrorWhileSourceLoads", true, false, PreviewOutcome::failure("broken"), State::Error},
+        SheetStateCase{"ErrorWhileSourceLoads", true, false, PreviewOutcome::failure(Reason::verbatim("test", "broken")), State::Error},
         SheetStateCase{"Both", true, true, successOutcome(10, 5, ImageFormat::png), State::Comparison},
         SheetStateCase{"SourceNotDecodable", false, true, successOutcome(10, 5, ImageFormat::png),
                        State::Unavailable}),

@@ -80,7 +80,7 @@ TEST_F(BatchRunEngineTest, Run_RealFiles_RowsShowWhatWasWritten)
     for (const char* name : {"photo.jpg", "art.png", "shot.webp"}) {
         SCOPED_TRACE(name);
         const CompressionItem& item = row(name);
-        ASSERT_EQ(item.status, ItemStatus::completed()) << item.status.label();
+        ASSERT_EQ(item.status, ItemStatus::completed()) << item.status.text();
         ASSERT_TRUE(item.destinationURL && item.compressedSize);
         EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(*item.destinationURL)), *item.compressedSize);
     }
@@ -88,7 +88,7 @@ TEST_F(BatchRunEngineTest, Run_RealFiles_RowsShowWhatWasWritten)
     EXPECT_LT(*row("art.png").compressedSize, row("art.png").originalSize);
     EXPECT_EQ(row("shot.webp").destinationURL, root / "shot-min.webp") << "this machine writes WebP: it stays WebP";
     EXPECT_TRUE(row("broken.jpg").status.is(ItemStatus::Kind::failed));
-    EXPECT_FALSE(row("broken.jpg").errorMessage.value_or("").empty());
+    EXPECT_FALSE(row("broken.jpg").errorMessage.value_or(Reason()).empty());
     EXPECT_EQ(queue->completedCount(), 3);
     EXPECT_EQ(queue->failedCount(), 1);
 }
@@ -152,7 +152,7 @@ TEST_F(BatchRunEngineTest, Run_KeepDates_ResultsAndOverwrittenOriginalsTakeTheOr
 
         for (const char* name : {"photo.jpg", "art.png", "shot.webp"}) {
             SCOPED_TRACE(name);
-            ASSERT_EQ(row(name).status, ItemStatus::completed()) << row(name).status.label();
+            ASSERT_EQ(row(name).status, ItemStatus::completed()) << row(name).status.text();
             expectPastDates(*row(name).destinationURL);
         }
     }
@@ -257,7 +257,7 @@ TEST_F(BatchRunEngineTest, Run_FileOnlyTheLosslessPassMakesSmaller_RowSaysSo)
 
     runAll(1, false);
 
-    ASSERT_EQ(row("camera.jpg").status, ItemStatus::completed()) << row("camera.jpg").status.label();
+    ASSERT_EQ(row("camera.jpg").status, ItemStatus::completed()) << row("camera.jpg").status.text();
     const QModelIndex shown = queue->itemModel()->index(0);
     EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteRole).toString(), QStringLiteral("Lossless"));
     EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteDescriptionRole).toString(),

@@ -34,7 +34,7 @@ protected:
 
     void TearDown() override
     {
-        gate.releaseAll(CompressionResult::failure("test over"));
+        gate.releaseAll(CompressionResult::failure(Reason::verbatim("test", "test over")));
         QueueTest::TearDown();
     }
 
@@ -159,10 +159,10 @@ TEST_F(BatchRunTest, Start_AfterARun_ChoosesRowsByStatusOrForce)
     EXPECT_EQ(rowsWithStatus(ItemStatus::Kind::processing), 4);
     EXPECT_EQ(row("done1.png").compressedSize, std::nullopt);
     for (const char* name : {"done1.png", "done2.png", "done3.png", "fail.png"})
-        releaseAndWaitForRow(name, CompressionResult::failure("Disk full"));
+        releaseAndWaitForRow(name, CompressionResult::failure(Reason::verbatim("test", "Disk full")));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(queue->failedCount(), 4);
-    EXPECT_EQ(row("fail.png").status.label(), "Failed: Disk full");
+    EXPECT_EQ(row("fail.png").status, ItemStatus::failed(Reason::verbatim("test", "Disk full")));
 }
 
 TEST_F(BatchRunTest, Start_WhenItCannotRun_ChangesNothing)
@@ -238,7 +238,7 @@ TEST_F(BatchRunTest, Cancel_WithFilesInFlight_RowsReadyUntilAFileTurnsOutWritten
     // reached it, the other failed because of it.
     const int deliveredBefore = delivered.count;
     ASSERT_TRUE(gate.release("img1.jpg", CompressionResult::success(1, root / "late1.jpg")));
-    ASSERT_TRUE(gate.release("img2.jpg", CompressionResult::failure("late")));
+    ASSERT_TRUE(gate.release("img2.jpg", CompressionResult::failure(Reason::verbatim("test", "late"))));
     ASSERT_TRUE(waitUntil([&] { return delivered.count == deliveredBefore + 2; }));
 
     EXPECT_EQ(row("img1.jpg").status, ItemStatus::completed()) << "its result is on disk";

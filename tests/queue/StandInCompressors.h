@@ -25,7 +25,7 @@ inline CompressionResult resultByFileName(const std::filesystem::path& source, c
         return CompressionResult::success(size * 2, source.parent_path() / ("min-" + name));
     if (name.starts_with("skip"))
         return CompressionResult::skipped(SkipKind::alreadyOptimal);
-    return CompressionResult::failure("Disk full");
+    return CompressionResult::failure(Reason::verbatim("test", "Disk full"));
 }
 
 // A compressor whose calls wait until the test releases them, so the test decides the order in

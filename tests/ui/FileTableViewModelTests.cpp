@@ -156,7 +156,7 @@ TEST_F(FileTableViewModelTest, RevealAndCopy_AfterARealRun_RevealTheOutputAndCop
 {
     runToEnd();
     const CompressionItem& first = queue->items().front();
-    ASSERT_TRUE(first.destinationURL.has_value()) << first.status.label();
+    ASSERT_TRUE(first.destinationURL.has_value()) << first.status.text();
     EXPECT_EQ(table.revealPath(0), QString::fromStdString(first.destinationURL->string()));
     EXPECT_TRUE(QFileInfo::exists(table.revealPath(0)));
 

@@ -71,7 +71,7 @@ TEST_F(MainWindowViewModelTest, RealRun_StartToDone_SummaryAndReCompressAll)
     EXPECT_EQ(window.primaryAction(), Action::Stop);
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
 
-    ASSERT_EQ(queue->completedCount(), 3) << queue->items()[0].status.label() << queue->items()[1].status.label();
+    ASSERT_EQ(queue->completedCount(), 3) << queue->items()[0].status.text() << queue->items()[1].status.text();
     EXPECT_EQ(window.compressedCountText(), QStringLiteral("3 compressed"));
     EXPECT_TRUE(window.showsSavingsSummary());
     EXPECT_EQ(window.savedText(), QString::fromStdString(CompressionItem::formatBytes(queue->totalSavingsBytes())));
@@ -123,7 +123,7 @@ TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
 
     queue->startCompression(false);
     // Workers reach the compressor in any order: wait for a.jpg's own call.
-    ASSERT_TRUE(waitUntil([&] { return compressor.release("a.jpg", CompressionResult::failure("Disk full")); }));
+    ASSERT_TRUE(waitUntil([&] { return compressor.release("a.jpg", CompressionResult::failure(Reason::verbatim("test", "Disk full"))); }));
     ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
 
     EXPECT_EQ(window.primaryAction(), Action::Stop);
@@ -172,8 +172,8 @@ TEST_F(MainWindowViewModelTest, Running_ABurstOfResultsIsAnnouncedOnce_TheEndAtO
     EXPECT_EQ(announcements, 1);
 
     ASSERT_TRUE(waitUntil([&] { return compressor.callCount() == 2; }));
-    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure("Disk full")));
-    ASSERT_TRUE(compressor.release("b.jpg", CompressionResult::failure("Disk full")));
+    ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure(Reason::verbatim("test", "Disk full"))));
+    ASSERT_TRUE(compressor.release("b.jpg", CompressionResult::failure(Reason::verbatim("test", "Disk full"))));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
     EXPECT_EQ(announcedAtTheEnd, QStringLiteral("100% 2 failed"));
 }

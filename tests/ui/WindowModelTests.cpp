@@ -103,7 +103,7 @@ TEST_F(WindowModelTest, RemovalRefusedDuringARun_SelectionStays)
     queue->clearAll();
     EXPECT_EQ(selectedRows(), (std::set<int>{0, 1}));
 
-    gate.releaseAll(CompressionResult::failure("Disk full"));
+    gate.releaseAll(CompressionResult::failure(Reason::verbatim("test", "Disk full")));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
 }
 
@@ -150,7 +150,7 @@ TEST_F(WindowModelTest, PreviewItem_ResultArrivesWhileShown_PreviewReadsTheLiveR
 
     queue->startCompression(false);
     EXPECT_EQ(windowModel.previewItem()->status, ItemStatus::processing(0));
-    ASSERT_TRUE(waitUntil([&] { return gate.release("a.png", CompressionResult::failure("Disk full")); }));
+    ASSERT_TRUE(waitUntil([&] { return gate.release("a.png", CompressionResult::failure(Reason::verbatim("test", "Disk full"))); }));
     ASSERT_TRUE(waitUntil([&] { return !queue->items()[0].status.is(ItemStatus::Kind::processing); }));
     const int changesBeforeItsResult = previewChanged.count();
     const std::filesystem::path output = files.filePath(QStringLiteral("o1.jpg")).toStdString();
@@ -160,7 +160,7 @@ TEST_F(WindowModelTest, PreviewItem_ResultArrivesWhileShown_PreviewReadsTheLiveR
     EXPECT_EQ(windowModel.previewItem()->compressedSize, 300);
     EXPECT_EQ(windowModel.previewItem()->destinationURL, output);
     EXPECT_GT(previewChanged.count(), changesBeforeItsResult) << "the view learns of the new result";
-    gate.releaseAll(CompressionResult::failure("Disk full"));
+    gate.releaseAll(CompressionResult::failure(Reason::verbatim("test", "Disk full")));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));
 }
 

@@ -175,7 +175,7 @@ TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRem
     clickRow(0);
     queue->startCompression(false);
     // Workers reach the compressor in any order: wait for a.jpg's own call.
-    ASSERT_TRUE(waitUntil([&] { return compressor.release("a.jpg", CompressionResult::failure("Disk full")); }));
+    ASSERT_TRUE(waitUntil([&] { return compressor.release("a.jpg", CompressionResult::failure(Reason::verbatim("test", "Disk full"))); }));
     ASSERT_TRUE(waitUntil([&] { return queue->failedCount() == 1; }));
     // The texts follow the results a few times a second during a run.
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("progressText")) == QStringLiteral("33%"); }));
