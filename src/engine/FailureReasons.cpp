@@ -11,7 +11,6 @@ namespace ostrel::failure {
 
 namespace {
 
-constexpr std::string_view truncated = "The file is truncated.";
 constexpr std::string_view checksum = "The file is damaged: a checksum does not match.";
 constexpr std::string_view badHeader = "The image header is invalid.";
 constexpr std::string_view badSignature = "The file's PNG signature is damaged.";

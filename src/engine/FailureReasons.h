@@ -14,6 +14,7 @@ namespace ostrel::failure {
 
 inline constexpr std::string_view couldNotRead = "Could not read image data.";
 inline constexpr std::string_view outOfMemory = "Not enough memory to process this image.";
+inline constexpr std::string_view truncated = "The file is truncated.";
 inline constexpr std::string_view overPixelLimit = "The image is over the decoder's limit of 16384 × 16384 pixels.";
 
 // The cause a codec library's message (libvips, libpng, libjpeg, libheif, libtiff) names, if we know it.

@@ -320,23 +320,23 @@ TEST_F(ImageCodecTest, Decode_HeaderClaimingHugeDimensions_IsRefusedBeforeReadin
     EXPECT_EQ(failure->reason, "The image is over the decoder's limit of 16384 × 16384 pixels.");
 }
 
-TEST_F(ImageCodecTest, Decode_TruncatedFile_FailsWhenThePixelsAreRead)
+// Told from the file's structure as it opens, not left to the decoder, whose error libvips 8.14 can
+// lose when several of its threads read the file.
+TEST_F(ImageCodecTest, Open_TruncatedJpegOrPng_FailsWithItsReasonBeforeAnyPixelIsRead)
 {
-    save(noise(256, 256), scratch / "full.jpg");
-    std::vector<std::uint8_t> bytes = readBytes(scratch / "full.jpg");
-    bytes.resize(bytes.size() / 2);
-    writeBytes(scratch / "truncated.jpg", bytes);
+    for (const char* name : {"full.jpg", "full.png"}) {
+        SCOPED_TRACE(name);
+        save(noise(256, 256), scratch / name);
+        std::vector<std::uint8_t> bytes = readBytes(scratch / name);
+        bytes.resize(bytes.size() / 2);
+        writeBytes(scratch / "truncated", bytes);
 
-    auto source = codec::ImageSource::open(scratch / "truncated.jpg");
-    ASSERT_TRUE(source.has_value());
-    const auto failure = source->firstImageFailure();
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->reason, "The file is truncated.");
-    auto bitmap = source->decodeFirstImage();
-    ASSERT_TRUE(bitmap.has_value());
-    const codec::EncodeResult encoded = codec::encode(*bitmap, {.format = ImageFormat::png});
-    EXPECT_EQ(encoded.error, codec::EncodeError::finalizeFailed);
-    EXPECT_EQ(encoded.reason, "The file is truncated.");
+        const auto opened = codec::ImageSource::openFile(scratch / "truncated");
+        const auto* failure = std::get_if<codec::ReadFailure>(&opened);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->reason, "The file is truncated.");
+        EXPECT_FALSE(codec::ImageSource::open(bytes).has_value());
+    }
 }
 
 TEST_F(ImageCodecTest, ImageCount_MultiPageTiff_CountsPagesAndDecodesTheFirst)
