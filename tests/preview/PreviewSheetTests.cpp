@@ -467,7 +467,7 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
             clickItem(window, test::findItemWithText(item(QStringLiteral("modePicker")), mode));
             const QString name = QStringLiteral("preview-%1-%2")
                                      .arg(mode.section(QLatin1Char(' '), 0, 0).toLower(),
-                                          QString::fromUtf8(theme.rawValue().data()).toLower());
+                                          QString::fromUtf8(theme.id().data()).toLower());
             EXPECT_TRUE(window->grabWindow().save(screenshotPath(name))) << name.toStdString();
         }
     }

@@ -158,30 +158,48 @@ TEST(AppearanceTest, SetTheme_EveryAssignment_Stored)
     QSignalSpy darkChanged(&appearance, &Appearance::darkChanged);
 
     appearance.setTheme(AppTheme::system); // the value it already has
-    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("System"));
+    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("system"));
 
-    appearance.setThemeRawValue(QStringLiteral("Dark"));
-    appearance.setThemeRawValue(QStringLiteral("Dark"));
-    appearance.setThemeRawValue(QStringLiteral("Midnight")); // names no theme
+    appearance.setTheme(AppTheme::dark);
+    appearance.setTheme(AppTheme::dark);
 
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(darkChanged.count(), 1);
-    EXPECT_EQ(appearance.themeRawValue(), QStringLiteral("Dark"));
+    EXPECT_EQ(appearance.themeLabel(), QStringLiteral("Dark"));
     EXPECT_EQ(appearance.themeIconName(), QStringLiteral("moon.fill"));
-    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("Dark"));
+    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("dark"));
     EXPECT_EQ(Appearance(noBus()).theme(), AppTheme::dark) << "the next launch starts dark";
 }
 
-TEST(AppearanceTest, Cases_RawValuesAndSymbols)
+TEST(AppearanceTest, Cases_IdsLabelsAndSymbols)
 {
-    std::vector<std::tuple<std::string_view, std::string_view>> seen;
+    std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
     for (AppTheme theme : AppTheme::allCases()) {
-        seen.emplace_back(theme.displayName(), theme.iconName());
-        EXPECT_EQ(AppTheme::fromRawValue(theme.rawValue()), theme);
+        seen.emplace_back(theme.id(), theme.label(), theme.iconName());
+        EXPECT_EQ(AppTheme::fromId(theme.id()), theme);
     }
-    EXPECT_EQ(seen,
-              (std::vector<std::tuple<std::string_view, std::string_view>>{
-                  {"System", "circle.lefthalf.filled"}, {"Light", "sun.max.fill"}, {"Dark", "moon.fill"}}));
+    EXPECT_EQ(seen, (std::vector<std::tuple<std::string_view, std::string_view, std::string_view>>{
+                        {"system", "System", "circle.lefthalf.filled"},
+                        {"light", "Light", "sun.max.fill"},
+                        {"dark", "Dark", "moon.fill"}}));
+}
+
+// Released versions stored the English label; it still reads, and the next choice is stored by id.
+TEST(AppearanceTest, StoredSetting_ReadsIdsAndTheLabelsOfReleasedVersions)
+{
+    const struct {
+        const char* stored;
+        AppTheme expected;
+    } cases[] = {
+        {"dark", AppTheme::dark}, {"Dark", AppTheme::dark},     {"light", AppTheme::light},
+        {"Light", AppTheme::light}, {"System", AppTheme::system}, {"DARK", AppTheme::system},
+        {"Midnight", AppTheme::system},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QSettings().setValue(themeKey, QString::fromLatin1(c.stored));
+        EXPECT_EQ(Appearance(noBus()).theme(), c.expected);
+    }
 }
 
 } // namespace
