@@ -79,7 +79,7 @@ void PreviewViewModel::open(QObject* queueObject, const QString& itemId)
     previewQuality_ = options.maxQuality;
     previewUseQualityLimit_ = options.useQualityRange;
     previewLossyQuality_ = options.lossyQuality;
-    connect(queue->options(), &CompressionOptionsModel::valueChanged, this, &PreviewViewModel::activeTargetFormatChanged);
+    connect(queue->options(), &CompressionOptionsModel::outputFormatChanged, this, &PreviewViewModel::activeTargetFormatChanged);
     Q_EMIT previewColorsChanged();
     Q_EMIT previewQualityChanged();
     Q_EMIT previewUseQualityLimitChanged();

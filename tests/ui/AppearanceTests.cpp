@@ -125,6 +125,7 @@ TEST_F(PortalTest, Appearance_BusWithoutPortal_IsNoPreferenceAndLight)
     EXPECT_TRUE(appearance.isDark());
 }
 
+// The setting holds the id; released versions stored the English label, which still reads.
 TEST(AppearanceTest, Construction_StoredText_ChoosesTheTheme)
 {
     struct Case {
@@ -132,8 +133,9 @@ TEST(AppearanceTest, Construction_StoredText_ChoosesTheTheme)
         AppTheme expected;
     };
     for (const Case& c :
-         {Case{QStringLiteral("Dark"), AppTheme::dark}, Case{QStringLiteral("Light"), AppTheme::light},
-          Case{QStringLiteral("System"), AppTheme::system}, Case{QStringLiteral("dark"), AppTheme::system},
+         {Case{QStringLiteral("dark"), AppTheme::dark}, Case{QStringLiteral("light"), AppTheme::light},
+          Case{QStringLiteral("Dark"), AppTheme::dark}, Case{QStringLiteral("Light"), AppTheme::light},
+          Case{QStringLiteral("System"), AppTheme::system}, Case{QStringLiteral("DARK"), AppTheme::system},
           Case{QStringLiteral("Sepia"), AppTheme::system}, Case{std::nullopt, AppTheme::system}}) {
         SCOPED_TRACE(c.stored.value_or(QStringLiteral("<missing>")).toStdString());
         QSettings().remove(themeKey);
@@ -182,24 +184,6 @@ TEST(AppearanceTest, Cases_IdsLabelsAndSymbols)
                         {"system", "System", "circle.lefthalf.filled"},
                         {"light", "Light", "sun.max.fill"},
                         {"dark", "Dark", "moon.fill"}}));
-}
-
-// Released versions stored the English label; it still reads, and the next choice is stored by id.
-TEST(AppearanceTest, StoredSetting_ReadsIdsAndTheLabelsOfReleasedVersions)
-{
-    const struct {
-        const char* stored;
-        AppTheme expected;
-    } cases[] = {
-        {"dark", AppTheme::dark}, {"Dark", AppTheme::dark},     {"light", AppTheme::light},
-        {"Light", AppTheme::light}, {"System", AppTheme::system}, {"DARK", AppTheme::system},
-        {"Midnight", AppTheme::system},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        QSettings().setValue(themeKey, QString::fromLatin1(c.stored));
-        EXPECT_EQ(Appearance(noBus()).theme(), c.expected);
-    }
 }
 
 } // namespace
