@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CaseList.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -7,12 +9,6 @@
 #include <vector>
 
 namespace ostrel {
-
-// An enumeration's cases are listed once, as X(modelName, ViewName): the model declares its
-// enumeration from the first names, the views' Q_ENUM is declared from the second (QML wants
-// capitals), so the two agree case for case and number for number.
-#define OSTREL_MODEL_CASE(name, viewName) name,
-#define OSTREL_VIEW_CASE(name, viewName) viewName,
 
 // One case of a picker's enumeration: its stable id (command line, stored settings, journal, JSON)
 // and its English label, a literal marked for translation that the views show translated. Nothing
