@@ -54,7 +54,7 @@ const ValueOption valueOptions[] = {
     {"long-edge", "Scale down so the longer side is at most N pixels (never enlarges).", "N"},
     {"max-width", "Scale down to at most N pixels wide; with --max-height, fit inside the box.", "N"},
     {"max-height", "Scale down to at most N pixels high; with --max-width, fit inside the box.", "N"},
-    {"scale", "Scale down to P percent, 1-100.", "P"},
+    {"scale", "Scale down to P percent, " + rangeText(parameterRanges::resizePercent) + ".", "P"},
     {"files-from", "Take the files listed in FILE, one a line, in that order; - reads standard input.", "FILE"},
     {"journal", "Record each finished file in FILE; a later run with the same journal and options skips the files "
                 "it shows finished and unchanged.", "FILE"},
@@ -90,56 +90,21 @@ const FlagOption flagOptions[] = {
     {"quiet", "Print only the summary."},
 };
 
-struct PresetName {
-    const char* name;
-    CompressionPreset preset;
-};
-const PresetName presetNames[] = {
-    {"balanced", CompressionPreset::balanced},
-    {"high-quality", CompressionPreset::highQuality},
-    {"max-compression", CompressionPreset::maxCompression},
-    {"custom", CompressionPreset::custom},
-};
-
-struct FormatName {
-    const char* name;
-    OutputFormatMode mode;
-};
-const FormatName formatNames[] = {
-    {"keep", OutputFormatMode::keepOriginal}, {"jpeg", OutputFormatMode::jpeg}, {"png", OutputFormatMode::png},
-    {"heic", OutputFormatMode::heic},         {"avif", OutputFormatMode::avif}, {"webp", OutputFormatMode::webp},
-    {"jxl", OutputFormatMode::jxl},
-};
-
-struct EncoderSpeedName {
-    const char* name;
-    EncoderSpeed speed;
-};
-const EncoderSpeedName encoderSpeedNames[] = {
-    {"faster", EncoderSpeed::faster}, {"balanced", EncoderSpeed::balanced}, {"smaller", EncoderSpeed::smaller}};
-
-struct FilenameModeName {
-    const char* name;
-    FilenameMode mode;
-};
-const FilenameModeName filenameModeNames[] = {
-    {"original", FilenameMode::original}, {"suffix", FilenameMode::suffix}, {"prefix", FilenameMode::prefix}};
-
 class UsageError {
 public:
     explicit UsageError(std::string message) : message(std::move(message)) {}
     std::string message;
 };
 
-template <class Entry, std::size_t N>
-auto lookUp(const Entry (&table)[N], const QString& name, const char* option)
+// The case of a picker enumeration that `name` is the id of.
+template <class Enum>
+Enum lookUp(const QString& name, const char* option)
 {
-    for (const Entry& entry : table)
-        if (name == QLatin1String(entry.name))
-            return entry;
+    if (auto found = Enum::fromId(name.toStdString()))
+        return *found;
     std::string choices;
-    for (const Entry& entry : table)
-        choices += std::string(choices.empty() ? "" : ", ") + entry.name;
+    for (Enum entry : Enum::allCases())
+        choices += (choices.empty() ? "" : ", ") + std::string(entry.id());
     throw UsageError("--" + std::string(option) + " takes one of: " + choices + " (not \"" + name.toStdString() + "\")");
 }
 
@@ -191,7 +156,7 @@ void applyPlainSwitch(const QCommandLineParser& parser, bool& field, const char*
 void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& options)
 {
     if (parser.isSet("preset"))
-        options.setPreset(lookUp(presetNames, parser.value("preset"), "preset").preset);
+        options.setPreset(lookUp<CompressionPreset>(parser.value("preset"), "preset"));
     if (parser.isSet("quality"))
         options.editParameter(&CompressionOptions::lossyQuality, integerIn(parser.value("quality"), parameterRanges::lossyQuality, "quality"));
     if (parser.isSet("colors"))
@@ -204,8 +169,8 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
         const QStringList bounds = parser.value("png-quality").split('-');
         if (bounds.size() != 2)
             throw UsageError("--png-quality takes MIN-MAX, e.g. 65-80");
-        const int minimum = integerIn(bounds[0], parameterRanges::pngQuality, "png-quality");
-        const int maximum = integerIn(bounds[1], parameterRanges::pngQuality, "png-quality");
+        const int minimum = integerIn(bounds[0], parameterRanges::minQuality, "png-quality");
+        const int maximum = integerIn(bounds[1], parameterRanges::maxQuality, "png-quality");
         if (minimum > maximum)
             throw UsageError("--png-quality: MIN must not be above MAX");
         options.editParameter(&CompressionOptions::useQualityRange, true);
@@ -224,7 +189,7 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     applyPlainSwitch(parser, options.losslessOptimisation, "lossless", "no-lossless");
     applyPlainSwitch(parser, options.keepGainMap, "gain-map", "no-gain-map");
     if (parser.isSet("encoder-speed"))
-        options.encoderSpeed = lookUp(encoderSpeedNames, parser.value("encoder-speed"), "encoder-speed").speed;
+        options.encoderSpeed = lookUp<EncoderSpeed>(parser.value("encoder-speed"), "encoder-speed");
 }
 
 void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& options)
@@ -233,11 +198,11 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
     options.machineWritesWebP = std::find(available.begin(), available.end(), OutputFormatMode::webp) != available.end();
     if (!parser.isSet("format"))
         return;
-    const FormatName format = lookUp(formatNames, parser.value("format"), "format");
-    if (std::find(available.begin(), available.end(), format.mode) == available.end())
-        throw UsageError("--format " + std::string(format.name)
+    const auto format = lookUp<OutputFormatMode>(parser.value("format"), "format");
+    if (std::find(available.begin(), available.end(), format) == available.end())
+        throw UsageError("--format " + std::string(format.id())
                          + ": this machine has no encoder that can write that format");
-    options.outputFormat = format.mode;
+    options.outputFormat = format;
 }
 
 void applyResize(const QCommandLineParser& parser, CompressionOptions& options)
@@ -297,7 +262,7 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
     }
     refuseBoth(parser, "suffix", "prefix");
     if (parser.isSet("name"))
-        options.filenameMode = lookUp(filenameModeNames, parser.value("name"), "name").mode;
+        options.filenameMode = lookUp<FilenameMode>(parser.value("name"), "name");
     if (parser.isSet("no-overwrite"))
         options.overwriteDestination = false;
     options.keepDates = parser.isSet("keep-dates");

@@ -1,36 +1,30 @@
 #include "AppTheme.h"
 
-#include "model/RawValueEnum.h"
+#include "model/Translatable.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr RawValueEntry<AppTheme::Value> rawValues[] = {
-    {AppTheme::system, "System"},
-    {AppTheme::light, "Light"},
-    {AppTheme::dark, "Dark"},
+constexpr EnumCase<AppTheme::Value> themeCases[] = {
+    {AppTheme::system, "system", OSTREL_TRANSLATE_NOOP("AppTheme", "System")},
+    {AppTheme::light, "light", OSTREL_TRANSLATE_NOOP("AppTheme", "Light")},
+    {AppTheme::dark, "dark", OSTREL_TRANSLATE_NOOP("AppTheme", "Dark")},
 };
 
 } // namespace
 
-const std::array<AppTheme, 3>& AppTheme::allCases()
-{
-    static const std::array<AppTheme, 3> cases{system, light, dark};
-    return cases;
-}
+std::span<const EnumCase<AppTheme::Value>> AppTheme::cases() { return themeCases; }
 
-std::optional<AppTheme> AppTheme::fromRawValue(std::string_view raw)
+std::optional<AppTheme> AppTheme::fromStoredText(std::string_view text)
 {
-    auto value = valueForRawValueIn<Value>(rawValues, raw);
-    if (!value)
-        return std::nullopt;
-    return AppTheme(*value);
-}
-
-std::string_view AppTheme::rawValue() const
-{
-    return rawValueIn<Value>(rawValues, value_);
+    if (auto theme = fromId(text))
+        return theme;
+    // Released versions stored the English label, which was also the id then.
+    for (const auto& entry : themeCases)
+        if (text == entry.label)
+            return AppTheme(entry.value);
+    return std::nullopt;
 }
 
 std::string_view AppTheme::iconName() const

@@ -1,25 +1,29 @@
 #pragma once
 
-#include <array>
+#include "model/PickerEnum.h"
+
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace ostrel {
 
-// The appearance choice. Its raw value is also its id and its display name.
-class AppTheme {
+#define OSTREL_APP_THEME_CASES(X) X(system, System) X(light, Light) X(dark, Dark)
+
+// The appearance choice.
+class AppTheme : public PickerEnum<AppTheme> {
 public:
-    enum Value : std::uint8_t { system, light, dark };
+    enum Value : std::uint8_t { OSTREL_APP_THEME_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "AppTheme";
 
     constexpr AppTheme(Value value = system) : value_(value) {}
     constexpr operator Value() const { return value_; }
 
-    static const std::array<AppTheme, 3>& allCases();
-    static std::optional<AppTheme> fromRawValue(std::string_view raw);
+    static std::span<const EnumCase<Value>> cases();
+    // By id, or by the English label that versions before ids stored.
+    static std::optional<AppTheme> fromStoredText(std::string_view text);
 
-    std::string_view rawValue() const;
-    std::string_view displayName() const { return rawValue(); }
     std::string_view iconName() const;
 
 private:

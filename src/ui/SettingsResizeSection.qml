@@ -28,7 +28,7 @@ ColumnLayout {
         objectName: "longEdgeRow"
         visible: section.options.resizeMode === CompressionOptionsModel.LongEdge
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: "Long edge" }
+        ControlLabel { text: Parameters.resizeLongEdge.label }
         NumberField {
             objectName: "longEdgeField"
             number: section.options.resizeLongEdge
@@ -44,7 +44,7 @@ ColumnLayout {
         columns: 3
         columnSpacing: Theme.metrics.compactSpacing
         rowSpacing: Theme.metrics.compactSpacing
-        ControlLabel { text: "Width" }
+        ControlLabel { text: Parameters.resizeMaxWidth.label }
         NumberField {
             objectName: "maxWidthField"
             number: section.options.resizeMaxWidth
@@ -53,7 +53,7 @@ ColumnLayout {
             onEdited: typed => section.options.resizeMaxWidth = typed
         }
         UnitText { text: "px" }
-        ControlLabel { text: "Height" }
+        ControlLabel { text: Parameters.resizeMaxHeight.label }
         NumberField {
             objectName: "maxHeightField"
             number: section.options.resizeMaxHeight
@@ -67,7 +67,7 @@ ColumnLayout {
         objectName: "percentRow"
         visible: section.options.resizeMode === CompressionOptionsModel.Percent
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: "Scale" }
+        ControlLabel { text: Parameters.resizePercent.label }
         NumberField {
             objectName: "percentField"
             number: section.options.resizePercent

@@ -1,6 +1,7 @@
 #include "SettingsSidebarViewModel.h"
 
 #include "engine/ImageCodec.h"
+#include "model/ParameterRanges.h"
 #include "queue/CompressionOptionsModel.h"
 #include "queue/PathText.h"
 
@@ -26,10 +27,10 @@ void SettingsSidebarViewModel::setOptions(CompressionOptionsModel* options)
 QString SettingsSidebarViewModel::speedText() const
 {
     const int speed = options_ ? options_->speed() : 0;
-    if (speed == 1)
-        return QStringLiteral("1 (Best)");
-    if (speed == 10)
-        return QStringLiteral("10 (Fastest)");
+    if (speed == parameterRanges::speed.minimum)
+        return tr("%1 (Best)").arg(speed);
+    if (speed == parameterRanges::speed.maximum)
+        return tr("%1 (Fastest)").arg(speed);
     return QString::number(speed);
 }
 

@@ -38,7 +38,7 @@ public:
     CompressionOptionsModel* options() const { return options_; }
     void setOptions(CompressionOptionsModel* options);
 
-    // "1 (Best)", "10 (Fastest)", otherwise the bare number.
+    // The slowest speed as "1 (Best)", the fastest as "10 (Fastest)", otherwise the bare number.
     QString speedText() const;
     bool isOverwriteMode() const;
     QString overwriteNotice() const;

@@ -185,7 +185,7 @@ TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
     save(tagged, scratch / "tagged.jpg", "[Q=90,profile=/usr/share/color/icc/colord/AdobeRGB1998.icc]");
 
     for (ImageFormat format : {ImageFormat::jpeg, ImageFormat::tiff, ImageFormat::heic}) {
-        SCOPED_TRACE(std::string(format.rawValue()));
+        SCOPED_TRACE(std::string(format.id()));
         const VImage kept = encodedAndLoaded(scratch / "tagged.jpg", {.format = format, .keepMetadata = true});
         EXPECT_NE(kept.get_typeof(VIPS_META_XMP_NAME), 0u);
         EXPECT_NE(kept.get_typeof(VIPS_META_ICC_NAME), 0u);
@@ -389,7 +389,7 @@ TEST_F(ImageCodecTest, Encode_FormatWithoutEncoder_ReportsNoEncoder)
     save(photoLike(16, 16), scratch / "photo.png");
     const codec::Bitmap bitmap = decodedFile(scratch / "photo.png");
     for (ImageFormat format : {ImageFormat::bmp, ImageFormat::unsupported})
-        EXPECT_EQ(codec::encode(bitmap, {.format = format}).error, codec::EncodeError::noEncoder) << format.rawValue();
+        EXPECT_EQ(codec::encode(bitmap, {.format = format}).error, codec::EncodeError::noEncoder) << format.id();
 }
 
 } // namespace

@@ -153,7 +153,7 @@ protected:
         for (ImageFormat format : ImageFormat::allCases()) {
             const QColor resolved = named(format.badgeColor());
             EXPECT_TRUE(resolved.isValid() && resolved.alpha() > 0)
-                << format.rawValue() << " badge colour " << format.badgeColor();
+                << format.id() << " badge colour " << format.badgeColor();
         }
     }
 
@@ -200,7 +200,7 @@ TEST_F(ThemeTest, Theme_TextColoursOnSurfacesAndTints_ReachWcagContrast)
                                         tokenValue(QStringLiteral("pillTintOpacity")).toDouble()};
         const auto expectReadable = [&](const QColor& text, const QColor& background, const QString& what) {
             const double ratio = contrastRatio(over(text, background), background);
-            EXPECT_GE(ratio, minimum) << choice.rawValue() << ": " << what.toStdString() << " " << ratio << ":1";
+            EXPECT_GE(ratio, minimum) << choice.id() << ": " << what.toStdString() << " " << ratio << ":1";
         };
         for (const QString& surfaceName : surfaces) {
             const QColor surface = token(surfaceName);
@@ -236,7 +236,7 @@ TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
             const QColor surface = token(surfaceName);
             for (const QString& boundary : boundaries) {
                 const double ratio = contrastRatio(over(token(boundary), surface), surface);
-                EXPECT_GE(ratio, 3.0) << choice.rawValue() << ": " << boundary.toStdString() << " on "
+                EXPECT_GE(ratio, 3.0) << choice.id() << ": " << boundary.toStdString() << " on "
                                       << surfaceName.toStdString() << " " << ratio << ":1";
             }
             for (const QVariant& pair : filledTexts) {
@@ -244,7 +244,7 @@ TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
                 ASSERT_EQ(names.size(), 2);
                 const QColor fill = over(token(names[1]), surface);
                 const double ratio = contrastRatio(over(token(names[0]), fill), fill);
-                EXPECT_GE(ratio, 4.5) << choice.rawValue() << ": " << names.join(QStringLiteral(" on ")).toStdString()
+                EXPECT_GE(ratio, 4.5) << choice.id() << ": " << names.join(QStringLiteral(" on ")).toStdString()
                                       << " over " << surfaceName.toStdString() << " " << ratio << ":1";
             }
         }

@@ -36,8 +36,7 @@ Material {
             objectName: "colorsSlider"
             visible: root.isPng
             label: "Colors:"
-            from: 2
-            to: 256
+            parameter: Parameters.colors
             sliderWidth: 120
             valueWidth: 32
             value: root.model.previewColors
@@ -56,9 +55,8 @@ Material {
         ParameterSlider {
             objectName: "qualitySlider"
             visible: root.isPng && root.model.previewUseQualityLimit
-            accessibleName: "Maximum Quality"
-            from: 10
-            to: 100
+            accessibleName: Parameters.previewPngQuality.label
+            parameter: Parameters.previewPngQuality
             sliderWidth: 110
             valueWidth: 38
             suffix: "%"
@@ -69,8 +67,7 @@ Material {
             objectName: "lossyQualitySlider"
             visible: root.isLossy
             label: root.model.activeTargetBadge + " Quality:"
-            from: 10
-            to: 100
+            parameter: Parameters.lossyQuality
             sliderWidth: 180
             valueWidth: 40
             suffix: "%"
