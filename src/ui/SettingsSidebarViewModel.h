@@ -35,7 +35,7 @@ class SettingsSidebarViewModel : public QObject {
 public:
     using QObject::QObject;
 
-    CompressionOptionsModel* options() const { return options_; }
+    CompressionOptionsModel* options() const;
     void setOptions(CompressionOptionsModel* options);
 
     // "1 (Best)", "10 (Fastest)", otherwise the bare number.

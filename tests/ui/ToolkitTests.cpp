@@ -2,9 +2,9 @@
 
 #include "model/ImageFormat.h"
 #include "queue/QtText.h"
-#include "ui/AppTheme.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/toolkit/AppTheme.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -30,7 +30,7 @@ namespace {
 using test::contrastRatio;
 using test::over;
 
-// A QML object made from source inside the Ostrel module's import space.
+// A QML object made from source inside the application's import space.
 std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& source, const QVariantMap& properties = {})
 {
     prepareEngine(engine);
@@ -77,12 +77,12 @@ QList<quint32> shapedGlyphs(const QString& family, const QString& text)
 
 TEST(SymbolMapTest, SymbolMap_EveryNameTheViewsUse_DrawsOneGlyphOfTheBundledFont)
 {
-    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Ostrel/fonts/MaterialIcons-Regular.ttf"));
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Ostrel/Toolkit/fonts/MaterialIcons-Regular.ttf"));
     ASSERT_NE(fontId, -1) << "icon font missing from the resources";
     const QString family = QFontDatabase::applicationFontFamilies(fontId).value(0);
 
     QQmlEngine engine;
-    auto probe = createQml(engine, "import QtQml\nimport Ostrel\nQtObject { property var glyphs: SymbolMap.glyphs }");
+    auto probe = createQml(engine, "import QtQml\nimport Ostrel.Toolkit\nQtObject { property var glyphs: SymbolMap.glyphs }");
     ASSERT_NE(probe, nullptr);
     const QVariantMap glyphs = probe->property("glyphs").toMap();
 
@@ -103,7 +103,7 @@ protected:
     void SetUp() override
     {
         probe = createQml(engine,
-                          "import QtQuick\nimport Ostrel\nQtObject {\n"
+                          "import QtQuick\nimport Ostrel.Toolkit\nQtObject {\n"
                           "  required property Appearance appearance\n"
                           "  Component.onCompleted: Theme.appearance = appearance\n"
                           "  property bool dark: Theme.dark\n"

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A labelled whole-number slider with its value beside it.
 Row {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // The preview's own parameters for the target format, and the button that writes them into the
 // batch options.
