@@ -141,6 +141,7 @@ QtObject {
         system: DesktopFonts.systemFamily
         rounded: DesktopFonts.roundedFamily
         monospaced: DesktopFonts.monospacedFamily
+        desktopPixelSize: DesktopFonts.pixelSize
     }
     readonly property ThemeMetrics metrics: ThemeMetrics {}
 }
