@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The PNG quality range: a compact slider each for its minimum and its maximum.
 ColumnLayout {

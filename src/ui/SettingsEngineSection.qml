@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The engines' parameters: the lossy quality with its JPEG switches, then pngquant's colours, speed,
 // quality range and the switches that apply to every format; the lossless pass, the colour profile and

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // Scaling down before encoding: off, to a long edge, to fit inside a box or by a percentage; an image
 // already within the limit keeps its size. Numbers reach the options as typed (an empty long edge or

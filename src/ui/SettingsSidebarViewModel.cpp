@@ -11,6 +11,12 @@
 
 namespace ostrel {
 
+// Out of line: QPointer needs the whole options type, which the header only declares.
+CompressionOptionsModel* SettingsSidebarViewModel::options() const
+{
+    return options_;
+}
+
 void SettingsSidebarViewModel::setOptions(CompressionOptionsModel* options)
 {
     if (options_ == options)

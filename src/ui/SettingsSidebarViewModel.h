@@ -35,7 +35,7 @@ class SettingsSidebarViewModel : public QObject {
 public:
     using QObject::QObject;
 
-    CompressionOptionsModel* options() const { return options_; }
+    CompressionOptionsModel* options() const;
     void setOptions(CompressionOptionsModel* options);
 
     // The slowest speed as "1 (Best)", the fastest as "10 (Fastest)", otherwise the bare number.

@@ -2,16 +2,16 @@
 // main window over the real engine.
 
 #include "HeldPreviewTest.h"
+#include "preview/PreviewViewModel.h"
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
 #include "model/ParameterRanges.h"
-#include "preview/PreviewViewModel.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/QuickTestSupport.h"
 #include "ui/RecordingDesktopServices.h"
 #include "ui/RecordingUpdateCommands.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -69,7 +69,9 @@ public:
         host.setData(R"(
             import QtQuick
             import QtQuick.Controls
-            import Ostrel
+            import Ostrel.Toolkit
+            import Ostrel.Queue
+            import Ostrel.Preview
             ApplicationWindow {
                 id: window
                 required property CompressionQueue queue
@@ -90,7 +92,7 @@ public:
                     sheet.open()
                 }
             })",
-                     QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/PreviewSheetHost.qml")));
+                     QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Preview/PreviewSheetHost.qml")));
         QObject* created = host.createWithInitialProperties(
             {{QStringLiteral("queue"), QVariant::fromValue(&queue)},
              {QStringLiteral("itemId"), itemId},
@@ -378,7 +380,7 @@ TEST_F(PreviewSheetTest, ImageLargerThanATexture_IsDrawnInTilesInThePlaceOfTheWh
     QQmlComponent host(&engine);
     host.setData(R"(
         import QtQuick
-        import Ostrel
+        import Ostrel.Preview
         Window {
             width: 400
             height: 200
@@ -386,7 +388,7 @@ TEST_F(PreviewSheetTest, ImageLargerThanATexture_IsDrawnInTilesInThePlaceOfTheWh
             color: "black"
             PreviewImage { objectName: "image"; anchors.fill: parent }
         })",
-                 QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/TileHost.qml")));
+                 QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Preview/TileHost.qml")));
     window.reset(qobject_cast<QQuickWindow*>(host.create()));
     ASSERT_TRUE(window) << host.errorString().toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,8 +1,8 @@
 #include "PrivateSessionBus.h"
 #include "QuickTestSupport.h"
 
-#include "ui/AppTheme.h"
-#include "ui/Appearance.h"
+#include "ui/toolkit/AppTheme.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,14 +1,12 @@
 #include "ui/MainWindowLoader.h"
+#include "ui/ViewModules.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 int main(int argc, char* argv[])
 {

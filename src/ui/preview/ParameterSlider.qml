@@ -1,5 +1,6 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // A labelled whole-number slider over one compression parameter, with its value beside it.
 Row {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
+import Ostrel.Preview
 
 // The preview's own parameters for the target format, and the button that writes them into the
 // batch options.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A bold, small heading over a group of settings ("PNG ENGINE (PNGQUANT)").
 Text {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A slider over whole numbers; a dragged value is truncated toward zero before it is written.
 Slider {
