@@ -9,11 +9,12 @@
 // 3. Start-up to the first frame: this program started with `--first-frame main` against
 //    `--first-frame empty` (an empty Qt Quick window loaded by the same engine set-up), medians of 5.
 #include "queue/CompressionQueue.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/SystemDesktopServices.h"
 #include "ui/UpdateCommands.h"
+#include "ui/ViewModules.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,8 +35,6 @@
 #include <numeric>
 #include <string>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 namespace fs = std::filesystem;
 

@@ -7,18 +7,18 @@
 // and the software rasteriser's threads) and the rest (compression workers, also those that ended),
 // and the frames drawn meanwhile.
 #include "queue/CompressionQueue.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/SystemDesktopServices.h"
 #include "ui/UpdateCommands.h"
+#include "ui/ViewModules.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <unistd.h>
 
@@ -29,8 +29,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 namespace fs = std::filesystem;
 

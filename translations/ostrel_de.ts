@@ -124,6 +124,36 @@
     </message>
 </context>
 <context>
+    <name>AppTheme</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundStyle</name>
+    <message>
+        <source>Checker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomActionBar</name>
     <message>
         <source>TOTAL SAVED</source>
@@ -241,10 +271,6 @@
     <message>
         <source>Scale down to at most N pixels high; with --max-width, fit inside the box.</source>
         <translation>Auf höchstens N Pixel Höhe verkleinern; mit --max-width in den Rahmen einpassen.</translation>
-    </message>
-    <message>
-        <source>Scale down to P percent, 1-100.</source>
-        <translation>Auf P Prozent verkleinern, 1-100.</translation>
     </message>
     <message>
         <source>Take the files listed in FILE, one a line, in that order; - reads standard input.</source>
@@ -426,6 +452,56 @@
         <source>cannot use the journal %1: %2</source>
         <translation>Journal %1 kann nicht verwendet werden: %2</translation>
     </message>
+    <message>
+        <source>Scale down to P percent, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPreset</name>
+    <message>
+        <source>Balanced (Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG/HEIC 58% • PNG 128 colors (no quality limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom parameters for lossy &amp; PNG engines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG/HEIC 78% • PNG 256 colors (65–80)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG/HEIC 90% • PNG 256 colors (80–98)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DestinationFolderMode</name>
+    <message>
+        <source>Same folder as original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropZoneView</name>
@@ -450,6 +526,21 @@
     <message>
         <source>Scanning for image files...</source>
         <translation>Bilddateien werden gesucht …</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeed</name>
+    <message>
+        <source>Faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -495,6 +586,21 @@
     <message>
         <source>Files</source>
         <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>FilenameMode</name>
+    <message>
+        <source>Original filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add prefix</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -624,6 +730,48 @@
     </message>
 </context>
 <context>
+    <name>OutputFormat</name>
+    <message>
+        <source>Keep Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG (.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG (.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEIC (.heic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVIF (.avif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP (.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG XL (.jxl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputMode</name>
+    <message>
+        <source>Overwrite Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputNamingFields</name>
     <message>
         <source>Naming</source>
@@ -648,6 +796,49 @@
     <message>
         <source>Example:</source>
         <translation>Beispiel:</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>Compression Quality</source>
+        <translation type="unfinished">Komprimierungsqualität</translation>
+    </message>
+    <message>
+        <source>Palette Colors</source>
+        <translation type="unfinished">Palettenfarben</translation>
+    </message>
+    <message>
+        <source>PNG Compression Speed</source>
+        <translation type="unfinished">PNG-Komprimierungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Min Quality</source>
+        <translation type="unfinished">Min. Qualität</translation>
+    </message>
+    <message>
+        <source>Max Quality</source>
+        <translation type="unfinished">Max. Qualität</translation>
+    </message>
+    <message>
+        <source>Maximum Quality</source>
+        <translation type="unfinished">Höchste Qualität</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation type="unfinished">Lange Kante</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished">Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished">Höhe</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished">Skalierung</translation>
     </message>
 </context>
 <context>
@@ -692,10 +883,6 @@
     <message>
         <source>Quality Limit</source>
         <translation>Qualitätsgrenze</translation>
-    </message>
-    <message>
-        <source>Maximum Quality</source>
-        <translation>Höchste Qualität</translation>
     </message>
     <message>
         <source>%1 Quality:</source>
@@ -790,17 +977,6 @@
     <message>
         <source>Live Preview</source>
         <translation>Live-Vorschau</translation>
-    </message>
-</context>
-<context>
-    <name>QualityRangeSliders</name>
-    <message>
-        <source>Min Quality</source>
-        <translation>Min. Qualität</translation>
-    </message>
-    <message>
-        <source>Max Quality</source>
-        <translation>Max. Qualität</translation>
     </message>
 </context>
 <context>
@@ -962,24 +1138,8 @@
         <translation>Im temporären Ordner „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Resize: the long edge must be a whole number of pixels from 1 to 65,535.</source>
-        <translation>Größe ändern: Die lange Kante muss eine ganze Zahl von Pixeln zwischen 1 und 65.535 sein.</translation>
-    </message>
-    <message>
-        <source>Resize: the largest width must be a whole number of pixels from 1 to 65,535.</source>
-        <translation>Größe ändern: Die größte Breite muss eine ganze Zahl von Pixeln zwischen 1 und 65.535 sein.</translation>
-    </message>
-    <message>
-        <source>Resize: the largest height must be a whole number of pixels from 1 to 65,535.</source>
-        <translation>Größe ändern: Die größte Höhe muss eine ganze Zahl von Pixeln zwischen 1 und 65.535 sein.</translation>
-    </message>
-    <message>
         <source>Resize: give a largest width, a largest height or both.</source>
         <translation>Größe ändern: Geben Sie eine größte Breite, eine größte Höhe oder beides an.</translation>
-    </message>
-    <message>
-        <source>Resize: the scale must be a whole percentage from 1 to 100.</source>
-        <translation>Größe ändern: Der Maßstab muss ein ganzzahliger Prozentwert zwischen 1 und 100 sein.</translation>
     </message>
     <message>
         <source>Please choose a custom output folder or switch the destination to &apos;Same as Original&apos;.</source>
@@ -1063,6 +1223,22 @@
         <source>The output would keep only the first of its frames or pages.</source>
         <translation>Die Ausgabe würde nur das erste ihrer Einzelbilder bzw. Seiten behalten.</translation>
     </message>
+    <message>
+        <source>Resize: the long edge must be a whole number of pixels from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize: the largest width must be a whole number of pixels from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize: the largest height must be a whole number of pixels from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize: the scale must be a whole percentage from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1120,6 +1296,25 @@
     </message>
 </context>
 <context>
+    <name>ResizeMode</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation type="unfinished">Lange Kante</translation>
+    </message>
+    <message>
+        <source>Fit inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RowNote</name>
     <message>
         <source>%1.</source>
@@ -1137,10 +1332,6 @@
         <translation>QUALITÄT FÜR JPEG / HEIC / AVIF</translation>
     </message>
     <message>
-        <source>Compression Quality</source>
-        <translation>Komprimierungsqualität</translation>
-    </message>
-    <message>
         <source>Progressive JPEG Encoding</source>
         <translation>Progressive JPEG-Kodierung</translation>
     </message>
@@ -1151,22 +1342,6 @@
     <message>
         <source>PNG ENGINE (PNGQUANT)</source>
         <translation>PNG-ENGINE (PNGQUANT)</translation>
-    </message>
-    <message>
-        <source>Palette Colors</source>
-        <translation>Palettenfarben</translation>
-    </message>
-    <message>
-        <source>PNG Compression Speed</source>
-        <translation>PNG-Komprimierungsgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>1 (Maximum Quality)</source>
-        <translation>1 (höchste Qualität)</translation>
-    </message>
-    <message>
-        <source>10 (Fastest)</source>
-        <translation>10 (am schnellsten)</translation>
     </message>
     <message>
         <source>PNG Quality Range Limit</source>
@@ -1191,6 +1366,14 @@
     <message>
         <source>Skip same-format if larger</source>
         <translation>Gleiches Format überspringen, wenn größer</translation>
+    </message>
+    <message>
+        <source>%1 (Maximum Quality)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Fastest)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1425,6 @@
         <translation>Größe ändern</translation>
     </message>
     <message>
-        <source>Long edge</source>
-        <translation>Lange Kante</translation>
-    </message>
-    <message>
         <source>Long edge in pixels</source>
         <translation>Lange Kante in Pixeln</translation>
     </message>
@@ -1254,24 +1433,12 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
         <source>Largest width in pixels, empty for any</source>
         <translation>Größte Breite in Pixeln, leer für beliebig</translation>
     </message>
     <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
         <source>Largest height in pixels, empty for any</source>
         <translation>Größte Höhe in Pixeln, leer für beliebig</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Scale in percent</source>
@@ -1631,6 +1798,21 @@
     </message>
 </context>
 <context>
+    <name>ViewMode</name>
+    <message>
+        <source>Split Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle A/B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ostrel::DiscoveryPass</name>
     <message>
         <source>The request timed out.</source>
@@ -1835,14 +2017,6 @@
 <context>
     <name>ostrel::SettingsSidebarViewModel</name>
     <message>
-        <source>1 (Best)</source>
-        <translation>1 (beste)</translation>
-    </message>
-    <message>
-        <source>10 (Fastest)</source>
-        <translation>10 (am schnellsten)</translation>
-    </message>
-    <message>
         <source>Original image files will be directly replaced. Make sure you have backups if needed.</source>
         <translation>Die Originalbilder werden direkt ersetzt. Legen Sie bei Bedarf vorher eine Sicherung an.</translation>
     </message>
@@ -1857,6 +2031,14 @@
     <message>
         <source>Choose a destination folder</source>
         <translation>Einen Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>%1 (Best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Fastest)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,36 @@
     </message>
 </context>
 <context>
+    <name>AppTheme</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundStyle</name>
+    <message>
+        <source>Checker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomActionBar</name>
     <message>
         <source>TOTAL SAVED</source>
@@ -240,10 +270,6 @@
     </message>
     <message>
         <source>Scale down to at most N pixels high; with --max-width, fit inside the box.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scale down to P percent, 1-100.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -426,6 +452,56 @@
         <source>cannot use the journal %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scale down to P percent, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPreset</name>
+    <message>
+        <source>Balanced (Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG/HEIC 58% • PNG 128 colors (no quality limit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom parameters for lossy &amp; PNG engines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG/HEIC 78% • PNG 256 colors (65–80)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG/HEIC 90% • PNG 256 colors (80–98)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DestinationFolderMode</name>
+    <message>
+        <source>Same folder as original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropZoneView</name>
@@ -448,6 +524,21 @@
     </message>
     <message>
         <source>Scanning for image files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeed</name>
+    <message>
+        <source>Faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -493,6 +584,21 @@
     <name>FileTableView</name>
     <message>
         <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilenameMode</name>
+    <message>
+        <source>Original filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add prefix</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -623,6 +729,48 @@
     </message>
 </context>
 <context>
+    <name>OutputFormat</name>
+    <message>
+        <source>Keep Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG (.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG (.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEIC (.heic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVIF (.avif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP (.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG XL (.jxl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputMode</name>
+    <message>
+        <source>Overwrite Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputNamingFields</name>
     <message>
         <source>Naming</source>
@@ -646,6 +794,49 @@
     </message>
     <message>
         <source>Example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>Compression Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Compression Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -690,10 +881,6 @@
     </message>
     <message>
         <source>Quality Limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -788,17 +975,6 @@
     <name>PreviewSheet</name>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QualityRangeSliders</name>
-    <message>
-        <source>Min Quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Quality</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,23 +1137,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resize: the long edge must be a whole number of pixels from 1 to 65,535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resize: the largest width must be a whole number of pixels from 1 to 65,535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resize: the largest height must be a whole number of pixels from 1 to 65,535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resize: give a largest width, a largest height or both.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resize: the scale must be a whole percentage from 1 to 100.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1062,6 +1222,22 @@
         <source>The output would keep only the first of its frames or pages.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Resize: the long edge must be a whole number of pixels from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize: the largest width must be a whole number of pixels from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize: the largest height must be a whole number of pixels from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize: the scale must be a whole percentage from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1119,6 +1295,25 @@
     </message>
 </context>
 <context>
+    <name>ResizeMode</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RowNote</name>
     <message>
         <source>%1.</source>
@@ -1136,10 +1331,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compression Quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Progressive JPEG Encoding</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1149,22 +1340,6 @@
     </message>
     <message>
         <source>PNG ENGINE (PNGQUANT)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Palette Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG Compression Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 (Maximum Quality)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 (Fastest)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1189,6 +1364,14 @@
     </message>
     <message>
         <source>Skip same-format if larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Maximum Quality)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Fastest)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1241,10 +1424,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Long edge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Long edge in pixels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1253,23 +1432,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Largest width in pixels, empty for any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Largest height in pixels, empty for any</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scale</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1630,6 +1797,21 @@
     </message>
 </context>
 <context>
+    <name>ViewMode</name>
+    <message>
+        <source>Split Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle A/B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ostrel::DiscoveryPass</name>
     <message>
         <source>The request timed out.</source>
@@ -1834,14 +2016,6 @@
 <context>
     <name>ostrel::SettingsSidebarViewModel</name>
     <message>
-        <source>1 (Best)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 (Fastest)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Original image files will be directly replaced. Make sure you have backups if needed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1855,6 +2029,14 @@
     </message>
     <message>
         <source>Choose a destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Fastest)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,16 +2,17 @@
 
 #include "AppDelegate.h"
 #include "SingleInstance.h"
+#include "UpdateDesktopHooks.h"
+#include "UpdateManagerCommands.h"
 #include "queue/CompressionQueue.h"
 #include "queue/PathText.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
-#include "ui/QuickWindows.h"
 #include "ui/SystemDesktopServices.h"
+#include "ui/ViewModules.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
+#include "ui/toolkit/QuickWindows.h"
 #include "update/UpdateManager.h"
-#include "update/window/UpdateDesktopHooks.h"
-#include "update/window/UpdateManagerCommands.h"
 #include "update/window/UpdateWindowController.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_UpdatePlugin)
 
 QStringList ostrel::launchPaths(int argc, char* argv[])

@@ -62,7 +62,7 @@ const ValueOption valueOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Scale down to at most N pixels wide; with --max-height, fit inside the box."), "N"},
     {"max-height",
      QT_TRANSLATE_NOOP("CommandLine", "Scale down to at most N pixels high; with --max-width, fit inside the box."), "N"},
-    {"scale", QT_TRANSLATE_NOOP("CommandLine", "Scale down to P percent, 1-100."), "P"},
+    {"scale", QT_TRANSLATE_NOOP("CommandLine", "Scale down to P percent, %1."), "P", {rangeText(parameterRanges::resizePercent)}},
     {"files-from",
      QT_TRANSLATE_NOOP("CommandLine", "Take the files listed in FILE, one a line, in that order; - reads standard input."),
      "FILE"},
@@ -104,41 +104,6 @@ const FlagOption flagOptions[] = {
     {"quiet", QT_TRANSLATE_NOOP("CommandLine", "Print only the summary.")},
 };
 
-struct PresetName {
-    const char* name;
-    CompressionPreset preset;
-};
-const PresetName presetNames[] = {
-    {"balanced", CompressionPreset::balanced},
-    {"high-quality", CompressionPreset::highQuality},
-    {"max-compression", CompressionPreset::maxCompression},
-    {"custom", CompressionPreset::custom},
-};
-
-struct FormatName {
-    const char* name;
-    OutputFormatMode mode;
-};
-const FormatName formatNames[] = {
-    {"keep", OutputFormatMode::keepOriginal}, {"jpeg", OutputFormatMode::jpeg}, {"png", OutputFormatMode::png},
-    {"heic", OutputFormatMode::heic},         {"avif", OutputFormatMode::avif}, {"webp", OutputFormatMode::webp},
-    {"jxl", OutputFormatMode::jxl},
-};
-
-struct EncoderSpeedName {
-    const char* name;
-    EncoderSpeed speed;
-};
-const EncoderSpeedName encoderSpeedNames[] = {
-    {"faster", EncoderSpeed::faster}, {"balanced", EncoderSpeed::balanced}, {"smaller", EncoderSpeed::smaller}};
-
-struct FilenameModeName {
-    const char* name;
-    FilenameMode mode;
-};
-const FilenameModeName filenameModeNames[] = {
-    {"original", FilenameMode::original}, {"suffix", FilenameMode::suffix}, {"prefix", FilenameMode::prefix}};
-
 // message: translated, with the option names and values the user gave put in.
 class UsageError {
 public:
@@ -148,15 +113,15 @@ public:
 
 QString optionText(const char* option) { return QStringLiteral("--") + QLatin1String(option); }
 
-template <class Entry, std::size_t N>
-auto lookUp(const Entry (&table)[N], const QString& name, const char* option)
+// The case of a picker enumeration that `name` is the id of.
+template <class Enum>
+Enum lookUp(const QString& name, const char* option)
 {
-    for (const Entry& entry : table)
-        if (name == QLatin1String(entry.name))
-            return entry;
+    if (auto found = Enum::fromId(name.toStdString()))
+        return *found;
     QStringList choices;
-    for (const Entry& entry : table)
-        choices.append(QLatin1String(entry.name));
+    for (Enum entry : Enum::allCases())
+        choices.append(QString::fromUtf8(entry.id().data(), static_cast<qsizetype>(entry.id().size())));
     throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 takes one of: %2 (not \"%3\")"))
                          .arg(optionText(option), choices.join(QStringLiteral(", ")), name));
 }
@@ -212,7 +177,7 @@ void applyPlainSwitch(const QCommandLineParser& parser, bool& field, const char*
 void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& options)
 {
     if (parser.isSet("preset"))
-        options.setPreset(lookUp(presetNames, parser.value("preset"), "preset").preset);
+        options.setPreset(lookUp<CompressionPreset>(parser.value("preset"), "preset"));
     if (parser.isSet("quality"))
         options.editParameter(&CompressionOptions::lossyQuality, integerIn(parser.value("quality"), parameterRanges::lossyQuality, "quality"));
     if (parser.isSet("colors"))
@@ -225,8 +190,8 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
         const QStringList bounds = parser.value("png-quality").split('-');
         if (bounds.size() != 2)
             throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "--png-quality takes MIN-MAX, e.g. 65-80")));
-        const int minimum = integerIn(bounds[0], parameterRanges::pngQuality, "png-quality");
-        const int maximum = integerIn(bounds[1], parameterRanges::pngQuality, "png-quality");
+        const int minimum = integerIn(bounds[0], parameterRanges::minQuality, "png-quality");
+        const int maximum = integerIn(bounds[1], parameterRanges::maxQuality, "png-quality");
         if (minimum > maximum)
             throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "--png-quality: MIN must not be above MAX")));
         options.editParameter(&CompressionOptions::useQualityRange, true);
@@ -245,7 +210,7 @@ void applyEncoderOptions(const QCommandLineParser& parser, CompressionOptions& o
     applyPlainSwitch(parser, options.losslessOptimisation, "lossless", "no-lossless");
     applyPlainSwitch(parser, options.keepGainMap, "gain-map", "no-gain-map");
     if (parser.isSet("encoder-speed"))
-        options.encoderSpeed = lookUp(encoderSpeedNames, parser.value("encoder-speed"), "encoder-speed").speed;
+        options.encoderSpeed = lookUp<EncoderSpeed>(parser.value("encoder-speed"), "encoder-speed");
 }
 
 void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& options)
@@ -254,12 +219,12 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
     options.machineWritesWebP = std::find(available.begin(), available.end(), OutputFormatMode::webp) != available.end();
     if (!parser.isSet("format"))
         return;
-    const FormatName format = lookUp(formatNames, parser.value("format"), "format");
-    if (std::find(available.begin(), available.end(), format.mode) == available.end())
+    const auto format = lookUp<OutputFormatMode>(parser.value("format"), "format");
+    if (std::find(available.begin(), available.end(), format) == available.end())
         throw UsageError(
             translated(QT_TRANSLATE_NOOP("CommandLine", "--format %1: this machine has no encoder that can write that format"))
-                .arg(QLatin1String(format.name)));
-    options.outputFormat = format.mode;
+                .arg(QString::fromUtf8(format.id().data(), static_cast<qsizetype>(format.id().size()))));
+    options.outputFormat = format;
 }
 
 void applyResize(const QCommandLineParser& parser, CompressionOptions& options)
@@ -321,7 +286,7 @@ void applyDestination(const QCommandLineParser& parser, CompressionOptions& opti
     }
     refuseBoth(parser, "suffix", "prefix");
     if (parser.isSet("name"))
-        options.filenameMode = lookUp(filenameModeNames, parser.value("name"), "name").mode;
+        options.filenameMode = lookUp<FilenameMode>(parser.value("name"), "name");
     if (parser.isSet("no-overwrite"))
         options.overwriteDestination = false;
     options.keepDates = parser.isSet("keep-dates");

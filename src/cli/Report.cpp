@@ -178,7 +178,7 @@ std::string plainSummary(const RunTotals& totals)
                            + QCoreApplication::translate("Report", "%n skipped", nullptr, totals.skipped)
                            + QStringLiteral(" \u2022 ")
                            + QCoreApplication::translate("Report", "%n failed", nullptr, totals.failed);
-    const QString sizes = QCoreApplication::translate("Report", "ORIGINAL \u2192 NEW  %1 \u2192 %2")
+    const QString sizes = QCoreApplication::translate("Report", "ORIGINAL → NEW  %1 → %2")
                               .arg(byteSizeText(totals.originalBytes), byteSizeText(totals.compressedBytes));
     const QString saved = QCoreApplication::translate("Report", "TOTAL SAVED  %1 (%2)")
                               .arg(byteSizeText(totals.savedBytes), savedPercentText(totals.savedPercentage));

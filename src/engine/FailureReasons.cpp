@@ -11,7 +11,6 @@ namespace ostrel::failure {
 
 namespace {
 
-constexpr ReasonText truncated{"truncated", OSTREL_TRANSLATE_NOOP("Reason", "The file is truncated.")};
 constexpr ReasonText checksum{"damagedChecksum",
                               OSTREL_TRANSLATE_NOOP("Reason", "The file is damaged: a checksum does not match.")};
 constexpr ReasonText badHeader{"invalidHeader", OSTREL_TRANSLATE_NOOP("Reason", "The image header is invalid.")};

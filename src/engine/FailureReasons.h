@@ -17,6 +17,7 @@ namespace ostrel::failure {
 inline constexpr ReasonText couldNotRead{"couldNotRead", OSTREL_TRANSLATE_NOOP("Reason", "Could not read image data.")};
 inline constexpr ReasonText outOfMemory{"outOfMemory",
                                         OSTREL_TRANSLATE_NOOP("Reason", "Not enough memory to process this image.")};
+inline constexpr ReasonText truncated{"truncated", OSTREL_TRANSLATE_NOOP("Reason", "The file is truncated.")};
 inline constexpr ReasonText overPixelLimit{
     "overPixelLimit", OSTREL_TRANSLATE_NOOP("Reason", "The image is over the decoder's limit of 16384 × 16384 pixels.")};
 

@@ -5,6 +5,7 @@
 #include "engine/JpegRecode.h"
 #include "engine/LosslessPass.h"
 #include "engine/ProcessRunner.h"
+#include "engine/StreamEnds.h"
 
 #include <vips/vips8>
 
@@ -188,6 +189,18 @@ lossless::ReadAt readerOf(const SourceData& data)
         bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
         return bytes;
     };
+}
+
+// Told from the file's structure for JPEG and PNG, the formats most files are in, whose decoders read
+// them piece by piece on libvips' threads.
+bool reachesItsEnd(const SourceData& data)
+{
+    const std::string_view loader = data.loader;
+    if (loader == "jpegload_source")
+        return streams::jpegReachesItsEnd(readerOf(data));
+    if (loader == "pngload_source")
+        return streams::pngReachesItsEnd(readerOf(data));
+    return true;
 }
 
 // Counted from the contents: libvips' page count, and for PNG the acTL chunk, which its loader ignores.
@@ -701,6 +714,8 @@ std::variant<ImageSource, ReadFailure> openSource(auto makeSourceData)
         if (!data)
             return ReadFailure{};
         VImage header = load(*data, decodeOptions());
+        if (!reachesItsEnd(*data))
+            return ReadFailure{failure::truncated};
         const ImageProperties properties = propertiesOf(*data, header);
         return ImageSource(std::make_shared<const ImageSource::Impl>(ImageSource::Impl{std::move(*data), header, properties}));
     } catch (const VError& error) {

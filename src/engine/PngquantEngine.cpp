@@ -212,8 +212,8 @@ std::vector<std::string> PngquantEngine::commandLineArguments(const CompressionO
     arguments.emplace_back("--speed");
     arguments.push_back(std::to_string(parameterRanges::speed.clamped(options.speed)));
     if (options.useQualityRange) {
-        const int minimum = parameterRanges::pngQuality.clamped(options.minQuality);
-        const int maximum = std::max(std::min(options.maxQuality, parameterRanges::pngQuality.maximum), minimum);
+        const int minimum = parameterRanges::minQuality.clamped(options.minQuality);
+        const int maximum = std::max(std::min(options.maxQuality, parameterRanges::maxQuality.maximum), minimum);
         arguments.emplace_back("--quality");
         arguments.push_back(std::to_string(minimum) + "-" + std::to_string(maximum));
     }

@@ -1,8 +1,8 @@
 #include "CompressionOptions.h"
 #include "ParameterRanges.h"
 
-#include "RawValueEnum.h"
 #include "Text.h"
+#include "Translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,55 +11,58 @@ namespace ostrel {
 
 namespace {
 
-constexpr RawValueEntry<CompressionPreset::Value> presetRawValues[] = {
-    {CompressionPreset::balanced, "Balanced (Recommended)"},
-    {CompressionPreset::highQuality, "High Quality"},
-    {CompressionPreset::maxCompression, "Max Compression"},
-    {CompressionPreset::custom, "Custom Settings"},
+constexpr EnumCase<CompressionPreset::Value> presetCases[] = {
+    {CompressionPreset::balanced, "balanced", OSTREL_TRANSLATE_NOOP("CompressionPreset", "Balanced (Recommended)")},
+    {CompressionPreset::highQuality, "high-quality", OSTREL_TRANSLATE_NOOP("CompressionPreset", "High Quality")},
+    {CompressionPreset::maxCompression, "max-compression", OSTREL_TRANSLATE_NOOP("CompressionPreset", "Max Compression")},
+    {CompressionPreset::custom, "custom", OSTREL_TRANSLATE_NOOP("CompressionPreset", "Custom Settings")},
 };
 
-constexpr RawValueEntry<CompressionPreset::Value> presetDescriptions[] = {
-    {CompressionPreset::balanced, "JPEG/HEIC 78% \u2022 PNG 256 colors (65\u201380)"},
-    {CompressionPreset::highQuality, "JPEG/HEIC 90% \u2022 PNG 256 colors (80\u201398)"},
-    {CompressionPreset::maxCompression, "JPEG/HEIC 58% \u2022 PNG 128 colors (no quality limit)"},
-    {CompressionPreset::custom, "Custom parameters for lossy & PNG engines"},
-};
-
-constexpr RawValueEntry<EncoderSpeed::Value> encoderSpeedRawValues[] = {
-    {EncoderSpeed::faster, "Faster"},
-    {EncoderSpeed::balanced, "Balanced"},
-    {EncoderSpeed::smaller, "Smaller"},
-};
-
-constexpr RawValueEntry<OutputMode::Value> outputModeRawValues[] = {
-    {OutputMode::overwrite, "Overwrite Original"},
-    {OutputMode::custom, "Custom Output"},
-};
-
-constexpr RawValueEntry<DestinationFolderMode::Value> folderModeRawValues[] = {
-    {DestinationFolderMode::sameFolder, "Same folder as original"},
-    {DestinationFolderMode::customFolder, "Specific folder..."},
-};
-
-constexpr RawValueEntry<FilenameMode::Value> filenameModeRawValues[] = {
-    {FilenameMode::original, "Original filename"},
-    {FilenameMode::suffix, "Add suffix"},
-    {FilenameMode::prefix, "Add prefix"},
-};
-
-constexpr RawValueEntry<ResizeMode::Value> resizeModeRawValues[] = {
-    {ResizeMode::off, "Off"},
-    {ResizeMode::longEdge, "Long edge"},
-    {ResizeMode::fitInside, "Fit inside"},
-    {ResizeMode::percent, "Percent"},
-};
-
-template <class Wrapper, std::size_t N>
-std::optional<Wrapper> wrapperForRawValue(const RawValueEntry<typename Wrapper::Value> (&table)[N], std::string_view raw)
+const char* presetDescription(CompressionPreset::Value preset)
 {
-    auto value = valueForRawValueIn<typename Wrapper::Value>(table, raw);
-    return value ? std::optional<Wrapper>(*value) : std::nullopt;
+    switch (preset) {
+    case CompressionPreset::balanced:
+        return OSTREL_TRANSLATE_NOOP("CompressionPreset", "JPEG/HEIC 78% • PNG 256 colors (65–80)");
+    case CompressionPreset::highQuality:
+        return OSTREL_TRANSLATE_NOOP("CompressionPreset", "JPEG/HEIC 90% • PNG 256 colors (80–98)");
+    case CompressionPreset::maxCompression:
+        return OSTREL_TRANSLATE_NOOP("CompressionPreset", "JPEG/HEIC 58% • PNG 128 colors (no quality limit)");
+    case CompressionPreset::custom:
+        return OSTREL_TRANSLATE_NOOP("CompressionPreset", "Custom parameters for lossy & PNG engines");
+    }
+    return "";
 }
+
+constexpr EnumCase<EncoderSpeed::Value> encoderSpeedCases[] = {
+    {EncoderSpeed::faster, "faster", OSTREL_TRANSLATE_NOOP("EncoderSpeed", "Faster")},
+    {EncoderSpeed::balanced, "balanced", OSTREL_TRANSLATE_NOOP("EncoderSpeed", "Balanced")},
+    {EncoderSpeed::smaller, "smaller", OSTREL_TRANSLATE_NOOP("EncoderSpeed", "Smaller")},
+};
+
+constexpr EnumCase<OutputMode::Value> outputModeCases[] = {
+    {OutputMode::overwrite, "overwrite", OSTREL_TRANSLATE_NOOP("OutputMode", "Overwrite Original")},
+    {OutputMode::custom, "custom", OSTREL_TRANSLATE_NOOP("OutputMode", "Custom Output")},
+};
+
+constexpr EnumCase<DestinationFolderMode::Value> folderModeCases[] = {
+    {DestinationFolderMode::sameFolder, "same-folder",
+     OSTREL_TRANSLATE_NOOP("DestinationFolderMode", "Same folder as original")},
+    {DestinationFolderMode::customFolder, "custom-folder",
+     OSTREL_TRANSLATE_NOOP("DestinationFolderMode", "Specific folder...")},
+};
+
+constexpr EnumCase<FilenameMode::Value> filenameModeCases[] = {
+    {FilenameMode::original, "original", OSTREL_TRANSLATE_NOOP("FilenameMode", "Original filename")},
+    {FilenameMode::suffix, "suffix", OSTREL_TRANSLATE_NOOP("FilenameMode", "Add suffix")},
+    {FilenameMode::prefix, "prefix", OSTREL_TRANSLATE_NOOP("FilenameMode", "Add prefix")},
+};
+
+constexpr EnumCase<ResizeMode::Value> resizeModeCases[] = {
+    {ResizeMode::off, "off", OSTREL_TRANSLATE_NOOP("ResizeMode", "Off")},
+    {ResizeMode::longEdge, "long-edge", OSTREL_TRANSLATE_NOOP("ResizeMode", "Long edge")},
+    {ResizeMode::fitInside, "fit-inside", OSTREL_TRANSLATE_NOOP("ResizeMode", "Fit inside")},
+    {ResizeMode::percent, "percent", OSTREL_TRANSLATE_NOOP("ResizeMode", "Percent")},
+};
 
 // The eleven preset-governed parameters, in one place so presets and the editing rule agree.
 struct PresetParameters {
@@ -103,72 +106,13 @@ std::string affixOrFallback(std::string affix, std::string_view fallback)
 
 } // namespace
 
-const std::array<CompressionPreset, 4>& CompressionPreset::allCases()
-{
-    static const std::array<CompressionPreset, 4> cases{balanced, highQuality, maxCompression, custom};
-    return cases;
-}
-std::optional<CompressionPreset> CompressionPreset::fromRawValue(std::string_view raw)
-{
-    return wrapperForRawValue<CompressionPreset>(presetRawValues, raw);
-}
-std::string_view CompressionPreset::rawValue() const { return rawValueIn<Value>(presetRawValues, value_); }
-std::string_view CompressionPreset::description() const { return rawValueIn<Value>(presetDescriptions, value_); }
-
-const std::array<EncoderSpeed, 3>& EncoderSpeed::allCases()
-{
-    static const std::array<EncoderSpeed, 3> cases{faster, balanced, smaller};
-    return cases;
-}
-std::optional<EncoderSpeed> EncoderSpeed::fromRawValue(std::string_view raw)
-{
-    return wrapperForRawValue<EncoderSpeed>(encoderSpeedRawValues, raw);
-}
-std::string_view EncoderSpeed::rawValue() const { return rawValueIn<Value>(encoderSpeedRawValues, value_); }
-
-const std::array<OutputMode, 2>& OutputMode::allCases()
-{
-    static const std::array<OutputMode, 2> cases{overwrite, custom};
-    return cases;
-}
-std::optional<OutputMode> OutputMode::fromRawValue(std::string_view raw)
-{
-    return wrapperForRawValue<OutputMode>(outputModeRawValues, raw);
-}
-std::string_view OutputMode::rawValue() const { return rawValueIn<Value>(outputModeRawValues, value_); }
-
-const std::array<DestinationFolderMode, 2>& DestinationFolderMode::allCases()
-{
-    static const std::array<DestinationFolderMode, 2> cases{sameFolder, customFolder};
-    return cases;
-}
-std::optional<DestinationFolderMode> DestinationFolderMode::fromRawValue(std::string_view raw)
-{
-    return wrapperForRawValue<DestinationFolderMode>(folderModeRawValues, raw);
-}
-std::string_view DestinationFolderMode::rawValue() const { return rawValueIn<Value>(folderModeRawValues, value_); }
-
-const std::array<FilenameMode, 3>& FilenameMode::allCases()
-{
-    static const std::array<FilenameMode, 3> cases{original, suffix, prefix};
-    return cases;
-}
-std::optional<FilenameMode> FilenameMode::fromRawValue(std::string_view raw)
-{
-    return wrapperForRawValue<FilenameMode>(filenameModeRawValues, raw);
-}
-std::string_view FilenameMode::rawValue() const { return rawValueIn<Value>(filenameModeRawValues, value_); }
-
-const std::array<ResizeMode, 4>& ResizeMode::allCases()
-{
-    static const std::array<ResizeMode, 4> cases{off, longEdge, fitInside, percent};
-    return cases;
-}
-std::optional<ResizeMode> ResizeMode::fromRawValue(std::string_view raw)
-{
-    return wrapperForRawValue<ResizeMode>(resizeModeRawValues, raw);
-}
-std::string_view ResizeMode::rawValue() const { return rawValueIn<Value>(resizeModeRawValues, value_); }
+std::span<const EnumCase<CompressionPreset::Value>> CompressionPreset::cases() { return presetCases; }
+const char* CompressionPreset::description() const { return presetDescription(value_); }
+std::span<const EnumCase<EncoderSpeed::Value>> EncoderSpeed::cases() { return encoderSpeedCases; }
+std::span<const EnumCase<OutputMode::Value>> OutputMode::cases() { return outputModeCases; }
+std::span<const EnumCase<DestinationFolderMode::Value>> DestinationFolderMode::cases() { return folderModeCases; }
+std::span<const EnumCase<FilenameMode::Value>> FilenameMode::cases() { return filenameModeCases; }
+std::span<const EnumCase<ResizeMode::Value>> ResizeMode::cases() { return resizeModeCases; }
 
 void CompressionOptions::setPreset(CompressionPreset preset)
 {
@@ -261,15 +205,32 @@ double scaleToFit(int limit, int length)
     return static_cast<double>(limit) / length;
 }
 
+// A non-negative number's digits in groups of three, as the messages write numbers: 65535 as "65,535".
+std::string groupedDigits(int number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+// The message with the range's bounds as %1 and %2.
+Reason rangeError(ReasonText text, ParameterRange range)
+{
+    return {text, {groupedDigits(range.minimum), groupedDigits(range.maximum)}};
+}
+
 constexpr ReasonText longEdgeOutOfRange{
     "longEdgeOutOfRange",
-    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the long edge must be a whole number of pixels from 1 to 65,535.")};
+    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the long edge must be a whole number of pixels from %1 to %2.")};
 constexpr ReasonText maxWidthOutOfRange{
     "maxWidthOutOfRange",
-    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the largest width must be a whole number of pixels from 1 to 65,535.")};
+    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the largest width must be a whole number of pixels from %1 to %2.")};
 constexpr ReasonText maxHeightOutOfRange{
     "maxHeightOutOfRange",
-    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the largest height must be a whole number of pixels from 1 to 65,535.")};
+    OSTREL_TRANSLATE_NOOP("Reason", "Resize: the largest height must be a whole number of pixels from %1 to %2.")};
+constexpr ReasonText scaleOutOfRange{
+    "scaleOutOfRange", OSTREL_TRANSLATE_NOOP("Reason", "Resize: the scale must be a whole percentage from %1 to %2.")};
 
 } // namespace
 
@@ -320,22 +281,21 @@ std::optional<Reason> CompressionOptions::resizeValidationError() const
     case ResizeMode::off:
         return std::nullopt;
     case ResizeMode::longEdge:
-        if (!parameterRanges::resizeDimension.contains(resizeLongEdge))
-            return longEdgeOutOfRange;
+        if (!parameterRanges::resizeLongEdge.contains(resizeLongEdge))
+            return rangeError(longEdgeOutOfRange, parameterRanges::resizeLongEdge);
         return std::nullopt;
     case ResizeMode::fitInside:
         if (!resizeMaxWidth && !resizeMaxHeight)
             return ReasonText{"noResizeBox",
                               OSTREL_TRANSLATE_NOOP("Reason", "Resize: give a largest width, a largest height or both.")};
-        if (resizeMaxWidth && !parameterRanges::resizeDimension.contains(*resizeMaxWidth))
-            return maxWidthOutOfRange;
-        if (resizeMaxHeight && !parameterRanges::resizeDimension.contains(*resizeMaxHeight))
-            return maxHeightOutOfRange;
+        if (resizeMaxWidth && !parameterRanges::resizeMaxWidth.contains(*resizeMaxWidth))
+            return rangeError(maxWidthOutOfRange, parameterRanges::resizeMaxWidth);
+        if (resizeMaxHeight && !parameterRanges::resizeMaxHeight.contains(*resizeMaxHeight))
+            return rangeError(maxHeightOutOfRange, parameterRanges::resizeMaxHeight);
         return std::nullopt;
     case ResizeMode::percent:
         if (!parameterRanges::resizePercent.contains(resizePercent))
-            return ReasonText{"scaleOutOfRange", OSTREL_TRANSLATE_NOOP(
-                                                     "Reason", "Resize: the scale must be a whole percentage from 1 to 100.")};
+            return rangeError(scaleOutOfRange, parameterRanges::resizePercent);
         return std::nullopt;
     }
     return std::nullopt;

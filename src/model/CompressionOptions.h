@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageFormat.h"
+#include "PickerEnum.h"
 #include "Reason.h"
 
 #include <array>
@@ -11,94 +12,91 @@
 
 namespace ostrel {
 
+// The picker enumerations' cases, listed once for the model and the views (see PickerEnum.h).
+#define OSTREL_ENCODER_SPEED_CASES(X) X(faster, EncodeFaster) X(balanced, EncodeBalanced) X(smaller, EncodeSmaller)
+#define OSTREL_COMPRESSION_PRESET_CASES(X)                                                                      \
+    X(balanced, Balanced) X(highQuality, HighQuality) X(maxCompression, MaxCompression) X(custom, Custom)
+#define OSTREL_OUTPUT_MODE_CASES(X) X(overwrite, OverwriteOriginal) X(custom, CustomOutput)
+#define OSTREL_FOLDER_MODE_CASES(X) X(sameFolder, SameFolder) X(customFolder, SpecificFolder)
+#define OSTREL_FILENAME_MODE_CASES(X) X(original, OriginalName) X(suffix, AddSuffix) X(prefix, AddPrefix)
+#define OSTREL_RESIZE_MODE_CASES(X) X(off, Off) X(longEdge, LongEdge) X(fitInside, FitInside) X(percent, Percent)
+
 // How hard the HEIC, AVIF and JPEG XL encoders work: fewer bytes at the same quality cost CPU time.
-class EncoderSpeed {
+class EncoderSpeed : public PickerEnum<EncoderSpeed> {
 public:
-    enum Value : std::uint8_t { faster, balanced, smaller };
+    enum Value : std::uint8_t { OSTREL_ENCODER_SPEED_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "EncoderSpeed";
 
     constexpr EncoderSpeed(Value value = balanced) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<EncoderSpeed, 3>& allCases();
-    static std::optional<EncoderSpeed> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
-    std::string_view id() const { return rawValue(); }
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;
 };
 
-class CompressionPreset {
+class CompressionPreset : public PickerEnum<CompressionPreset> {
 public:
-    enum Value : std::uint8_t { balanced, highQuality, maxCompression, custom };
+    enum Value : std::uint8_t { OSTREL_COMPRESSION_PRESET_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "CompressionPreset";
 
     constexpr CompressionPreset(Value value = balanced) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<CompressionPreset, 4>& allCases();
-    static std::optional<CompressionPreset> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
-    std::string_view description() const;
+    static std::span<const EnumCase<Value>> cases();
+    // What the preset sets, in words; translated with labelContext like the label.
+    const char* description() const;
 
 private:
     Value value_;
 };
 
-class OutputMode {
+class OutputMode : public PickerEnum<OutputMode> {
 public:
-    enum Value : std::uint8_t { overwrite, custom };
+    enum Value : std::uint8_t { OSTREL_OUTPUT_MODE_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "OutputMode";
 
     constexpr OutputMode(Value value = custom) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<OutputMode, 2>& allCases();
-    static std::optional<OutputMode> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;
 };
 
-class DestinationFolderMode {
+class DestinationFolderMode : public PickerEnum<DestinationFolderMode> {
 public:
-    enum Value : std::uint8_t { sameFolder, customFolder };
+    enum Value : std::uint8_t { OSTREL_FOLDER_MODE_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "DestinationFolderMode";
 
     constexpr DestinationFolderMode(Value value = sameFolder) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<DestinationFolderMode, 2>& allCases();
-    static std::optional<DestinationFolderMode> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;
 };
 
-class FilenameMode {
+class FilenameMode : public PickerEnum<FilenameMode> {
 public:
-    enum Value : std::uint8_t { original, suffix, prefix };
+    enum Value : std::uint8_t { OSTREL_FILENAME_MODE_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "FilenameMode";
 
     constexpr FilenameMode(Value value = suffix) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<FilenameMode, 3>& allCases();
-    static std::optional<FilenameMode> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;
 };
 
-class ResizeMode {
+class ResizeMode : public PickerEnum<ResizeMode> {
 public:
-    enum Value : std::uint8_t { off, longEdge, fitInside, percent };
+    enum Value : std::uint8_t { OSTREL_RESIZE_MODE_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "ResizeMode";
 
     constexpr ResizeMode(Value value = off) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<ResizeMode, 4>& allCases();
-    static std::optional<ResizeMode> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;

@@ -2,7 +2,7 @@
 
 #include "Text.h"
 
-#include "RawValueEnum.h"
+#include "Translatable.h"
 
 
 namespace ostrel {
@@ -11,7 +11,7 @@ namespace {
 
 struct FormatTraits {
     ImageFormat::Value value;
-    std::string_view rawValue;
+    std::string_view id;
     std::string_view displayBadge;
     std::string_view badgeColor;
     std::string_view preferredExtension;
@@ -35,28 +35,28 @@ constexpr FormatTraits formatTraits[] = {
 
 const FormatTraits& traitsOf(ImageFormat::Value value) { return formatTraits[value]; }
 
-constexpr RawValueEntry<OutputFormatMode::Value> outputFormatModeRawValues[] = {
-    {OutputFormatMode::keepOriginal, "Keep Original"},
-    {OutputFormatMode::jpeg, "JPEG (.jpg)"},
-    {OutputFormatMode::png, "PNG (.png)"},
-    {OutputFormatMode::heic, "HEIC (.heic)"},
-    {OutputFormatMode::avif, "AVIF (.avif)"},
-    {OutputFormatMode::webp, "WebP (.webp)"},
-    {OutputFormatMode::jxl, "JPEG XL (.jxl)"},
+constexpr EnumCase<OutputFormatMode::Value> outputFormatCases[] = {
+    {OutputFormatMode::keepOriginal, "keep", OSTREL_TRANSLATE_NOOP("OutputFormat", "Keep Original")},
+    {OutputFormatMode::jpeg, "jpeg", OSTREL_TRANSLATE_NOOP("OutputFormat", "JPEG (.jpg)")},
+    {OutputFormatMode::png, "png", OSTREL_TRANSLATE_NOOP("OutputFormat", "PNG (.png)")},
+    {OutputFormatMode::heic, "heic", OSTREL_TRANSLATE_NOOP("OutputFormat", "HEIC (.heic)")},
+    {OutputFormatMode::avif, "avif", OSTREL_TRANSLATE_NOOP("OutputFormat", "AVIF (.avif)")},
+    {OutputFormatMode::webp, "webp", OSTREL_TRANSLATE_NOOP("OutputFormat", "WebP (.webp)")},
+    {OutputFormatMode::jxl, "jxl", OSTREL_TRANSLATE_NOOP("OutputFormat", "JPEG XL (.jxl)")},
 };
 
 } // namespace
 
 const std::array<ImageFormat, 9>& ImageFormat::allCases()
 {
-    static const std::array<ImageFormat, 9> cases{png, jpeg, heic, avif, tiff, webp, bmp, jxl, unsupported};
+    static const std::array<ImageFormat, 9> cases{OSTREL_IMAGE_FORMAT_CASES(OSTREL_MODEL_CASE)};
     return cases;
 }
 
-std::optional<ImageFormat> ImageFormat::fromRawValue(std::string_view raw)
+std::optional<ImageFormat> ImageFormat::fromId(std::string_view id)
 {
     for (const auto& traits : formatTraits)
-        if (traits.rawValue == raw)
+        if (traits.id == id)
             return ImageFormat(traits.value);
     return std::nullopt;
 }
@@ -95,7 +95,7 @@ const std::vector<std::string>& ImageFormat::openPanelContentTypes()
     return types;
 }
 
-std::string_view ImageFormat::rawValue() const { return traitsOf(value_).rawValue; }
+std::string_view ImageFormat::id() const { return traitsOf(value_).id; }
 std::string_view ImageFormat::displayBadge() const { return traitsOf(value_).displayBadge; }
 std::string_view ImageFormat::badgeColor() const { return traitsOf(value_).badgeColor; }
 std::string_view ImageFormat::preferredExtension() const { return traitsOf(value_).preferredExtension; }
@@ -114,11 +114,7 @@ bool ImageFormat::canEncodeNativelyInSameFormat(bool machineWritesWebP) const
     return traitsOf(value_).canEncodeNativelyInSameFormat || (value_ == webp && machineWritesWebP);
 }
 
-const std::array<OutputFormatMode, 7>& OutputFormatMode::allCases()
-{
-    static const std::array<OutputFormatMode, 7> cases{keepOriginal, jpeg, png, heic, avif, webp, jxl};
-    return cases;
-}
+std::span<const EnumCase<OutputFormatMode::Value>> OutputFormatMode::cases() { return outputFormatCases; }
 
 std::vector<OutputFormatMode> OutputFormatMode::availableCasesFor(const std::unordered_set<std::string>& writableTypes)
 {
@@ -131,14 +127,6 @@ std::vector<OutputFormatMode> OutputFormatMode::availableCasesFor(const std::uno
     }
     return available;
 }
-
-std::optional<OutputFormatMode> OutputFormatMode::fromRawValue(std::string_view raw)
-{
-    auto value = valueForRawValueIn<Value>(outputFormatModeRawValues, raw);
-    return value ? std::optional<OutputFormatMode>(*value) : std::nullopt;
-}
-
-std::string_view OutputFormatMode::rawValue() const { return rawValueIn<Value>(outputFormatModeRawValues, value_); }
 
 std::optional<ImageFormat> OutputFormatMode::targetImageFormat() const
 {

@@ -7,10 +7,14 @@
 
 namespace ostrel {
 
+// The kinds of ItemStatus below, listed once for the model and the views (see CaseList.h).
+#define OSTREL_ITEM_STATUS_CASES(X)                                                                            \
+    X(ready, Ready) X(processing, Processing) X(completed, Completed) X(skipped, Skipped) X(failed, Failed)
+
 // Where one queued file stands. Equality compares the case and its payload.
 class ItemStatus {
 public:
-    enum class Kind { ready, processing, completed, skipped, failed };
+    enum class Kind { OSTREL_ITEM_STATUS_CASES(OSTREL_MODEL_CASE) };
 
     static ItemStatus ready() { return ItemStatus(Kind::ready); }
     static ItemStatus processing(double progress) { return ItemStatus(Kind::processing, progress); }

@@ -1,33 +1,17 @@
 #include "BackgroundStyle.h"
 
-#include "model/RawValueEnum.h"
+#include "model/Translatable.h"
 
 namespace ostrel {
 
 namespace {
-constexpr RawValueEntry<BackgroundStyle::Value> rawValues[] = {
-    {BackgroundStyle::checker, "Checker"},
-    {BackgroundStyle::light, "Light"},
-    {BackgroundStyle::dark, "Dark"},
+constexpr EnumCase<BackgroundStyle::Value> backgroundStyleCases[] = {
+    {BackgroundStyle::checker, "checker", OSTREL_TRANSLATE_NOOP("BackgroundStyle", "Checker")},
+    {BackgroundStyle::light, "light", OSTREL_TRANSLATE_NOOP("BackgroundStyle", "Light")},
+    {BackgroundStyle::dark, "dark", OSTREL_TRANSLATE_NOOP("BackgroundStyle", "Dark")},
 };
 } // namespace
 
-const std::array<BackgroundStyle, 3>& BackgroundStyle::allCases()
-{
-    static const std::array<BackgroundStyle, 3> cases{checker, light, dark};
-    return cases;
-}
-
-std::optional<BackgroundStyle> BackgroundStyle::fromRawValue(std::string_view raw)
-{
-    if (auto value = valueForRawValueIn<Value>(rawValues, raw))
-        return BackgroundStyle(*value);
-    return std::nullopt;
-}
-
-std::string_view BackgroundStyle::rawValue() const
-{
-    return rawValueIn<Value>(rawValues, value_);
-}
+std::span<const EnumCase<BackgroundStyle::Value>> BackgroundStyle::cases() { return backgroundStyleCases; }
 
 } // namespace ostrel

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <array>
+#include "model/PickerEnum.h"
+
 #include <cstdint>
-#include <optional>
-#include <string_view>
+#include <span>
 
 namespace ostrel {
 
-// What the preview canvas shows behind the images. Its raw value is its display text.
-class BackgroundStyle {
+#define OSTREL_BACKGROUND_STYLE_CASES(X) X(checker, Checker) X(light, Light) X(dark, Dark)
+
+// What the preview canvas shows behind the images.
+class BackgroundStyle : public PickerEnum<BackgroundStyle> {
 public:
-    enum Value : std::uint8_t { checker, light, dark };
+    enum Value : std::uint8_t { OSTREL_BACKGROUND_STYLE_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "BackgroundStyle";
 
     constexpr BackgroundStyle(Value value = checker) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<BackgroundStyle, 3>& allCases();
-    static std::optional<BackgroundStyle> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;

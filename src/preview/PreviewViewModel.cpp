@@ -21,15 +21,6 @@ int lowerQualityBound(int maximum)
     return std::max(maximum - 15, parameterRanges::previewPngQuality.minimum);
 }
 
-// The views' enumerations follow the cases of the model's, so a case converts by its number.
-static_assert(int(PreviewViewModel::Layout::SideBySide) == ViewMode::sideBySide
-              && int(PreviewViewModel::Layout::Toggle) == ViewMode::toggle);
-static_assert(int(PreviewViewModel::Backdrop::Light) == BackgroundStyle::light
-              && int(PreviewViewModel::Backdrop::Dark) == BackgroundStyle::dark);
-static_assert(int(PreviewViewModel::Format::Avif) == ImageFormat::avif && int(PreviewViewModel::Format::Bmp) == ImageFormat::bmp
-              && int(PreviewViewModel::Format::Jxl) == ImageFormat::jxl
-              && int(PreviewViewModel::Format::Unsupported) == ImageFormat::unsupported);
-
 } // namespace
 
 template <class T, class Signal>
@@ -88,7 +79,7 @@ void PreviewViewModel::open(QObject* queueObject, const QString& itemId)
     previewQuality_ = options.maxQuality;
     previewUseQualityLimit_ = options.useQualityRange;
     previewLossyQuality_ = options.lossyQuality;
-    connect(queue->options(), &CompressionOptionsModel::valueChanged, this, &PreviewViewModel::activeTargetFormatChanged);
+    connect(queue->options(), &CompressionOptionsModel::outputFormatChanged, this, &PreviewViewModel::activeTargetFormatChanged);
     Q_EMIT previewColorsChanged();
     Q_EMIT previewQualityChanged();
     Q_EMIT previewUseQualityLimitChanged();

@@ -76,12 +76,12 @@ public:
         Unavailable, // the preview exists but the source could not be decoded for display
     };
     Q_ENUM(ComparisonState)
-    // ViewMode, BackgroundStyle and ImageFormat as the views compare them, case for case.
-    enum class Layout { Split, SideBySide, Toggle };
+    // ViewMode, BackgroundStyle and ImageFormat as the views compare them, declared from their cases.
+    enum class Layout { OSTREL_VIEW_MODE_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(Layout)
-    enum class Backdrop { Checker, Light, Dark };
+    enum class Backdrop { OSTREL_BACKGROUND_STYLE_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(Backdrop)
-    enum class Format { Png, Jpeg, Heic, Avif, Tiff, Webp, Bmp, Jxl, Unsupported };
+    enum class Format { OSTREL_IMAGE_FORMAT_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(Format)
     // ImageFrames' kinds as the sheet words them: an animated PNG is an animation too.
     enum class Frames { Single, Animation, Pages, Images };

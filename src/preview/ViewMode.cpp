@@ -1,33 +1,17 @@
 #include "ViewMode.h"
 
-#include "model/RawValueEnum.h"
+#include "model/Translatable.h"
 
 namespace ostrel {
 
 namespace {
-constexpr RawValueEntry<ViewMode::Value> rawValues[] = {
-    {ViewMode::split, "Split Slider"},
-    {ViewMode::sideBySide, "Side by Side"},
-    {ViewMode::toggle, "Toggle A/B"},
+constexpr EnumCase<ViewMode::Value> viewModeCases[] = {
+    {ViewMode::split, "split", OSTREL_TRANSLATE_NOOP("ViewMode", "Split Slider")},
+    {ViewMode::sideBySide, "side-by-side", OSTREL_TRANSLATE_NOOP("ViewMode", "Side by Side")},
+    {ViewMode::toggle, "toggle", OSTREL_TRANSLATE_NOOP("ViewMode", "Toggle A/B")},
 };
 } // namespace
 
-const std::array<ViewMode, 3>& ViewMode::allCases()
-{
-    static const std::array<ViewMode, 3> cases{split, sideBySide, toggle};
-    return cases;
-}
-
-std::optional<ViewMode> ViewMode::fromRawValue(std::string_view raw)
-{
-    if (auto value = valueForRawValueIn<Value>(rawValues, raw))
-        return ViewMode(*value);
-    return std::nullopt;
-}
-
-std::string_view ViewMode::rawValue() const
-{
-    return rawValueIn<Value>(rawValues, value_);
-}
+std::span<const EnumCase<ViewMode::Value>> ViewMode::cases() { return viewModeCases; }
 
 } // namespace ostrel

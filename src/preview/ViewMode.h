@@ -1,23 +1,23 @@
 #pragma once
 
-#include <array>
+#include "model/PickerEnum.h"
+
 #include <cstdint>
-#include <optional>
-#include <string_view>
+#include <span>
 
 namespace ostrel {
 
-// How the preview lays out the source and the compressed result. Its raw value is its display text.
-class ViewMode {
+#define OSTREL_VIEW_MODE_CASES(X) X(split, Split) X(sideBySide, SideBySide) X(toggle, Toggle)
+
+// How the preview lays out the source and the compressed result.
+class ViewMode : public PickerEnum<ViewMode> {
 public:
-    enum Value : std::uint8_t { split, sideBySide, toggle };
+    enum Value : std::uint8_t { OSTREL_VIEW_MODE_CASES(OSTREL_MODEL_CASE) };
+    static constexpr const char* labelContext = "ViewMode";
 
     constexpr ViewMode(Value value = split) : value_(value) {}
     constexpr operator Value() const { return value_; }
-
-    static const std::array<ViewMode, 3>& allCases();
-    static std::optional<ViewMode> fromRawValue(std::string_view raw);
-    std::string_view rawValue() const;
+    static std::span<const EnumCase<Value>> cases();
 
 private:
     Value value_;

@@ -13,34 +13,17 @@ namespace ostrel {
 
 namespace {
 
+// The views' enumerations are declared from the model's case lists, so a case converts by its number.
 CompressionItemListModel::Status statusOf(ItemStatus::Kind kind)
 {
-    using Status = CompressionItemListModel::Status;
-    switch (kind) {
-    case ItemStatus::Kind::ready: return Status::Ready;
-    case ItemStatus::Kind::processing: return Status::Processing;
-    case ItemStatus::Kind::completed: return Status::Completed;
-    case ItemStatus::Kind::skipped: return Status::Skipped;
-    case ItemStatus::Kind::failed: return Status::Failed;
-    }
-    return Status::Ready;
+    return static_cast<CompressionItemListModel::Status>(kind);
 }
 
+// The views' list starts with None, one before the model's first case.
 CompressionItemListModel::SkipKind skipKindOf(const ItemStatus& status)
 {
     using RowSkip = CompressionItemListModel::SkipKind;
-    if (!status.skipKind())
-        return RowSkip::None;
-    switch (*status.skipKind()) {
-    case SkipKind::alreadyOptimal: return RowSkip::AlreadyOptimal;
-    case SkipKind::qualityBelowMinimum: return RowSkip::QualityBelowMinimum;
-    case SkipKind::destinationExists: return RowSkip::DestinationExists;
-    case SkipKind::overwriteDisabled: return RowSkip::OverwriteDisabled;
-    case SkipKind::destinationIsQueuedOriginal: return RowSkip::DestinationIsQueuedOriginal;
-    case SkipKind::destinationClaimed: return RowSkip::DestinationClaimed;
-    case SkipKind::framesNotKept: return RowSkip::FramesNotKept;
-    }
-    return RowSkip::None;
+    return status.skipKind() ? static_cast<RowSkip>(static_cast<int>(*status.skipKind()) + 1) : RowSkip::None;
 }
 
 bool isFinished(const ItemStatus& status)

@@ -20,20 +20,11 @@ class CompressionItemListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // A row's status as the views compare it (statusKind).
-    enum class Status { Ready, Processing, Completed, Skipped, Failed };
+    // A row's status as the views compare it (statusKind), declared from ItemStatus's cases.
+    enum class Status { OSTREL_ITEM_STATUS_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(Status)
-    // Why a skipped row was skipped (skipKind); None for the other rows.
-    enum class SkipKind {
-        None,
-        AlreadyOptimal,
-        QualityBelowMinimum,
-        DestinationExists,
-        OverwriteDisabled,
-        DestinationIsQueuedOriginal,
-        DestinationClaimed,
-        FramesNotKept,
-    };
+    // Why a skipped row was skipped (skipKind), declared from the model's cases; None for the other rows.
+    enum class SkipKind { None, OSTREL_SKIP_KIND_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(SkipKind)
 
     enum Role {

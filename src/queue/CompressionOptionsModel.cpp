@@ -83,8 +83,10 @@ void CompressionOptionsModel::setSampleFileName(const QString& fileName)
     const QString sample = fileName.isEmpty() ? defaultSampleFileName : fileName;
     if (sampleFileName_ == sample)
         return;
+    const ComputedTexts before = computedTexts();
     sampleFileName_ = sample;
-    Q_EMIT valueChanged();
+    Q_EMIT sampleFileNameChanged();
+    announceComputedChanges(before);
 }
 
 template <class Change>
@@ -122,9 +124,69 @@ void CompressionOptionsModel::assignChoice(Enum CompressionOptions::*field, Choi
 
 void CompressionOptionsModel::publish(CompressionOptions options)
 {
-    options_ = std::move(options);
+    const ComputedTexts before = computedTexts();
+    const CompressionOptions previous = std::exchange(options_, std::move(options));
     validationError_ = translated(options_.validationError());
+    announceFieldChanges(previous);
+    announceComputedChanges(before);
     Q_EMIT valueChanged();
+}
+
+CompressionOptionsModel::ComputedTexts CompressionOptionsModel::computedTexts() const
+{
+    return {outputPreviewName(), resolvedExtension(), validationError_};
+}
+
+void CompressionOptionsModel::announceFieldChanges(const CompressionOptions& previous)
+{
+    const auto announce = [&](auto field, void (CompressionOptionsModel::*signal)()) {
+        if (!(previous.*field == options_.*field))
+            Q_EMIT(this->*signal)();
+    };
+    if (previous.preset() != options_.preset())
+        Q_EMIT presetChanged();
+    using O = CompressionOptions;
+    using M = CompressionOptionsModel;
+    announce(&O::colors, &M::colorsChanged);
+    announce(&O::speed, &M::speedChanged);
+    announce(&O::useQualityRange, &M::useQualityRangeChanged);
+    announce(&O::minQuality, &M::minQualityChanged);
+    announce(&O::maxQuality, &M::maxQualityChanged);
+    announce(&O::dithering, &M::ditheringChanged);
+    announce(&O::lossyQuality, &M::lossyQualityChanged);
+    announce(&O::progressiveJPEG, &M::progressiveJPEGChanged);
+    announce(&O::optimizeColorForSharing, &M::optimizeColorForSharingChanged);
+    announce(&O::stripMetadata, &M::stripMetadataChanged);
+    announce(&O::skipIfLarger, &M::skipIfLargerChanged);
+    announce(&O::outputFormat, &M::outputFormatChanged);
+    announce(&O::outputMode, &M::outputModeChanged);
+    announce(&O::folderMode, &M::folderModeChanged);
+    announce(&O::customFolderPath, &M::customFolderPathChanged);
+    announce(&O::filenameMode, &M::filenameModeChanged);
+    announce(&O::fileSuffix, &M::fileSuffixChanged);
+    announce(&O::filePrefix, &M::filePrefixChanged);
+    announce(&O::overwriteDestination, &M::overwriteDestinationChanged);
+    announce(&O::losslessOptimisation, &M::losslessOptimisationChanged);
+    announce(&O::keepColorProfile, &M::keepColorProfileChanged);
+    announce(&O::keepGainMap, &M::keepGainMapChanged);
+    announce(&O::encoderSpeed, &M::encoderSpeedChanged);
+    announce(&O::resizeMode, &M::resizeModeChanged);
+    announce(&O::resizeLongEdge, &M::resizeLongEdgeChanged);
+    announce(&O::resizeMaxWidth, &M::resizeMaxWidthChanged);
+    announce(&O::resizeMaxHeight, &M::resizeMaxHeightChanged);
+    announce(&O::resizePercent, &M::resizePercentChanged);
+    announce(&O::keepDates, &M::keepDatesChanged);
+    announce(&O::keepFolderTree, &M::keepFolderTreeChanged);
+    announce(&O::trashOriginals, &M::trashOriginalsChanged);
+}
+
+void CompressionOptionsModel::announceComputedChanges(const ComputedTexts& previous)
+{
+    const ComputedTexts now = computedTexts();
+    if (now.outputPreviewName != previous.outputPreviewName || now.resolvedExtension != previous.resolvedExtension)
+        Q_EMIT outputNameChanged();
+    if (now.validationError != previous.validationError)
+        Q_EMIT validationErrorChanged();
 }
 
 CompressionOptionsModel::PresetChoice CompressionOptionsModel::preset() const
@@ -140,12 +202,12 @@ void CompressionOptionsModel::setPreset(PresetChoice choice)
 
 QString CompressionOptionsModel::presetLabel() const
 {
-    return toQString(options_.preset().rawValue());
+    return labelOf(options_.preset());
 }
 
 QString CompressionOptionsModel::presetDescription() const
 {
-    return toQString(options_.preset().description());
+    return QCoreApplication::translate(CompressionPreset::labelContext, options_.preset().description());
 }
 
 void CompressionOptionsModel::setColors(int value)
@@ -187,14 +249,14 @@ void CompressionOptionsModel::setSkipIfLarger(bool value)
 
 void CompressionOptionsModel::setMinQuality(int value)
 {
-    value = parameterRanges::pngQuality.clamped(value);
+    value = parameterRanges::minQuality.clamped(value);
     if (options_.minQuality != value)
         modify([&](CompressionOptions& edited) { edited.editMinQuality(value); });
 }
 
 void CompressionOptionsModel::setMaxQuality(int value)
 {
-    value = parameterRanges::pngQuality.clamped(value);
+    value = parameterRanges::maxQuality.clamped(value);
     if (options_.maxQuality != value)
         modify([&](CompressionOptions& edited) { edited.editMaxQuality(value); });
 }

@@ -12,50 +12,51 @@
 namespace ostrel {
 
 // The options of the next run as the views see them: one property per field of CompressionOptions,
-// enumerations as the *Choice enumerations below (the views compare those, never display texts).
+// each with its own change signal, enumerations as the *Choice enumerations below (the views compare
+// those, never display texts).
 // Edits of preset-governed fields go through the editing rule (switch to the custom preset first), so
 // no preset overwrites them. While a run is active the options are locked and every setter is
 // refused. GUI thread only.
 class CompressionOptionsModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(PresetChoice preset READ preset WRITE setPreset NOTIFY valueChanged)
-    Q_PROPERTY(QString presetLabel READ presetLabel NOTIFY valueChanged)
-    Q_PROPERTY(QString presetDescription READ presetDescription NOTIFY valueChanged)
-    Q_PROPERTY(int colors READ colors WRITE setColors NOTIFY valueChanged)
-    Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY valueChanged)
-    Q_PROPERTY(bool useQualityRange READ useQualityRange WRITE setUseQualityRange NOTIFY valueChanged)
-    Q_PROPERTY(int minQuality READ minQuality WRITE setMinQuality NOTIFY valueChanged)
-    Q_PROPERTY(int maxQuality READ maxQuality WRITE setMaxQuality NOTIFY valueChanged)
-    Q_PROPERTY(bool dithering READ dithering WRITE setDithering NOTIFY valueChanged)
-    Q_PROPERTY(int lossyQuality READ lossyQuality WRITE setLossyQuality NOTIFY valueChanged)
-    Q_PROPERTY(bool progressiveJPEG READ progressiveJPEG WRITE setProgressiveJPEG NOTIFY valueChanged)
+    Q_PROPERTY(PresetChoice preset READ preset WRITE setPreset NOTIFY presetChanged)
+    Q_PROPERTY(QString presetLabel READ presetLabel NOTIFY presetChanged)
+    Q_PROPERTY(QString presetDescription READ presetDescription NOTIFY presetChanged)
+    Q_PROPERTY(int colors READ colors WRITE setColors NOTIFY colorsChanged)
+    Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY speedChanged)
+    Q_PROPERTY(bool useQualityRange READ useQualityRange WRITE setUseQualityRange NOTIFY useQualityRangeChanged)
+    Q_PROPERTY(int minQuality READ minQuality WRITE setMinQuality NOTIFY minQualityChanged)
+    Q_PROPERTY(int maxQuality READ maxQuality WRITE setMaxQuality NOTIFY maxQualityChanged)
+    Q_PROPERTY(bool dithering READ dithering WRITE setDithering NOTIFY ditheringChanged)
+    Q_PROPERTY(int lossyQuality READ lossyQuality WRITE setLossyQuality NOTIFY lossyQualityChanged)
+    Q_PROPERTY(bool progressiveJPEG READ progressiveJPEG WRITE setProgressiveJPEG NOTIFY progressiveJPEGChanged)
     Q_PROPERTY(
-        bool optimizeColorForSharing READ optimizeColorForSharing WRITE setOptimizeColorForSharing NOTIFY valueChanged)
-    Q_PROPERTY(bool stripMetadata READ stripMetadata WRITE setStripMetadata NOTIFY valueChanged)
-    Q_PROPERTY(bool skipIfLarger READ skipIfLarger WRITE setSkipIfLarger NOTIFY valueChanged)
-    Q_PROPERTY(FormatChoice outputFormat READ outputFormat WRITE setOutputFormat NOTIFY valueChanged)
-    Q_PROPERTY(OutputModeChoice outputMode READ outputMode WRITE setOutputMode NOTIFY valueChanged)
-    Q_PROPERTY(FolderChoice folderMode READ folderMode WRITE setFolderMode NOTIFY valueChanged)
-    Q_PROPERTY(QString customFolderPath READ customFolderPath WRITE setCustomFolderPath NOTIFY valueChanged)
-    Q_PROPERTY(NamingChoice filenameMode READ filenameMode WRITE setFilenameMode NOTIFY valueChanged)
-    Q_PROPERTY(QString fileSuffix READ fileSuffix WRITE setFileSuffix NOTIFY valueChanged)
-    Q_PROPERTY(QString filePrefix READ filePrefix WRITE setFilePrefix NOTIFY valueChanged)
-    Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY valueChanged)
-    Q_PROPERTY(bool losslessOptimisation READ losslessOptimisation WRITE setLosslessOptimisation NOTIFY valueChanged)
-    Q_PROPERTY(bool keepColorProfile READ keepColorProfile WRITE setKeepColorProfile NOTIFY valueChanged)
-    Q_PROPERTY(bool keepGainMap READ keepGainMap WRITE setKeepGainMap NOTIFY valueChanged)
-    Q_PROPERTY(SpeedChoice encoderSpeed READ encoderSpeed WRITE setEncoderSpeed NOTIFY valueChanged)
-    Q_PROPERTY(ResizeChoice resizeMode READ resizeMode WRITE setResizeMode NOTIFY valueChanged)
-    Q_PROPERTY(int resizeLongEdge READ resizeLongEdge WRITE setResizeLongEdge NOTIFY valueChanged)
+        bool optimizeColorForSharing READ optimizeColorForSharing WRITE setOptimizeColorForSharing NOTIFY optimizeColorForSharingChanged)
+    Q_PROPERTY(bool stripMetadata READ stripMetadata WRITE setStripMetadata NOTIFY stripMetadataChanged)
+    Q_PROPERTY(bool skipIfLarger READ skipIfLarger WRITE setSkipIfLarger NOTIFY skipIfLargerChanged)
+    Q_PROPERTY(FormatChoice outputFormat READ outputFormat WRITE setOutputFormat NOTIFY outputFormatChanged)
+    Q_PROPERTY(OutputModeChoice outputMode READ outputMode WRITE setOutputMode NOTIFY outputModeChanged)
+    Q_PROPERTY(FolderChoice folderMode READ folderMode WRITE setFolderMode NOTIFY folderModeChanged)
+    Q_PROPERTY(QString customFolderPath READ customFolderPath WRITE setCustomFolderPath NOTIFY customFolderPathChanged)
+    Q_PROPERTY(NamingChoice filenameMode READ filenameMode WRITE setFilenameMode NOTIFY filenameModeChanged)
+    Q_PROPERTY(QString fileSuffix READ fileSuffix WRITE setFileSuffix NOTIFY fileSuffixChanged)
+    Q_PROPERTY(QString filePrefix READ filePrefix WRITE setFilePrefix NOTIFY filePrefixChanged)
+    Q_PROPERTY(bool overwriteDestination READ overwriteDestination WRITE setOverwriteDestination NOTIFY overwriteDestinationChanged)
+    Q_PROPERTY(bool losslessOptimisation READ losslessOptimisation WRITE setLosslessOptimisation NOTIFY losslessOptimisationChanged)
+    Q_PROPERTY(bool keepColorProfile READ keepColorProfile WRITE setKeepColorProfile NOTIFY keepColorProfileChanged)
+    Q_PROPERTY(bool keepGainMap READ keepGainMap WRITE setKeepGainMap NOTIFY keepGainMapChanged)
+    Q_PROPERTY(SpeedChoice encoderSpeed READ encoderSpeed WRITE setEncoderSpeed NOTIFY encoderSpeedChanged)
+    Q_PROPERTY(ResizeChoice resizeMode READ resizeMode WRITE setResizeMode NOTIFY resizeModeChanged)
+    Q_PROPERTY(int resizeLongEdge READ resizeLongEdge WRITE setResizeLongEdge NOTIFY resizeLongEdgeChanged)
     // undefined for an empty bound (that side is free), else a number.
-    Q_PROPERTY(QVariant resizeMaxWidth READ resizeMaxWidth WRITE setResizeMaxWidth NOTIFY valueChanged)
-    Q_PROPERTY(QVariant resizeMaxHeight READ resizeMaxHeight WRITE setResizeMaxHeight NOTIFY valueChanged)
-    Q_PROPERTY(int resizePercent READ resizePercent WRITE setResizePercent NOTIFY valueChanged)
-    Q_PROPERTY(bool keepDates READ keepDates WRITE setKeepDates NOTIFY valueChanged)
-    Q_PROPERTY(bool keepFolderTree READ keepFolderTree WRITE setKeepFolderTree NOTIFY valueChanged)
-    Q_PROPERTY(bool trashOriginals READ trashOriginals WRITE setTrashOriginals NOTIFY valueChanged)
+    Q_PROPERTY(QVariant resizeMaxWidth READ resizeMaxWidth WRITE setResizeMaxWidth NOTIFY resizeMaxWidthChanged)
+    Q_PROPERTY(QVariant resizeMaxHeight READ resizeMaxHeight WRITE setResizeMaxHeight NOTIFY resizeMaxHeightChanged)
+    Q_PROPERTY(int resizePercent READ resizePercent WRITE setResizePercent NOTIFY resizePercentChanged)
+    Q_PROPERTY(bool keepDates READ keepDates WRITE setKeepDates NOTIFY keepDatesChanged)
+    Q_PROPERTY(bool keepFolderTree READ keepFolderTree WRITE setKeepFolderTree NOTIFY keepFolderTreeChanged)
+    Q_PROPERTY(bool trashOriginals READ trashOriginals WRITE setTrashOriginals NOTIFY trashOriginalsChanged)
 
-    // Picker choices in display order: maps with "value" (the enumeration) and "label" (its display text).
+    // Picker choices in display order: maps with "value" (the enumeration) and "label" (its translated label).
     Q_PROPERTY(QVariantList presetChoices READ presetChoices CONSTANT)
     Q_PROPERTY(QVariantList availableOutputFormats READ availableOutputFormats CONSTANT)
     Q_PROPERTY(QVariantList outputModeChoices READ outputModeChoices CONSTANT)
@@ -66,61 +67,29 @@ class CompressionOptionsModel : public QObject {
 
     // The naming example: the file the example is shown for (the queue's first row, or "photo.jpg"),
     // its output name and extension under the current options.
-    Q_PROPERTY(QString sampleFileName READ sampleFileName NOTIFY valueChanged)
-    Q_PROPERTY(QString outputPreviewName READ outputPreviewName NOTIFY valueChanged)
-    Q_PROPERTY(QString resolvedExtension READ resolvedExtension NOTIFY valueChanged)
+    Q_PROPERTY(QString sampleFileName READ sampleFileName NOTIFY sampleFileNameChanged)
+    Q_PROPERTY(QString outputPreviewName READ outputPreviewName NOTIFY outputNameChanged)
+    Q_PROPERTY(QString resolvedExtension READ resolvedExtension NOTIFY outputNameChanged)
     // Empty when the options can run. Computed when the options change, as it looks at the disk.
-    Q_PROPERTY(QString validationError READ validationError NOTIFY valueChanged)
+    Q_PROPERTY(QString validationError READ validationError NOTIFY validationErrorChanged)
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY isLockedChanged)
 
 public:
-    // The model's enumerations case for case, with the same numbers; QML reads their cases unscoped,
-    // so no two share a name.
-    enum class PresetChoice {
-        Balanced = CompressionPreset::balanced,
-        HighQuality = CompressionPreset::highQuality,
-        MaxCompression = CompressionPreset::maxCompression,
-        Custom = CompressionPreset::custom,
-    };
+    // The model's enumerations as the views compare them, declared from the model's own case lists;
+    // QML reads their cases unscoped, so no two share a name.
+    enum class PresetChoice { OSTREL_COMPRESSION_PRESET_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(PresetChoice)
-    enum class FormatChoice {
-        KeepOriginal = OutputFormatMode::keepOriginal,
-        Jpeg = OutputFormatMode::jpeg,
-        Png = OutputFormatMode::png,
-        Heic = OutputFormatMode::heic,
-        Avif = OutputFormatMode::avif,
-        Webp = OutputFormatMode::webp,
-        Jxl = OutputFormatMode::jxl,
-    };
+    enum class FormatChoice { OSTREL_OUTPUT_FORMAT_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(FormatChoice)
-    enum class SpeedChoice {
-        EncodeFaster = EncoderSpeed::faster,
-        EncodeBalanced = EncoderSpeed::balanced,
-        EncodeSmaller = EncoderSpeed::smaller,
-    };
+    enum class SpeedChoice { OSTREL_ENCODER_SPEED_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(SpeedChoice)
-    enum class OutputModeChoice {
-        OverwriteOriginal = OutputMode::overwrite,
-        CustomOutput = OutputMode::custom,
-    };
+    enum class OutputModeChoice { OSTREL_OUTPUT_MODE_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(OutputModeChoice)
-    enum class FolderChoice {
-        SameFolder = DestinationFolderMode::sameFolder,
-        SpecificFolder = DestinationFolderMode::customFolder,
-    };
+    enum class FolderChoice { OSTREL_FOLDER_MODE_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(FolderChoice)
-    enum class NamingChoice {
-        OriginalName = FilenameMode::original,
-        AddSuffix = FilenameMode::suffix,
-        AddPrefix = FilenameMode::prefix,
-    };
+    enum class NamingChoice { OSTREL_FILENAME_MODE_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(NamingChoice)
-    enum class ResizeChoice {
-        Off = ResizeMode::off,
-        LongEdge = ResizeMode::longEdge,
-        FitInside = ResizeMode::fitInside,
-        Percent = ResizeMode::percent,
-    };
+    enum class ResizeChoice { OSTREL_RESIZE_MODE_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(ResizeChoice)
 
     // `availableFormats`: the output formats this machine can write (see OutputFormatMode).
@@ -219,8 +188,45 @@ public:
     const QString& validationError() const { return validationError_; }
 
 Q_SIGNALS:
-    void valueChanged();
+    // Each property announces its own change, and only when its value changed.
+    void presetChanged();
+    void colorsChanged();
+    void speedChanged();
+    void useQualityRangeChanged();
+    void minQualityChanged();
+    void maxQualityChanged();
+    void ditheringChanged();
+    void lossyQualityChanged();
+    void progressiveJPEGChanged();
+    void optimizeColorForSharingChanged();
+    void stripMetadataChanged();
+    void skipIfLargerChanged();
+    void outputFormatChanged();
+    void outputModeChanged();
+    void folderModeChanged();
+    void customFolderPathChanged();
+    void filenameModeChanged();
+    void fileSuffixChanged();
+    void filePrefixChanged();
+    void overwriteDestinationChanged();
+    void losslessOptimisationChanged();
+    void keepColorProfileChanged();
+    void keepGainMapChanged();
+    void encoderSpeedChanged();
+    void resizeModeChanged();
+    void resizeLongEdgeChanged();
+    void resizeMaxWidthChanged();
+    void resizeMaxHeightChanged();
+    void resizePercentChanged();
+    void keepDatesChanged();
+    void keepFolderTreeChanged();
+    void trashOriginalsChanged();
+    void sampleFileNameChanged();
+    void outputNameChanged();
+    void validationErrorChanged();
     void isLockedChanged();
+    // After every change of the options, for C++ listeners that follow the whole value.
+    void valueChanged();
 
 private:
     // Applies `change` to a copy and publishes it when it differs; nothing while locked.
@@ -233,6 +239,15 @@ private:
     template <class Enum, class Choice>
     void assignChoice(Enum CompressionOptions::*field, Choice choice);
     void publish(CompressionOptions options);
+    // The texts computed from the options and the sample name, to tell what a change changed.
+    struct ComputedTexts {
+        QString outputPreviewName;
+        QString resolvedExtension;
+        QString validationError;
+    };
+    ComputedTexts computedTexts() const;
+    void announceFieldChanges(const CompressionOptions& previous);
+    void announceComputedChanges(const ComputedTexts& previous);
 
     CompressionOptions options_;
     std::vector<OutputFormatMode> availableFormats_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,8 +16,15 @@ inline QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A picker enumeration's case as the user reads it: its label in the user's language.
+template <class Enum>
+QString labelOf(Enum option)
+{
+    return QCoreApplication::translate(Enum::labelContext, option.label());
+}
+
 // A picker's choices, in the order of `cases`: maps with the case's number as "value" (the views'
-// enumeration of the same case) and its raw value as "label".
+// enumeration of the same case) and its translated label as "label".
 template <class Cases>
 QVariantList choicesOf(const Cases& cases)
 {
@@ -25,7 +33,7 @@ QVariantList choicesOf(const Cases& cases)
         using Value = typename std::decay_t<decltype(option)>::Value;
         choices.append(QVariantMap{
             {QStringLiteral("value"), static_cast<int>(static_cast<Value>(option))},
-            {QStringLiteral("label"), toQString(option.rawValue())},
+            {QStringLiteral("label"), labelOf(option)},
         });
     }
     return choices;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
 
 // The application's about window: icon, name and version, what it runs on, what it does, and the
 // publisher's links. Made and closed by its manager.

@@ -1,7 +1,7 @@
 #include "AboutWindowManager.h"
 
 #include "DesktopServices.h"
-#include "QuickWindows.h"
+#include "ui/toolkit/QuickWindows.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

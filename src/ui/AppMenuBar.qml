@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The window's menu bar: the application's commands with their shortcuts, each enabled only when the
 // queue's state allows it. The actions' shortcuts work wherever the focus is in the window.

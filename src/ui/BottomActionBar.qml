@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The action bar under the queue: what the run saved (or a hint), the run's progress, and the
 // start / re-compress / stop button.

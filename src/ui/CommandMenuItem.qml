@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
 
 // A menu entry that shows its action's shortcut at the trailing edge in the platform's notation, and
 // optionally a designed symbol before its title.

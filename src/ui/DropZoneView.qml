@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // Fills the queue area while the queue is empty: invites a drop, offers the two choosers and shows
 // that a folder scan is running.

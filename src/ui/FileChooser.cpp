@@ -1,7 +1,7 @@
 #include "FileChooser.h"
 
-#include "DesktopPortal.h"
 #include "queue/PathText.h"
+#include "ui/toolkit/DesktopPortal.h"
 
 #include <QAbstractItemView>
 #include <QDBusArgument>

@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel
+import Ostrel.Queue
 
 // Accepts files and folders dragged onto the queue view and hands them to the queue; the window model
 // shows the hover through isDropTargeted.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ostrel
+import Ostrel.Toolkit
 
 // The table's context menu over the clicked row or the selection: preview, show in the file manager,
 // copy the path, remove.

@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel
+import Ostrel.Toolkit
 
 // The column titles above the rows, kept in place while the rows scroll.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel
+import Ostrel.Toolkit
 
 // One column title; dragging its right edge sizes the column.
 Item {

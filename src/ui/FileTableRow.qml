@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ostrel
+import Ostrel.Toolkit
 
 // One queued image in the table: format badge, name and folder, sizes, saving, status and the row
 // buttons. A left press selects (with the modifiers), a right press asks for the context menu.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The header, rows and footer reach the table's ids through its context: this view is made by the
 // main window's Loader, and Qt 6.4's Loader cannot create views whose components are bound

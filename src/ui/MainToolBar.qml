@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The window's tool bar: donate, appearance, intake and list commands and the sidebar toggle at its
 // trailing end.

@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
+import Ostrel.Preview
 
 // The application's one main window. It alone reaches the application's objects and hands each view
 // what that view shows.

@@ -1,12 +1,12 @@
 #include "MainWindowLoader.h"
 
 #include "AboutWindowManager.h"
-#include "Appearance.h"
 #include "DesktopServices.h"
-#include "WindowModel.h"
-#include "queue/CompressionQueue.h"
 #include "QuickAccessibility.h"
 #include "UpdateCommands.h"
+#include "WindowModel.h"
+#include "queue/CompressionQueue.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

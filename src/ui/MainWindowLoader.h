@@ -23,7 +23,7 @@ struct MainWindowObjects {
 // Application identity and controls style; call before the QGuiApplication is made.
 void prepareInterface();
 
-// Lets the engine find the module "Ostrel" in the resources (Qt 6.4 does not look there by itself).
+// Lets the engine find the modules "Ostrel", "Ostrel.Toolkit" … in the resources (Qt 6.4 does not look there by itself).
 void prepareEngine(QQmlEngine& engine);
 
 // Loads the main window over the given objects, with its about window manager, the same way for the

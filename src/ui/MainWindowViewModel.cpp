@@ -49,6 +49,12 @@ void MainWindowViewModel::changeNow()
     Q_EMIT changed();
 }
 
+// Out of line: QPointer needs the whole queue type, which the header only declares.
+CompressionQueue* MainWindowViewModel::queue() const
+{
+    return queue_;
+}
+
 void MainWindowViewModel::setQueue(CompressionQueue* queue)
 {
     if (queue_ == queue)

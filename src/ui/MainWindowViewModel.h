@@ -44,7 +44,7 @@ public:
 
     explicit MainWindowViewModel(QObject* parent = nullptr);
 
-    CompressionQueue* queue() const { return queue_; }
+    CompressionQueue* queue() const;
     void setQueue(CompressionQueue* queue);
 
     QString imageCountText() const;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ostrel
+import Ostrel.Toolkit
 
 // The queue's one alert: problems the user has to deal with, such as a folder without images.
 Dialog {

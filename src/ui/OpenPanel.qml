@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel
+import Ostrel.Queue
 
 // Answers the window's request for a chooser, files of the openable types or folders to scan, with
 // the desktop's file chooser; what is chosen goes to the queue.

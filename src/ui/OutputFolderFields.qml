@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The output folder: the folder picker and, for a folder of one's own, its name, the chooser and
 // whether the folder tree of scanned folders is kept below it.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // How output files are named: the naming picker, the suffix or prefix field and an example name.
 ColumnLayout {

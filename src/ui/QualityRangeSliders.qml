@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The PNG quality range: a compact slider each for its minimum and its maximum.
 ColumnLayout {
@@ -13,27 +14,29 @@ ColumnLayout {
 
     Repeater {
         model: [
-            { title: qsTr("Min Quality"), name: "minQualitySlider" },
-            { title: qsTr("Max Quality"), name: "maxQualitySlider" }
+            { parameter: Parameters.minQuality, name: "minQualitySlider" },
+            { parameter: Parameters.maxQuality, name: "maxQualitySlider" }
         ]
         ColumnLayout {
             id: rangeGroup
             required property var modelData
             required property int index
             readonly property int bound: index === 0 ? range.options.minQuality : range.options.maxQuality
+            readonly property Parameter parameter: modelData.parameter
             Layout.fillWidth: true
             spacing: Theme.metrics.tightSpacing
             ValueRow {
-                label: rangeGroup.modelData.title
+                label: rangeGroup.parameter.label
                 value: rangeGroup.bound + "%"
                 compact: true
             }
             WholeSlider {
                 objectName: rangeGroup.modelData.name
-                from: 0
-                to: 100
+                from: rangeGroup.parameter.minimum
+                to: rangeGroup.parameter.maximum
+                stepSize: rangeGroup.parameter.step
                 boundValue: rangeGroup.bound
-                Accessible.name: rangeGroup.modelData.title
+                Accessible.name: rangeGroup.parameter.label
                 onEdited: value => {
                     if (rangeGroup.index === 0)
                         range.options.minQuality = value

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // One of a table row's icon buttons: a 24 × 22 frame that is clickable all over, with its help text
 // shown even while the button is disabled.

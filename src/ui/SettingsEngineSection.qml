@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The engines' parameters: the lossy quality with its JPEG switches, then pngquant's colours, speed,
 // quality range and the switches that apply to every format; the lossless pass, the colour profile and
@@ -19,20 +21,21 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         ValueRow {
-            label: qsTr("Compression Quality")
+            label: Parameters.lossyQuality.label
             value: section.options.lossyQuality + "%"
         }
         WholeSlider {
             objectName: "qualitySlider"
-            from: 10
-            to: 100
+            from: Parameters.lossyQuality.minimum
+            to: Parameters.lossyQuality.maximum
+            stepSize: Parameters.lossyQuality.step
             boundValue: section.options.lossyQuality
-            Accessible.name: qsTr("Compression Quality")
+            Accessible.name: Parameters.lossyQuality.label
             onEdited: value => section.options.lossyQuality = value
         }
         QuickButtons {
             objectName: "qualityQuickButtons"
-            values: [55, 70, 78, 85, 92]
+            values: Parameters.lossyQuality.quickPicks
             suffix: "%"
             current: section.options.lossyQuality
             onChosen: value => section.options.lossyQuality = value
@@ -62,20 +65,21 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         ValueRow {
-            label: qsTr("Palette Colors")
+            label: Parameters.colors.label
             value: section.options.colors
         }
         WholeSlider {
             objectName: "colorsSlider"
-            from: 2
-            to: 256
+            from: Parameters.colors.minimum
+            to: Parameters.colors.maximum
+            stepSize: Parameters.colors.step
             boundValue: section.options.colors
-            Accessible.name: qsTr("Palette Colors")
+            Accessible.name: Parameters.colors.label
             onEdited: value => section.options.colors = value
         }
         QuickButtons {
             objectName: "colorsQuickButtons"
-            values: [16, 32, 64, 128, 256]
+            values: Parameters.colors.quickPicks
             current: section.options.colors
             onChosen: value => section.options.colors = value
         }
@@ -84,16 +88,17 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.compactSpacing
         ValueRow {
-            label: qsTr("PNG Compression Speed")
+            label: Parameters.speed.label
             value: section.sidebarModel.speedText
             secondaryValue: true
         }
         WholeSlider {
             objectName: "speedSlider"
-            from: 1
-            to: 10
+            from: Parameters.speed.minimum
+            to: Parameters.speed.maximum
+            stepSize: Parameters.speed.step
             boundValue: section.options.speed
-            Accessible.name: qsTr("PNG Compression Speed")
+            Accessible.name: Parameters.speed.label
             onEdited: value => section.options.speed = value
         }
         RowLayout {
@@ -102,16 +107,17 @@ ColumnLayout {
                 objectName: "speedSlowestHint"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: qsTr("1 (Maximum Quality)")
+                text: qsTr("%1 (Maximum Quality)").arg(Parameters.speed.minimum)
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.footnote
             }
             Text {
+                objectName: "speedFastestHint"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignRight
-                text: qsTr("10 (Fastest)")
+                text: qsTr("%1 (Fastest)").arg(Parameters.speed.maximum)
                 color: Theme.secondary
                 font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.footnote

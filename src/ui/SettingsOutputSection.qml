@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // Where the results go: format with its encoder speed where that matters, output mode with what each mode adds, the naming, the switches that
 // apply to every result, and the box that says why the options cannot run.

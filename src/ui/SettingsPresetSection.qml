@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The preset picker and what the chosen preset does.
 ColumnLayout {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // Scaling down before encoding: off, to a long edge, to fit inside a box or by a percentage; an image
 // already within the limit keeps its size. Numbers reach the options as typed (an empty long edge or
@@ -28,7 +30,7 @@ ColumnLayout {
         objectName: "longEdgeRow"
         visible: section.options.resizeMode === CompressionOptionsModel.LongEdge
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: qsTr("Long edge") }
+        ControlLabel { text: Parameters.resizeLongEdge.label }
         NumberField {
             objectName: "longEdgeField"
             number: section.options.resizeLongEdge
@@ -44,7 +46,7 @@ ColumnLayout {
         columns: 3
         columnSpacing: Theme.metrics.compactSpacing
         rowSpacing: Theme.metrics.compactSpacing
-        ControlLabel { text: qsTr("Width") }
+        ControlLabel { text: Parameters.resizeMaxWidth.label }
         NumberField {
             objectName: "maxWidthField"
             number: section.options.resizeMaxWidth
@@ -53,7 +55,7 @@ ColumnLayout {
             onEdited: typed => section.options.resizeMaxWidth = typed
         }
         UnitText { text: qsTr("px") }
-        ControlLabel { text: qsTr("Height") }
+        ControlLabel { text: Parameters.resizeMaxHeight.label }
         NumberField {
             objectName: "maxHeightField"
             number: section.options.resizeMaxHeight
@@ -67,7 +69,7 @@ ColumnLayout {
         objectName: "percentRow"
         visible: section.options.resizeMode === CompressionOptionsModel.Percent
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: qsTr("Scale") }
+        ControlLabel { text: Parameters.resizePercent.label }
         NumberField {
             objectName: "percentField"
             number: section.options.resizePercent

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The compression settings beside the queue: preset, engine parameters, resizing and output rules,
 // one section per file. Every control edits the queue's options directly; the options model switches

@@ -1,6 +1,7 @@
 #include "SettingsSidebarViewModel.h"
 
 #include "engine/ImageCodec.h"
+#include "model/ParameterRanges.h"
 #include "queue/CompressionOptionsModel.h"
 #include "queue/LocalizedText.h"
 #include "queue/PathText.h"
@@ -10,6 +11,12 @@
 #include <QUrl>
 
 namespace ostrel {
+
+// Out of line: QPointer needs the whole options type, which the header only declares.
+CompressionOptionsModel* SettingsSidebarViewModel::options() const
+{
+    return options_;
+}
 
 void SettingsSidebarViewModel::setOptions(CompressionOptionsModel* options)
 {
@@ -27,10 +34,10 @@ void SettingsSidebarViewModel::setOptions(CompressionOptionsModel* options)
 QString SettingsSidebarViewModel::speedText() const
 {
     const int speed = options_ ? options_->speed() : 0;
-    if (speed == 1)
-        return tr("1 (Best)");
-    if (speed == 10)
-        return tr("10 (Fastest)");
+    if (speed == parameterRanges::speed.minimum)
+        return tr("%1 (Best)").arg(speed);
+    if (speed == parameterRanges::speed.maximum)
+        return tr("%1 (Fastest)").arg(speed);
     return QString::number(speed);
 }
 

@@ -35,10 +35,10 @@ class SettingsSidebarViewModel : public QObject {
 public:
     using QObject::QObject;
 
-    CompressionOptionsModel* options() const { return options_; }
+    CompressionOptionsModel* options() const;
     void setOptions(CompressionOptionsModel* options);
 
-    // "1 (Best)", "10 (Fastest)", otherwise the bare number.
+    // The slowest speed as "1 (Best)", the fastest as "10 (Fastest)", otherwise the bare number.
     QString speedText() const;
     bool isOverwriteMode() const;
     QString overwriteNotice() const;

@@ -1,5 +1,7 @@
 import QtQuick
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // A row's status: a coloured mark and a short text; skip reasons and error messages as help text.
 Row {

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A part of the status strip (a count, the preset), read out as static text.
 Text {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // The upright line between groups of tool bar buttons.
 Divider {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
 // The status strip under the tool bar: how many images are queued, how the last run went, whether a
 // scan is running, and the current preset.

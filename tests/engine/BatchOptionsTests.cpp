@@ -128,7 +128,7 @@ TEST_F(BatchOptionsTest, Resize_WrittenFilesHaveTheUprightScaledDownSize)
 TEST_F(BatchOptionsTest, Resize_HeicAndAvifOutputsAreScaledToo)
 {
     for (OutputFormatMode format : {OutputFormatMode::heic, OutputFormatMode::avif}) {
-        SCOPED_TRACE(std::string(format.rawValue()));
+        SCOPED_TRACE(std::string(format.id()));
         if (!canWrite(format))
             continue;
         const fs::path source = make(withOrientation(photoLike(320, 240), 8), "photo.jpg");

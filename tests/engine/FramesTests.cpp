@@ -305,7 +305,7 @@ TEST_P(FramesTest, Compress_KeepsEveryFrameOrSkipsSayingWhy)
 {
     const FramesCase& c = GetParam();
     if (!canWrite(c))
-        GTEST_SKIP() << "this machine's libvips cannot write " << c.format.rawValue();
+        GTEST_SKIP() << "this machine's libvips cannot write " << c.format.id();
     const fs::path source = makeSource(c.source);
 
     const CompressionResult result = engine.compress(source, optionsFor(c));
@@ -325,7 +325,7 @@ TEST_P(FramesTest, Preview_ShowsTheFirstFrameOrTheSkipReason)
 {
     const FramesCase& c = GetParam();
     if (!canWrite(c))
-        GTEST_SKIP() << "this machine's libvips cannot write " << c.format.rawValue();
+        GTEST_SKIP() << "this machine's libvips cannot write " << c.format.id();
     const fs::path source = makeSource(c.source);
 
     const std::optional<RgbaImage> original = engine.displayImage(source);

@@ -186,7 +186,7 @@ TEST_F(ImageCodecTest, Encode_MetadataKeptOrStripped)
     save(tagged, scratch / "tagged.jpg", "[Q=90,profile=/usr/share/color/icc/colord/AdobeRGB1998.icc]");
 
     for (ImageFormat format : {ImageFormat::jpeg, ImageFormat::tiff, ImageFormat::heic}) {
-        SCOPED_TRACE(std::string(format.rawValue()));
+        SCOPED_TRACE(std::string(format.id()));
         const VImage kept = encodedAndLoaded(scratch / "tagged.jpg", {.format = format, .keepMetadata = true});
         EXPECT_NE(kept.get_typeof(VIPS_META_XMP_NAME), 0u);
         EXPECT_NE(kept.get_typeof(VIPS_META_ICC_NAME), 0u);
@@ -321,25 +321,24 @@ TEST_F(ImageCodecTest, Decode_HeaderClaimingHugeDimensions_IsRefusedBeforeReadin
     EXPECT_EQ(failure->reason, ostrel::failure::overPixelLimit);
 }
 
-TEST_F(ImageCodecTest, Decode_TruncatedFile_FailsWhenThePixelsAreRead)
+// Told from the file's structure as it opens, not left to the decoder, whose error libvips 8.14 can
+// lose when several of its threads read the file.
+TEST_F(ImageCodecTest, Open_TruncatedJpegOrPng_FailsWithItsReasonBeforeAnyPixelIsRead)
 {
-    save(noise(256, 256), scratch / "full.jpg");
-    std::vector<std::uint8_t> bytes = readBytes(scratch / "full.jpg");
-    bytes.resize(bytes.size() / 2);
-    writeBytes(scratch / "truncated.jpg", bytes);
+    for (const char* name : {"full.jpg", "full.png"}) {
+        SCOPED_TRACE(name);
+        save(noise(256, 256), scratch / name);
+        std::vector<std::uint8_t> bytes = readBytes(scratch / name);
+        bytes.resize(bytes.size() / 2);
+        writeBytes(scratch / "truncated", bytes);
 
-    auto source = codec::ImageSource::open(scratch / "truncated.jpg");
-    ASSERT_TRUE(source.has_value());
-    const auto failure = source->firstImageFailure();
-    ASSERT_TRUE(failure.has_value());
-    ASSERT_TRUE(failure->reason.has_value());
-    EXPECT_EQ(failure->reason->english, "The file is truncated.");
-    auto bitmap = source->decodeFirstImage();
-    ASSERT_TRUE(bitmap.has_value());
-    const codec::EncodeResult encoded = codec::encode(*bitmap, {.format = ImageFormat::png});
-    EXPECT_EQ(encoded.error, codec::EncodeError::finalizeFailed);
-    ASSERT_TRUE(encoded.reason.has_value());
-    EXPECT_EQ(encoded.reason->english, "The file is truncated.");
+        const auto opened = codec::ImageSource::openFile(scratch / "truncated");
+        const auto* failure = std::get_if<codec::ReadFailure>(&opened);
+        ASSERT_NE(failure, nullptr);
+        ASSERT_TRUE(failure->reason.has_value());
+        EXPECT_EQ(failure->reason->english, "The file is truncated.");
+        EXPECT_FALSE(codec::ImageSource::open(bytes).has_value());
+    }
 }
 
 TEST_F(ImageCodecTest, ImageCount_MultiPageTiff_CountsPagesAndDecodesTheFirst)
@@ -392,7 +391,7 @@ TEST_F(ImageCodecTest, Encode_FormatWithoutEncoder_ReportsNoEncoder)
     save(photoLike(16, 16), scratch / "photo.png");
     const codec::Bitmap bitmap = decodedFile(scratch / "photo.png");
     for (ImageFormat format : {ImageFormat::bmp, ImageFormat::unsupported})
-        EXPECT_EQ(codec::encode(bitmap, {.format = format}).error, codec::EncodeError::noEncoder) << format.rawValue();
+        EXPECT_EQ(codec::encode(bitmap, {.format = format}).error, codec::EncodeError::noEncoder) << format.id();
 }
 
 } // namespace

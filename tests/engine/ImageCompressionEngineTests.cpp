@@ -172,7 +172,7 @@ TEST_F(ImageCompressionEngineTest, Compress_TransparentSource_WhiteUnderJpegAlph
 {
     const fs::path source = make(halfTransparentRed(32, 16), "logo.png");
     for (OutputFormatMode output : {OutputFormatMode::jpeg, OutputFormatMode::heic, OutputFormatMode::avif}) {
-        SCOPED_TRACE(std::string(output.rawValue()));
+        SCOPED_TRACE(std::string(output.id()));
         options.outputFormat = output;
         options.lossyQuality = 95;
         const VImage image = written(engine.compress(source, options));
@@ -234,7 +234,7 @@ TEST_F(ImageCompressionEngineTest, Compress_LossyQuality_ReachesTheEncoderClampe
     };
     const VImage decoded = VImage::new_from_file(source.c_str());
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.output.rawValue()) + " at " + std::to_string(c.lossyQuality));
+        SCOPED_TRACE(std::string(c.output.id()) + " at " + std::to_string(c.lossyQuality));
         options.outputFormat = c.output;
         options.lossyQuality = c.lossyQuality;
         const CompressionResult result = engine.compress(source, options);

@@ -350,7 +350,7 @@ TEST_F(LosslessEngineTest, Compress_EachEncoderSpeed_SamePixelsAndNeverLarger)
 
         options.losslessOptimisation = true;
         for (const EncoderSpeed speed : EncoderSpeed::allCases()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + std::string(speed.rawValue()));
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(speed.id()));
             options.encoderSpeed = speed;
             const CompressionResult result = engine.compress(source, options);
             ASSERT_EQ(result.kind, Kind::success) << result.text;

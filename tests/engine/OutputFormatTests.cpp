@@ -76,7 +76,7 @@ TEST_F(OutputFormatTest, Compress_TransparentSourceToWebpOrJxl_KeepsAlpha)
 {
     const fs::path source = make(halfTransparentRed(40, 20), "layer.png");
     for (OutputFormatMode mode : {OutputFormatMode::webp, OutputFormatMode::jxl}) {
-        SCOPED_TRACE(std::string(mode.rawValue()));
+        SCOPED_TRACE(std::string(mode.id()));
         options.outputFormat = mode;
         const CompressionResult result = engine.compress(source, options);
         ASSERT_EQ(result.kind, Kind::success) << result.text;
@@ -162,7 +162,7 @@ TEST_F(OutputFormatTest, Compress_EveryEncoderSpeed_WritesADecodableFile)
     const fs::path source = make(photoLike(64, 48), "photo.png");
     for (OutputFormatMode mode : {OutputFormatMode::avif, OutputFormatMode::jxl, OutputFormatMode::heic})
         for (EncoderSpeed speed : EncoderSpeed::allCases()) {
-            SCOPED_TRACE(std::string(mode.rawValue()) + " " + std::string(speed.rawValue()));
+            SCOPED_TRACE(std::string(mode.id()) + " " + std::string(speed.id()));
             options.outputFormat = mode;
             options.encoderSpeed = speed;
             const CompressionResult result = engine.compress(source, options);

@@ -118,27 +118,58 @@ TEST(CompressionOptions, QualityBoundEdits_KeepMinimumNotAboveMaximum)
     EXPECT_EQ(options.preset(), CompressionPreset::custom);
 }
 
-TEST(CompressionOptions, EnumerationTexts)
+// Each picker case: the id the command line, the settings and the journal use, and the label the
+// window shows (translated there).
+TEST(CompressionOptions, EnumerationIdsAndLabels)
 {
-    EXPECT_EQ(CompressionPreset(CompressionPreset::balanced).rawValue(), "Balanced (Recommended)");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::highQuality).rawValue(), "High Quality");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::maxCompression).rawValue(), "Max Compression");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::custom).rawValue(), "Custom Settings");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::balanced).description(), "JPEG/HEIC 78% \u2022 PNG 256 colors (65\u201380)");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::highQuality).description(), "JPEG/HEIC 90% \u2022 PNG 256 colors (80\u201398)");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::maxCompression).description(),
+    const auto rows = [](const auto& cases) {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto option : cases)
+            found.emplace_back(option.id(), option.label());
+        return found;
+    };
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(rows(CompressionPreset::allCases()), (Rows{{"balanced", "Balanced (Recommended)"},
+                                                         {"high-quality", "High Quality"},
+                                                         {"max-compression", "Max Compression"},
+                                                         {"custom", "Custom Settings"}}));
+    EXPECT_EQ(rows(EncoderSpeed::allCases()), (Rows{{"faster", "Faster"}, {"balanced", "Balanced"}, {"smaller", "Smaller"}}));
+    EXPECT_EQ(rows(OutputMode::allCases()), (Rows{{"overwrite", "Overwrite Original"}, {"custom", "Custom Output"}}));
+    EXPECT_EQ(rows(DestinationFolderMode::allCases()),
+              (Rows{{"same-folder", "Same folder as original"}, {"custom-folder", "Specific folder..."}}));
+    EXPECT_EQ(rows(FilenameMode::allCases()),
+              (Rows{{"original", "Original filename"}, {"suffix", "Add suffix"}, {"prefix", "Add prefix"}}));
+    EXPECT_EQ(rows(ResizeMode::allCases()),
+              (Rows{{"off", "Off"}, {"long-edge", "Long edge"}, {"fit-inside", "Fit inside"}, {"percent", "Percent"}}));
+    EXPECT_EQ(std::string(CompressionPreset(CompressionPreset::balanced).description()),
+              "JPEG/HEIC 78% \u2022 PNG 256 colors (65\u201380)");
+    EXPECT_EQ(std::string(CompressionPreset(CompressionPreset::highQuality).description()),
+              "JPEG/HEIC 90% \u2022 PNG 256 colors (80\u201398)");
+    EXPECT_EQ(std::string(CompressionPreset(CompressionPreset::maxCompression).description()),
               "JPEG/HEIC 58% \u2022 PNG 128 colors (no quality limit)");
-    EXPECT_EQ(CompressionPreset(CompressionPreset::custom).description(), "Custom parameters for lossy & PNG engines");
-    EXPECT_EQ(OutputMode(OutputMode::overwrite).rawValue(), "Overwrite Original");
-    EXPECT_EQ(OutputMode(OutputMode::custom).rawValue(), "Custom Output");
-    EXPECT_EQ(DestinationFolderMode(DestinationFolderMode::sameFolder).rawValue(), "Same folder as original");
-    EXPECT_EQ(DestinationFolderMode(DestinationFolderMode::customFolder).rawValue(), "Specific folder...");
-    EXPECT_EQ(FilenameMode(FilenameMode::original).rawValue(), "Original filename");
-    EXPECT_EQ(FilenameMode(FilenameMode::suffix).rawValue(), "Add suffix");
-    EXPECT_EQ(FilenameMode(FilenameMode::prefix).rawValue(), "Add prefix");
-    EXPECT_EQ(CompressionPreset::fromRawValue("High Quality"), CompressionPreset::highQuality);
-    EXPECT_EQ(FilenameMode::fromRawValue("Add prefix"), FilenameMode::prefix);
-    EXPECT_EQ(CompressionPreset::allCases().size(), 4u);
+    EXPECT_EQ(std::string(CompressionPreset(CompressionPreset::custom).description()),
+              "Custom parameters for lossy & PNG engines");
+}
+
+// An id names its case and nothing else does: not the label, not another spelling.
+TEST(CompressionOptions, EnumerationIds_RoundTripAndLabelsAreNoIds)
+{
+    const auto check = [](const auto& cases) {
+        using Enum = std::decay_t<decltype(cases.front())>;
+        for (const Enum option : cases) {
+            SCOPED_TRACE(option.id());
+            EXPECT_EQ(Enum::fromId(option.id()), option);
+            EXPECT_FALSE(Enum::fromId(option.label()).has_value());
+        }
+        EXPECT_FALSE(Enum::fromId("").has_value());
+    };
+    check(CompressionPreset::allCases());
+    check(EncoderSpeed::allCases());
+    check(OutputMode::allCases());
+    check(DestinationFolderMode::allCases());
+    check(FilenameMode::allCases());
+    check(ResizeMode::allCases());
+    check(OutputFormatMode::allCases());
 }
 
 TEST(CompressionOptions, OutputPreviewName)
@@ -344,7 +375,7 @@ TEST(CompressionOptions, ResizeValidation_RefusesZeroNegativeAndAbsurdSizes)
         {resizing(ResizeMode::percent, 0, {}, {}, 101), percent},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.options.resizeMode.rawValue()) + " " + std::to_string(c.options.resizeLongEdge) + " "
+        SCOPED_TRACE(std::string(c.options.resizeMode.id()) + " " + std::to_string(c.options.resizeLongEdge) + " "
                      + std::to_string(c.options.resizePercent));
         const auto error = c.options.validationError();
         if (c.expected)

@@ -21,14 +21,14 @@ TEST(ImageFormat, From_MapsLowerCasedExtensionAndIgnoresContents)
         EXPECT_EQ(ImageFormat::from(path), expected) << path;
 }
 
-TEST(ImageFormat, RawValues_RoundTripAndAreUnique)
+TEST(ImageFormat, Ids_RoundTripAndAreUnique)
 {
     std::set<std::string_view> seen;
     for (ImageFormat format : ImageFormat::allCases()) {
-        EXPECT_EQ(ImageFormat::fromRawValue(format.rawValue()), format) << format.rawValue();
-        EXPECT_TRUE(seen.insert(format.rawValue()).second) << "raw value twice: " << format.rawValue();
+        EXPECT_EQ(ImageFormat::fromId(format.id()), format) << format.id();
+        EXPECT_TRUE(seen.insert(format.id()).second) << "id twice: " << format.id();
     }
-    EXPECT_FALSE(ImageFormat::fromRawValue("PNG").has_value()) << "raw values are exact";
+    EXPECT_FALSE(ImageFormat::fromId("PNG").has_value()) << "ids are exact";
 }
 
 TEST(ImageFormat, SupportedInputExtensions_AreTheTenLowerCaseOnes)
@@ -55,21 +55,22 @@ TEST(OutputFormatMode, AvailableCases_OfferHeicAvifWebpAndJxlOnlyWhenWritable)
               (std::vector<M>{M::keepOriginal, M::jpeg, M::png, M::webp, M::jxl}));
 }
 
-TEST(OutputFormatMode, RawValuesAndTargets)
+TEST(OutputFormatMode, IdsLabelsAndTargets)
 {
     using M = OutputFormatMode;
-    const std::tuple<M, const char*, std::optional<ImageFormat>> rows[] = {
-        {M::keepOriginal, "Keep Original", std::nullopt}, {M::jpeg, "JPEG (.jpg)", ImageFormat::jpeg},
-        {M::png, "PNG (.png)", ImageFormat::png},         {M::heic, "HEIC (.heic)", ImageFormat::heic},
-        {M::avif, "AVIF (.avif)", ImageFormat::avif},     {M::webp, "WebP (.webp)", ImageFormat::webp},
-        {M::jxl, "JPEG XL (.jxl)", ImageFormat::jxl},
+    const std::tuple<M, const char*, const char*, std::optional<ImageFormat>> rows[] = {
+        {M::keepOriginal, "keep", "Keep Original", std::nullopt}, {M::jpeg, "jpeg", "JPEG (.jpg)", ImageFormat::jpeg},
+        {M::png, "png", "PNG (.png)", ImageFormat::png},         {M::heic, "heic", "HEIC (.heic)", ImageFormat::heic},
+        {M::avif, "avif", "AVIF (.avif)", ImageFormat::avif},     {M::webp, "webp", "WebP (.webp)", ImageFormat::webp},
+        {M::jxl, "jxl", "JPEG XL (.jxl)", ImageFormat::jxl},
     };
+    ASSERT_EQ(M::allCases().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto& [mode, raw, target] = rows[i];
+        const auto& [mode, id, label, target] = rows[i];
         EXPECT_EQ(M::allCases()[i], mode);
-        EXPECT_EQ(mode.rawValue(), raw);
-        EXPECT_EQ(M::fromRawValue(raw), mode);
-        EXPECT_EQ(mode.targetImageFormat(), target) << raw;
+        EXPECT_EQ(mode.id(), id);
+        EXPECT_EQ(std::string(mode.label()), label);
+        EXPECT_EQ(mode.targetImageFormat(), target) << id;
     }
-    EXPECT_FALSE(M::fromRawValue("keepOriginal").has_value());
+    EXPECT_FALSE(M::fromId("keepOriginal").has_value());
 }

@@ -85,7 +85,7 @@ TEST_P(PreviewSourceTest, ShowsTheSourceAgainstItsPreview)
     const SourceCase& c = GetParam();
     const auto& writable = availableOutputFormatModes();
     if (std::ranges::find(writable, c.output) == writable.end())
-        GTEST_SKIP() << "this machine cannot write " << c.output.rawValue();
+        GTEST_SKIP() << "this machine cannot write " << c.output.id();
     const fs::path file = folder / c.fileName;
     c.make(file);
     CompressionOptions options;

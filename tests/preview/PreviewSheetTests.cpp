@@ -2,15 +2,16 @@
 // main window over the real engine.
 
 #include "HeldPreviewTest.h"
+#include "preview/PreviewViewModel.h"
 #include "support/Images.h"
 #include "support/ScratchFolder.h"
-#include "preview/PreviewViewModel.h"
-#include "ui/Appearance.h"
+#include "model/ParameterRanges.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/QuickTestSupport.h"
 #include "ui/RecordingDesktopServices.h"
 #include "ui/RecordingUpdateCommands.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -68,7 +69,9 @@ public:
         host.setData(R"(
             import QtQuick
             import QtQuick.Controls
-            import Ostrel
+            import Ostrel.Toolkit
+            import Ostrel.Queue
+            import Ostrel.Preview
             ApplicationWindow {
                 id: window
                 required property CompressionQueue queue
@@ -89,7 +92,7 @@ public:
                     sheet.open()
                 }
             })",
-                     QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/PreviewSheetHost.qml")));
+                     QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Preview/PreviewSheetHost.qml")));
         QObject* created = host.createWithInitialProperties(
             {{QStringLiteral("queue"), QVariant::fromValue(&queue)},
              {QStringLiteral("itemId"), itemId},
@@ -377,7 +380,7 @@ TEST_F(PreviewSheetTest, ImageLargerThanATexture_IsDrawnInTilesInThePlaceOfTheWh
     QQmlComponent host(&engine);
     host.setData(R"(
         import QtQuick
-        import Ostrel
+        import Ostrel.Preview
         Window {
             width: 400
             height: 200
@@ -385,7 +388,7 @@ TEST_F(PreviewSheetTest, ImageLargerThanATexture_IsDrawnInTilesInThePlaceOfTheWh
             color: "black"
             PreviewImage { objectName: "image"; anchors.fill: parent }
         })",
-                 QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/TileHost.qml")));
+                 QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/Preview/TileHost.qml")));
     window.reset(qobject_cast<QQuickWindow*>(host.create()));
     ASSERT_TRUE(window) << host.errorString().toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -467,7 +470,7 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
             clickItem(window, test::findItemWithText(item(QStringLiteral("modePicker")), mode));
             const QString name = QStringLiteral("preview-%1-%2")
                                      .arg(mode.section(QLatin1Char(' '), 0, 0).toLower(),
-                                          QString::fromUtf8(theme.rawValue().data()).toLower());
+                                          QString::fromUtf8(theme.id().data()).toLower());
             EXPECT_TRUE(window->grabWindow().save(screenshotPath(name))) << name.toStdString();
         }
     }
@@ -484,6 +487,58 @@ TEST_F(PreviewInMainWindowTest, SheetShowsEachModeAndDoneClosesIt)
     clickItem(window, doneButton);
     EXPECT_TRUE(waitUntil([&] { return !windowModel.hasPreviewItem(); }));
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("doneButton")) == nullptr; }));
+}
+
+// Every slider of the sidebar and of the preview's footer takes its range and step from the one
+// table, and every row of quick picks its values.
+TEST_F(PreviewInMainWindowTest, EverySlider_TakesItsRangeFromTheParameterTable)
+{
+    const fs::path photo = folder / "garden.png";
+    test::save(test::photoLike(120, 80), photo);
+    windowModel.previewItemWithId(test::queueFile(queue, photo));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("appliedAnnouncement")) != nullptr; }));
+    QQuickItem* sidebar = item(QStringLiteral("settingsSidebar"));
+    QQuickItem* footer = item(QStringLiteral("appliedAnnouncement"))->parentItem();
+    ASSERT_TRUE(sidebar && footer);
+
+    const struct {
+        QQuickItem* scope;
+        const char* name;
+        ParameterRange range;
+    } sliders[] = {
+        {sidebar, "qualitySlider", parameterRanges::lossyQuality},
+        {sidebar, "colorsSlider", parameterRanges::colors},
+        {sidebar, "speedSlider", parameterRanges::speed},
+        {sidebar, "minQualitySlider", parameterRanges::minQuality},
+        {sidebar, "maxQualitySlider", parameterRanges::maxQuality},
+        {footer, "colorsSlider", parameterRanges::colors},
+        {footer, "qualitySlider", parameterRanges::previewPngQuality},
+        {footer, "lossyQualitySlider", parameterRanges::lossyQuality},
+    };
+    for (const auto& slider : sliders) {
+        SCOPED_TRACE(std::string(slider.scope == sidebar ? "sidebar " : "preview ") + slider.name);
+        QQuickItem* found = findItem(slider.scope, QString::fromLatin1(slider.name));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->property("from").toDouble(), slider.range.minimum);
+        EXPECT_EQ(found->property("to").toDouble(), slider.range.maximum);
+        EXPECT_EQ(found->property("stepSize").toDouble(), slider.range.step);
+    }
+
+    const struct {
+        const char* name;
+        ParameterRange range;
+    } quickPicks[] = {
+        {"qualityQuickButtons", parameterRanges::lossyQuality},
+        {"colorsQuickButtons", parameterRanges::colors},
+    };
+    for (const auto& row : quickPicks) {
+        SCOPED_TRACE(row.name);
+        QQuickItem* found = findItem(sidebar, QString::fromLatin1(row.name));
+        ASSERT_TRUE(found);
+        const QList<int> expected(row.range.quickPicks.begin(), row.range.quickPicks.end());
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(found->property("values").value<QList<int>>(), expected);
+    }
 }
 
 TEST_F(PreviewInMainWindowTest, MinimumWindow_SizesAndSavingInView_SplitLineWhite)

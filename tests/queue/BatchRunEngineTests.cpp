@@ -137,7 +137,7 @@ void expectPastDates(const fs::path& file)
 TEST_F(BatchRunEngineTest, Run_KeepDates_ResultsAndOverwrittenOriginalsTakeTheOriginalsDates)
 {
     for (const OutputMode mode : {OutputMode::custom, OutputMode::overwrite}) {
-        SCOPED_TRACE(std::string(mode.rawValue()));
+        SCOPED_TRACE(std::string(mode.id()));
         queue->clearAll();
         for (const char* name : {"photo.jpg", "art.png", "shot.webp"})
             setPastDates(root / name);

@@ -2,9 +2,13 @@
 
 #include "queue/CompressionOptionsModel.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace ostrel::test {
 namespace {
@@ -253,6 +257,83 @@ TEST_F(CompressionOptionsModelTest, WebpKeptUnderKeepOriginal_OnlyWhereThisMachi
         EXPECT_EQ(options.value().lossyQuality, 50);
         EXPECT_EQ(options.value().machineWritesWebP, writable);
         EXPECT_EQ(options.value().effectiveOutputFormat("/in/a.webp", false), writable ? ImageFormat::webp : ImageFormat::jpeg);
+    }
+}
+
+// The change signals of every property, by signal name, and how often each fired.
+class NotifySpies {
+public:
+    explicit NotifySpies(QObject* object)
+    {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaMethod notify = meta->property(i).notifySignal();
+            if (notify.isValid() && !spies_.contains(notify.name()))
+                spies_.emplace(notify.name(), std::make_unique<QSignalSpy>(object, notify));
+        }
+    }
+
+    std::map<std::string, int> fired() const
+    {
+        std::map<std::string, int> counts;
+        for (const auto& [name, spy] : spies_)
+            if (spy->count() > 0)
+                counts.emplace(name.toStdString(), int(spy->count()));
+        return counts;
+    }
+
+private:
+    std::map<QByteArray, std::unique_ptr<QSignalSpy>> spies_;
+};
+
+// A change announces what changed, once: the edited property and what follows from it (the preset
+// leaving a preset, the naming example, the validation message), and nothing else.
+TEST_F(CompressionOptionsModelTest, AChange_EmitsOnlyTheChangedPropertiesSignals)
+{
+    using Model = CompressionOptionsModel;
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> prepare;
+        std::function<void(Model&)> edit;
+        std::map<std::string, int> expected;
+    };
+    const auto custom = [](Model& m) { m.setPreset(Model::PresetChoice::Custom); };
+    const auto nothing = [](Model&) {};
+    const std::vector<Case> cases{
+        {"colors under custom", custom, [](auto& m) { m.setColors(128); }, {{"colorsChanged", 1}}},
+        {"colors leaving a preset", nothing, [](auto& m) { m.setColors(128); },
+         {{"colorsChanged", 1}, {"presetChanged", 1}}},
+        {"the same colors again", nothing, [](auto& m) { m.setColors(256); }, {}},
+        {"keep dates", nothing, [](auto& m) { m.setKeepDates(true); }, {{"keepDatesChanged", 1}}},
+        {"resize mode", nothing, [](auto& m) { m.setResizeMode(Model::ResizeChoice::LongEdge); },
+         {{"resizeModeChanged", 1}}},
+        {"a long edge that cannot be used", [](auto& m) { m.setResizeMode(Model::ResizeChoice::LongEdge); },
+         [](auto& m) { m.setResizeLongEdge(0); }, {{"resizeLongEdgeChanged", 1}, {"validationErrorChanged", 1}}},
+        {"suffix", nothing, [](auto& m) { m.setFileSuffix(QStringLiteral("-small")); },
+         {{"fileSuffixChanged", 1}, {"outputNameChanged", 1}}},
+        {"prefix while naming by suffix", nothing, [](auto& m) { m.setFilePrefix(QStringLiteral("p_")); },
+         {{"filePrefixChanged", 1}}},
+        {"output format", nothing, [](auto& m) { m.setOutputFormat(Model::FormatChoice::Png); },
+         {{"outputFormatChanged", 1}, {"outputNameChanged", 1}}},
+        {"a format this machine cannot write", nothing, [](auto& m) { m.setOutputFormat(Model::FormatChoice::Heic); },
+         {}},
+        {"high quality preset", nothing, [](auto& m) { m.setPreset(Model::PresetChoice::HighQuality); },
+         {{"presetChanged", 1},
+          {"speedChanged", 1},
+          {"minQualityChanged", 1},
+          {"maxQualityChanged", 1},
+          {"lossyQualityChanged", 1},
+          {"stripMetadataChanged", 1}}},
+        {"sample file", nothing, [](auto& m) { m.setSampleFileName(QStringLiteral("scan.tiff")); },
+         {{"sampleFileNameChanged", 1}, {"outputNameChanged", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model fresh{withoutHeif};
+        c.prepare(fresh);
+        const NotifySpies spies(&fresh);
+        c.edit(fresh);
+        EXPECT_EQ(spies.fired(), c.expected);
     }
 }
 

@@ -129,9 +129,10 @@ TEST_F(AboutWindowTest, Texts_NameTheVersionAndWhatReallyRuns)
                   .arg(pngquant, libvips));
     EXPECT_EQ(text(window, QStringLiteral("aboutLink")), DesktopServices::websiteUrl().toString());
 
-    for (const char* theme : {"Light", "Dark"}) {
-        app.appearance.setThemeRawValue(QString::fromLatin1(theme));
-        const QString screenshot = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/about-window-%1.png").arg(theme);
+    for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
+        app.appearance.setTheme(theme);
+        const QString screenshot =
+            QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/about-window-%1.png").arg(QString::fromUtf8(theme.id().data()));
         EXPECT_TRUE(window->grabWindow().save(screenshot)) << screenshot.toStdString();
     }
 }

@@ -1,5 +1,5 @@
 #include "ui/MainWindowLoader.h"
-#include "ui/SpinnerClock.h"
+#include "ui/toolkit/SpinnerClock.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,7 +15,7 @@ namespace {
 // Two spinners, each switched by the root's properties, one of them inside a holder that can hide it.
 const QByteArray twoSpinners = R"(
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 Item {
     property bool holderShown: true
     property bool firstShown: false
@@ -38,7 +38,7 @@ protected:
         component.setData(twoSpinners, QUrl(QStringLiteral("qrc:/spinner-test.qml")));
         spinners.reset(component.create());
         ASSERT_NE(spinners, nullptr) << component.errorString().toStdString();
-        clock = engine.singletonInstance<SpinnerClock*>(qmlTypeId("Ostrel", 1, 0, "SpinnerClock"));
+        clock = engine.singletonInstance<SpinnerClock*>(qmlTypeId("Ostrel.Toolkit", 1, 0, "SpinnerClock"));
         ASSERT_NE(clock, nullptr);
     }
 

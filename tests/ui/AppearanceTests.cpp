@@ -1,8 +1,8 @@
 #include "PrivateSessionBus.h"
 #include "QuickTestSupport.h"
 
-#include "ui/AppTheme.h"
-#include "ui/Appearance.h"
+#include "ui/toolkit/AppTheme.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -125,6 +125,7 @@ TEST_F(PortalTest, Appearance_BusWithoutPortal_IsNoPreferenceAndLight)
     EXPECT_TRUE(appearance.isDark());
 }
 
+// The setting holds the id; released versions stored the English label, which still reads.
 TEST(AppearanceTest, Construction_StoredText_ChoosesTheTheme)
 {
     struct Case {
@@ -132,8 +133,9 @@ TEST(AppearanceTest, Construction_StoredText_ChoosesTheTheme)
         AppTheme expected;
     };
     for (const Case& c :
-         {Case{QStringLiteral("Dark"), AppTheme::dark}, Case{QStringLiteral("Light"), AppTheme::light},
-          Case{QStringLiteral("System"), AppTheme::system}, Case{QStringLiteral("dark"), AppTheme::system},
+         {Case{QStringLiteral("dark"), AppTheme::dark}, Case{QStringLiteral("light"), AppTheme::light},
+          Case{QStringLiteral("Dark"), AppTheme::dark}, Case{QStringLiteral("Light"), AppTheme::light},
+          Case{QStringLiteral("System"), AppTheme::system}, Case{QStringLiteral("DARK"), AppTheme::system},
           Case{QStringLiteral("Sepia"), AppTheme::system}, Case{std::nullopt, AppTheme::system}}) {
         SCOPED_TRACE(c.stored.value_or(QStringLiteral("<missing>")).toStdString());
         QSettings().remove(themeKey);
@@ -158,30 +160,30 @@ TEST(AppearanceTest, SetTheme_EveryAssignment_Stored)
     QSignalSpy darkChanged(&appearance, &Appearance::darkChanged);
 
     appearance.setTheme(AppTheme::system); // the value it already has
-    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("System"));
+    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("system"));
 
-    appearance.setThemeRawValue(QStringLiteral("Dark"));
-    appearance.setThemeRawValue(QStringLiteral("Dark"));
-    appearance.setThemeRawValue(QStringLiteral("Midnight")); // names no theme
+    appearance.setTheme(AppTheme::dark);
+    appearance.setTheme(AppTheme::dark);
 
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(darkChanged.count(), 1);
-    EXPECT_EQ(appearance.themeRawValue(), QStringLiteral("Dark"));
+    EXPECT_EQ(appearance.themeLabel(), QStringLiteral("Dark"));
     EXPECT_EQ(appearance.themeIconName(), QStringLiteral("moon.fill"));
-    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("Dark"));
+    EXPECT_EQ(QSettings().value(themeKey).toString(), QStringLiteral("dark"));
     EXPECT_EQ(Appearance(noBus()).theme(), AppTheme::dark) << "the next launch starts dark";
 }
 
-TEST(AppearanceTest, Cases_RawValuesAndSymbols)
+TEST(AppearanceTest, Cases_IdsLabelsAndSymbols)
 {
-    std::vector<std::tuple<std::string_view, std::string_view>> seen;
+    std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
     for (AppTheme theme : AppTheme::allCases()) {
-        seen.emplace_back(theme.displayName(), theme.iconName());
-        EXPECT_EQ(AppTheme::fromRawValue(theme.rawValue()), theme);
+        seen.emplace_back(theme.id(), theme.label(), theme.iconName());
+        EXPECT_EQ(AppTheme::fromId(theme.id()), theme);
     }
-    EXPECT_EQ(seen,
-              (std::vector<std::tuple<std::string_view, std::string_view>>{
-                  {"System", "circle.lefthalf.filled"}, {"Light", "sun.max.fill"}, {"Dark", "moon.fill"}}));
+    EXPECT_EQ(seen, (std::vector<std::tuple<std::string_view, std::string_view, std::string_view>>{
+                        {"system", "System", "circle.lefthalf.filled"},
+                        {"light", "Light", "sun.max.fill"},
+                        {"dark", "Dark", "moon.fill"}}));
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "RecordingUpdateCommands.h"
 
 #include "queue/CompressionOptionsModel.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/SystemDesktopServices.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QApplication>
 #include <QDBusArgument>

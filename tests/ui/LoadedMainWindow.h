@@ -3,9 +3,9 @@
 #include "RecordingDesktopServices.h"
 #include "RecordingUpdateCommands.h"
 #include "queue/CompressionQueue.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QQmlApplicationEngine>

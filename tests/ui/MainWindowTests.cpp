@@ -4,9 +4,9 @@
 #include "RecordingUpdateCommands.h"
 
 #include "queue/CompressionQueue.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
 #include "ui/WindowModel.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QDir>

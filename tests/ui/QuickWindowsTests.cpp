@@ -1,5 +1,5 @@
 #include "support/ScratchFolder.h"
-#include "ui/QuickWindows.h"
+#include "ui/toolkit/QuickWindows.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -2,15 +2,16 @@
 
 #include "model/ImageFormat.h"
 #include "queue/QtText.h"
-#include "ui/AppTheme.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/toolkit/AppTheme.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QColor>
 #include <QDBusConnection>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -30,7 +32,7 @@ namespace {
 using test::contrastRatio;
 using test::over;
 
-// A QML object made from source inside the Ostrel module's import space.
+// A QML object made from source inside the application's import space.
 std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& source, const QVariantMap& properties = {})
 {
     prepareEngine(engine);
@@ -77,12 +79,12 @@ QList<quint32> shapedGlyphs(const QString& family, const QString& text)
 
 TEST(SymbolMapTest, SymbolMap_EveryNameTheViewsUse_DrawsOneGlyphOfTheBundledFont)
 {
-    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Ostrel/fonts/MaterialIcons-Regular.ttf"));
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Ostrel/Toolkit/fonts/MaterialIcons-Regular.ttf"));
     ASSERT_NE(fontId, -1) << "icon font missing from the resources";
     const QString family = QFontDatabase::applicationFontFamilies(fontId).value(0);
 
     QQmlEngine engine;
-    auto probe = createQml(engine, "import QtQml\nimport Ostrel\nQtObject { property var glyphs: SymbolMap.glyphs }");
+    auto probe = createQml(engine, "import QtQml\nimport Ostrel.Toolkit\nQtObject { property var glyphs: SymbolMap.glyphs }");
     ASSERT_NE(probe, nullptr);
     const QVariantMap glyphs = probe->property("glyphs").toMap();
 
@@ -103,7 +105,7 @@ protected:
     void SetUp() override
     {
         probe = createQml(engine,
-                          "import QtQuick\nimport Ostrel\nQtObject {\n"
+                          "import QtQuick\nimport Ostrel.Toolkit\nQtObject {\n"
                           "  required property Appearance appearance\n"
                           "  Component.onCompleted: Theme.appearance = appearance\n"
                           "  property bool dark: Theme.dark\n"
@@ -153,7 +155,7 @@ protected:
         for (ImageFormat format : ImageFormat::allCases()) {
             const QColor resolved = named(format.badgeColor());
             EXPECT_TRUE(resolved.isValid() && resolved.alpha() > 0)
-                << format.rawValue() << " badge colour " << format.badgeColor();
+                << format.id() << " badge colour " << format.badgeColor();
         }
     }
 
@@ -200,7 +202,7 @@ TEST_F(ThemeTest, Theme_TextColoursOnSurfacesAndTints_ReachWcagContrast)
                                         tokenValue(QStringLiteral("pillTintOpacity")).toDouble()};
         const auto expectReadable = [&](const QColor& text, const QColor& background, const QString& what) {
             const double ratio = contrastRatio(over(text, background), background);
-            EXPECT_GE(ratio, minimum) << choice.rawValue() << ": " << what.toStdString() << " " << ratio << ":1";
+            EXPECT_GE(ratio, minimum) << choice.id() << ": " << what.toStdString() << " " << ratio << ":1";
         };
         for (const QString& surfaceName : surfaces) {
             const QColor surface = token(surfaceName);
@@ -236,7 +238,7 @@ TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
             const QColor surface = token(surfaceName);
             for (const QString& boundary : boundaries) {
                 const double ratio = contrastRatio(over(token(boundary), surface), surface);
-                EXPECT_GE(ratio, 3.0) << choice.rawValue() << ": " << boundary.toStdString() << " on "
+                EXPECT_GE(ratio, 3.0) << choice.id() << ": " << boundary.toStdString() << " on "
                                       << surfaceName.toStdString() << " " << ratio << ":1";
             }
             for (const QVariant& pair : filledTexts) {
@@ -244,10 +246,55 @@ TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
                 ASSERT_EQ(names.size(), 2);
                 const QColor fill = over(token(names[1]), surface);
                 const double ratio = contrastRatio(over(token(names[0]), fill), fill);
-                EXPECT_GE(ratio, 4.5) << choice.rawValue() << ": " << names.join(QStringLiteral(" on ")).toStdString()
+                EXPECT_GE(ratio, 4.5) << choice.id() << ": " << names.join(QStringLiteral(" on ")).toStdString()
                                       << " over " << surfaceName.toStdString() << " " << ratio << ":1";
             }
         }
+    }
+}
+
+
+// The theme's type scale under application fonts of several sizes; the font the test found is put back.
+class ThemeFontsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        probe = createQml(engine, "import QtQml\nimport Ostrel.Toolkit\nQtObject { property QtObject fonts: Theme.fonts }");
+        ASSERT_NE(probe, nullptr);
+        fonts = probe->property("fonts").value<QObject*>();
+        ASSERT_NE(fonts, nullptr);
+    }
+
+    void TearDown() override { QGuiApplication::setFont(originalFont); }
+
+    void setApplicationFontPoints(qreal points)
+    {
+        QFont font = originalFont;
+        font.setPointSizeF(points);
+        QGuiApplication::setFont(font);
+    }
+
+    const QFont originalFont = QGuiApplication::font();
+    QQmlEngine engine;
+    std::unique_ptr<QObject> probe;
+    QObject* fonts = nullptr;
+};
+
+// The design's sizes are for a 12 px body: Qt's default font, 9 pt at the offscreen screen's 96 dpi,
+// keeps them; a larger or smaller desktop font scales every style in proportion, also once the theme is
+// in use.
+TEST_F(ThemeFontsTest, TypeScale_FollowsTheApplicationFontSize_InProportion)
+{
+    const std::array<std::pair<const char*, int>, 10> designSizes{{{"mini", 9}, {"footnote", 10}, {"caption", 11},
+        {"body", 12}, {"largeBody", 13}, {"headline", 14}, {"subtitle", 17}, {"title", 18}, {"largeTitle", 20},
+        {"displayTitle", 21}}};
+    const std::array<std::pair<qreal, int>, 3> pointsAndBodyPixels{{{9, 12}, {13.5, 18}, {7.5, 10}}};
+    for (const auto& [points, bodyPixels] : pointsAndBodyPixels) {
+        setApplicationFontPoints(points);
+        const double scale = bodyPixels / 12.0;
+        for (const auto& [style, designSize] : designSizes)
+            EXPECT_EQ(fonts->property(style).toInt(), std::lround(designSize * scale))
+                << style << " with a " << points << " pt application font";
     }
 }
 

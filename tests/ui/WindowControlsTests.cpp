@@ -50,9 +50,9 @@ protected:
 
 TEST_F(WindowControlsTest, Segments_ChosenOneFilledAndContrasting_FollowTheModelBothWays)
 {
-    for (const char* theme : {"Light", "Dark"}) {
-        SCOPED_TRACE(theme);
-        appearance.setThemeRawValue(QString::fromUtf8(theme));
+    for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
+        SCOPED_TRACE(theme.id());
+        appearance.setTheme(theme);
         options().setOutputMode(CompressionOptionsModel::OutputModeChoice::OverwriteOriginal);
 
         clickItem(window, segment("Custom Output"));
@@ -82,9 +82,9 @@ TEST_F(WindowControlsTest, Switch_KnobMovesAndTheTrackTellsOnFromOff)
     EXPECT_DOUBLE_EQ(knob->property("radius").toDouble(), knob->width() / 2);
     EXPECT_GT(track->property("radius").toDouble(), 0);
 
-    for (const char* theme : {"Light", "Dark"}) {
-        SCOPED_TRACE(theme);
-        appearance.setThemeRawValue(QString::fromUtf8(theme));
+    for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
+        SCOPED_TRACE(theme.id());
+        appearance.setTheme(theme);
         options().setProgressiveJPEG(false);
         const qreal offX = knob->x();
         const QColor offTrack = over(colourOf(track), colourOf(control("settingsSidebar")));

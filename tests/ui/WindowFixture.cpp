@@ -13,7 +13,7 @@ namespace ostrel::test {
 void WindowFixture::SetUp()
 {
     QueueFixture::SetUp();
-    appearance.setThemeRawValue(QStringLiteral("Light"));
+    appearance.setTheme(AppTheme::light);
     loadMainWindow(engine, {*queue, windowModel, appearance, desktopServices, updateCommands});
     ASSERT_EQ(engine.rootObjects().size(), 1);
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
@@ -57,15 +57,15 @@ bool WindowFixture::isShown(const QString& objectName) const
 
 void WindowFixture::screenshots(const QString& name)
 {
-    const QString before = appearance.themeRawValue();
-    for (const char* theme : {"Light", "Dark"}) {
-        appearance.setThemeRawValue(QString::fromUtf8(theme));
+    const AppTheme before = appearance.theme();
+    for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
+        appearance.setTheme(theme);
         QCoreApplication::processEvents();
         const QString path = QStringLiteral(OSTREL_UI_TEST_OUTPUT_DIR "/") + name + QLatin1Char('-')
-                             + QString::fromUtf8(theme).toLower() + QStringLiteral(".png");
+                             + QString::fromUtf8(theme.id().data()) + QStringLiteral(".png");
         EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
     }
-    appearance.setThemeRawValue(before);
+    appearance.setTheme(before);
 }
 
 void WindowFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -4,7 +4,7 @@
 #include "RecordingDesktopServices.h"
 #include "RecordingUpdateCommands.h"
 
-#include "ui/Appearance.h"
+#include "ui/toolkit/Appearance.h"
 
 #include <QDBusConnection>
 #include <QQmlApplicationEngine>

@@ -1,15 +1,13 @@
 #include "queue/Translations.h"
 #include "ui/MainWindowLoader.h"
+#include "ui/ViewModules.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 int main(int argc, char* argv[])
 {

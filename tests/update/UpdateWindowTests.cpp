@@ -1,15 +1,15 @@
 #include "LocalHttpServer.h"
 #include "TemporaryFolderOverride.h"
-#include "../ui/RecordingDesktopServices.h"
 #include "UpdateFixtures.h"
+#include "../ui/RecordingDesktopServices.h"
 
+#include "app/UpdateDesktopHooks.h"
 #include "model/CompressionItem.h"
-#include "ui/Appearance.h"
 #include "ui/MainWindowLoader.h"
-#include "ui/SpinnerClock.h"
+#include "ui/toolkit/Appearance.h"
+#include "ui/toolkit/SpinnerClock.h"
 #include "update/BundleSignature.h"
 #include "update/UpdateManager.h"
-#include "update/window/UpdateDesktopHooks.h"
 #include "update/window/UpdateWindowController.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@
 
 #include <functional>
 
-Q_IMPORT_QML_PLUGIN(OstrelPlugin)
+Q_IMPORT_QML_PLUGIN(Ostrel_ToolkitPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_UpdatePlugin)
 
 namespace ostrel {
@@ -60,7 +60,7 @@ protected:
         prepareEngine(engine);
         // The main window hands the appearance to the theme; here the test does.
         QQmlComponent handOver(&engine);
-        handOver.setData("import QtQuick\nimport Ostrel\nQtObject {\n"
+        handOver.setData("import QtQuick\nimport Ostrel.Toolkit\nQtObject {\n"
                          "  required property Appearance appearance\n"
                          "  Component.onCompleted: Theme.appearance = appearance\n}",
                          QUrl());
@@ -417,7 +417,7 @@ TEST_F(UpdateWindowTest, CheckingCard_SpinnerTurnsByTheSharedClock)
             runningAnimations.append(QString::fromUtf8(object->metaObject()->className()));
     }
     EXPECT_TRUE(runningAnimations.isEmpty()) << runningAnimations.join(u',').toStdString();
-    auto* clock = engine.singletonInstance<SpinnerClock*>(qmlTypeId("Ostrel", 1, 0, "SpinnerClock"));
+    auto* clock = engine.singletonInstance<SpinnerClock*>(qmlTypeId("Ostrel.Toolkit", 1, 0, "SpinnerClock"));
     ASSERT_NE(clock, nullptr);
     EXPECT_TRUE(clock->isTicking());
 }

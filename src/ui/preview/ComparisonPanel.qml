@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // One titled panel of the side-by-side comparison.
 ColumnLayout {

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A small capsule label floating over the comparison, e.g. "Original".
 Rectangle {

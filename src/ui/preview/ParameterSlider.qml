@@ -1,15 +1,18 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
 
-// A labelled whole-number slider with its value beside it.
+// A labelled whole-number slider over one compression parameter, with its value beside it.
 Row {
     id: root
 
     property string label
     property string accessibleName: label.replace(":", "")
     property string suffix
-    property alias from: slider.from
-    property alias to: slider.to
+    required property Parameter parameter
+    readonly property alias from: slider.from
+    readonly property alias to: slider.to
+    readonly property alias stepSize: slider.stepSize
     property real value
     property real sliderWidth: 120
     property real valueWidth: 32
@@ -33,6 +36,9 @@ Row {
         id: slider
         anchors.verticalCenter: parent.verticalCenter
         width: root.sliderWidth
+        from: root.parameter.minimum
+        to: root.parameter.maximum
+        stepSize: root.parameter.step
         boundValue: root.value
         Accessible.name: root.accessibleName
         onEdited: value => root.moved(value)

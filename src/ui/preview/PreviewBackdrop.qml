@@ -1,5 +1,6 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // The canvas behind the images for the chosen background style.
 Rectangle {

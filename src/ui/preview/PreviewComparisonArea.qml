@@ -1,5 +1,6 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // The space between header and footer: a loading panel, an error panel, the comparison in the
 // chosen mode, or a note that the source cannot be shown.

@@ -1,5 +1,6 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // The last preview's error, with a way out when the quality limit was out of reach.
 Rectangle {

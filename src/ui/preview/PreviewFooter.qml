@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
+import Ostrel.Preview
 
 // The preview's own parameters for the target format, and the button that writes them into the
 // batch options.
@@ -36,8 +38,7 @@ Material {
             objectName: "colorsSlider"
             visible: root.isPng
             label: qsTr("Colors:")
-            from: 2
-            to: 256
+            parameter: Parameters.colors
             sliderWidth: 120
             valueWidth: 32
             value: root.model.previewColors
@@ -56,9 +57,8 @@ Material {
         ParameterSlider {
             objectName: "qualitySlider"
             visible: root.isPng && root.model.previewUseQualityLimit
-            accessibleName: qsTr("Maximum Quality")
-            from: 10
-            to: 100
+            accessibleName: Parameters.previewPngQuality.label
+            parameter: Parameters.previewPngQuality
             sliderWidth: 110
             valueWidth: 38
             suffix: "%"
@@ -69,8 +69,7 @@ Material {
             objectName: "lossyQualitySlider"
             visible: root.isLossy
             label: qsTr("%1 Quality:").arg(root.model.activeTargetBadge)
-            from: 10
-            to: 100
+            parameter: Parameters.lossyQuality
             sliderWidth: 180
             valueWidth: 40
             suffix: "%"

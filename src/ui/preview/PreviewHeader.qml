@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // File name, target format, sizes and saving; zoom, canvas background, comparison mode and Done.
 Material {

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Shown until the first preview and the source are there.
 Rectangle {

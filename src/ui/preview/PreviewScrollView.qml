@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // The scrolling frame of a comparison: its canvas is the frame's size times the zoom, scroll bars
 // show only when zoomed in, and the point in the middle of the frame stays there while zooming.

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Queue
+import Ostrel.Preview
 
 // The modal before/after sheet of one queue item, centred on its parent item, which the
 // presenter sets before opening it. Each sheet makes its own model, which loads the source and the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // One segment of a segmented picker: shows a choice's label and stands for its value.
 Button {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // Mutually exclusive segments of equal width, one per choice, each showing its label; picking one
 // reports its value (an enumeration of the model). Tab reaches each segment, Space picks it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // The source on the left and the result on the right; scrolling one panel scrolls the other to the
 // same place, so both always show the same part of the image.

@@ -1,5 +1,6 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // Source and result on one canvas: the source left of a draggable divider, the result right of it,
 // both at the same scale and position.

@@ -1,5 +1,6 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // The divider of the split canvas: a line with a round knob, dragged sideways to move the split.
 // The arrow keys move it in steps when it has focus.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
+import Ostrel.Preview
 
 // One image at a time: a click on it, or the button below, switches between source and result.
 ColumnLayout {

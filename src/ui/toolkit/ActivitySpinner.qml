@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Shows that work goes on: a ring of dots, fading round the ring, turned a step at a time by the
 // shared spinner clock. The window redraws for it only on the clock's steps, and not at all while

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A short text field for a file name's prefix or suffix.
 TextField {

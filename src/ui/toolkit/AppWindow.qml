@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // A top-level window whose controls, popups and dialogs follow the light or dark theme.
 ApplicationWindow {

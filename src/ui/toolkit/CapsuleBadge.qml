@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Short text on a tinted capsule (or a small rounded rectangle), in the colour of its tint.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // The plain label of a control.
 Text {

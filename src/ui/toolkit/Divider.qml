@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A hairline between stacked sections; vertical when it is taller than wide.
 Rectangle {

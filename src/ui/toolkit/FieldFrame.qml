@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Ostrel
+import Ostrel.Toolkit
 
 // The face of a text field in both appearances: a filled, bordered box; the border turns to the focus
 // ring's colour while the field has the keyboard, and red while what it holds cannot be used.

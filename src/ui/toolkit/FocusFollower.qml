@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Keeps the control with keyboard focus in sight: when the focus moves to an item inside the
 // flickable's content, the content scrolls the least that shows the item and its focus ring.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // The ring around a control while it has keyboard focus, just outside the control's edge; place it
 // inside the control (or its background) and bind `shown` to the control's visualFocus.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A designed symbol filled with a two-colour linear gradient, top to bottom or from the top-leading
 // to the bottom-trailing corner. Drawn as clipped tiles of the glyph, each in its own colour, which

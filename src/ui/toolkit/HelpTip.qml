@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
 
 // Shows a help text while the pointer rests on its parent, also when the parent is disabled (a
 // disabled control gets no hover of its own, yet its help text says why it is disabled).

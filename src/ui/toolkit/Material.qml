@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Stand-in for a translucent bar material: the window colour, slightly see-through, with a hairline
 // on the edge that meets the content.

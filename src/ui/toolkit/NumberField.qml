@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A short field for a whole number. It takes digits and a leading minus only, and hands on what is
 // typed as it is, so the options' validation can say what is wrong with a number out of range. While

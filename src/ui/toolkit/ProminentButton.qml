@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // The filled button of a view's main action, in the accent colour or a tint such as red.
 SymbolButton {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // A row of small buttons for common values; the current one is marked in the accent colour.
 Row {

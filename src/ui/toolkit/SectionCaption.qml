@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A bold, small heading over a group of settings ("PNG ENGINE (PNGQUANT)").
 Text {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Ostrel
+import Ostrel.Toolkit
 
 // The face of one segment of a segmented control: filled in the accent when it is the chosen one,
 // plain otherwise, ringed while it has keyboard focus.

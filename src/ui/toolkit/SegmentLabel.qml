@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Ostrel
+import Ostrel.Toolkit
 
 // The label of one segment: in the accent's text colour on the chosen segment, plain otherwise.
 Text {

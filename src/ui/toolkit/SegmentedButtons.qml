@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // Segments of equal width side by side, one per choice, the current one filled in the accent; picking
 // one reports its value (an enumeration of the model). Tab reaches each button, Space picks it.

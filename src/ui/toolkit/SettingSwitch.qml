@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A switch with its label after it, as wide as its column: a rounded track, accent-filled when on, with
 // a round knob at the end that stands for the state.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A designed symbol by name, drawn from the bundled icon font.
 Text {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // A button labelled with a designed symbol and a title, with an optional help text shown on hover.
 Button {

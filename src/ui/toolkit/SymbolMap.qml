@@ -5,7 +5,7 @@ import QtQuick
 // the application's resources.
 QtObject {
     readonly property FontLoader iconFont: FontLoader {
-        source: "qrc:/qt/qml/Ostrel/fonts/MaterialIcons-Regular.ttf"
+        source: "qrc:/qt/qml/Ostrel/Toolkit/fonts/MaterialIcons-Regular.ttf"
     }
     readonly property string fontFamily: iconFont.name
 

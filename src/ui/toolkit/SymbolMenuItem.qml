@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // A menu entry with a designed symbol before its title; destructive entries are drawn in red.
 MenuItem {

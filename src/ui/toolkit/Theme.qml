@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Colours, fonts and metrics of every view. Colours follow the appearance the window sets here, so a
 // theme switch redraws everything that binds to them.
@@ -141,6 +141,7 @@ QtObject {
         system: DesktopFonts.systemFamily
         rounded: DesktopFonts.roundedFamily
         monospaced: DesktopFonts.monospacedFamily
+        desktopPixelSize: DesktopFonts.pixelSize
     }
     readonly property ThemeMetrics metrics: ThemeMetrics {}
 }

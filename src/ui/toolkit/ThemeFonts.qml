@@ -1,27 +1,38 @@
 import QtQuick
 
 // The font families of the three designs the views use, and the type scale: every text takes its size
-// from one of these named styles (logical pixels, the points of the original design).
+// from one of these named styles. The design's sizes (logical pixels, the points of the original
+// design) are for a 12 px body, the size of Qt's own default font (9 pt at 96 dpi); a desktop font of
+// another size scales every style in proportion, body text taking the desktop's size.
 QtObject {
     property string system
     property string rounded
     property string monospaced
+    // The desktop font's size in logical pixels.
+    property int desktopPixelSize: designBodySize
+
+    readonly property int designBodySize: 12
+    readonly property real scale: desktopPixelSize / designBodySize
 
     // Format badges and inline markers
-    readonly property int mini: 9
+    readonly property int mini: scaled(9)
     // Hints and examples under a control
-    readonly property int footnote: 10
+    readonly property int footnote: scaled(10)
     // Secondary labels, section captions, status texts
-    readonly property int caption: 11
+    readonly property int caption: scaled(11)
     // Controls, table cells, messages
-    readonly property int body: 12
+    readonly property int body: scaled(designBodySize)
     // File names, panel headings, prominent labels
-    readonly property int largeBody: 13
+    readonly property int largeBody: scaled(13)
     // Sheet and dialog headings
-    readonly property int headline: 14
+    readonly property int headline: scaled(14)
     // Card titles, from the quiet one to the about window's name
-    readonly property int subtitle: 17
-    readonly property int title: 18
-    readonly property int largeTitle: 20
-    readonly property int displayTitle: 21
+    readonly property int subtitle: scaled(17)
+    readonly property int title: scaled(18)
+    readonly property int largeTitle: scaled(20)
+    readonly property int displayTitle: scaled(21)
+
+    function scaled(designSize: int): int {
+        return Math.round(designSize * scale)
+    }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A titled menu picker: shows the labels of its choices and reports the value (an enumeration of the
 // model) of the one picked.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // The unit or sign beside a number field ("px", "%", "×").
 Text {

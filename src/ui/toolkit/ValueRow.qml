@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A label with its value at the right edge. Compact rows (the quality range) are smaller and
 // secondary; a secondary value (the speed) is semibold in the system font.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A warning on a faint orange ground with its symbol.
 Rectangle {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ostrel
+import Ostrel.Toolkit
 
 // A slider over whole numbers; a dragged value is truncated toward zero before it is written.
 Slider {
@@ -16,8 +16,8 @@ Slider {
     stepSize: 1
     snapMode: Slider.SnapAlways
     value: boundValue
-    Accessible.onIncreaseAction: edited(Math.min(to, boundValue + 1))
-    Accessible.onDecreaseAction: edited(Math.max(from, boundValue - 1))
+    Accessible.onIncreaseAction: edited(Math.min(to, boundValue + stepSize))
+    Accessible.onDecreaseAction: edited(Math.max(from, boundValue - stepSize))
     // Home and End go to the ends, Page Up and Page Down take a larger step; each writes once, as a drag does.
     Keys.onPressed: event => {
         const target = keyTarget(event.key)

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 
 // A plain button of the update card: no platform bezel; its look is its label and, when given, a
 // filled shape behind it (a colour, or a two-colour gradient from the top-leading corner).

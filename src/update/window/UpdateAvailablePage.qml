@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 import Ostrel.Update
 
 // A newer release: from which version to which, and the ways to get it.

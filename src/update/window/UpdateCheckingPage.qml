@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // Asking the server: the quiet tile and a line of progress.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ostrel
+import Ostrel.Toolkit
 import Ostrel.Update
 
 // The release on its way: bytes so far, a bar, and a way to stop.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 import Ostrel.Update
 
 // What went wrong, with a retry.

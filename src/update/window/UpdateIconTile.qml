@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // The 58-point tile that heads most cards: a gradient with a soft shadow and a white bold symbol, or a
 // spinning indicator while something is under way.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 
 // A centred, wrapping line of the card in secondary text.
 Text {

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 import Ostrel.Update
 
 // The update card: one rounded card that shows the page of the manager's stage. Every button calls an

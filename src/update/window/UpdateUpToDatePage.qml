@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 import Ostrel.Update
 
 // Nothing newer: the running version and a way out.

@@ -1,5 +1,5 @@
 import QtQuick
-import Ostrel
+import Ostrel.Toolkit
 import Ostrel.Update
 
 // The floating update panel: frameless, above other windows, transparent around its card (the card

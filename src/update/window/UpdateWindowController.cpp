@@ -1,6 +1,6 @@
 #include "UpdateWindowController.h"
 
-#include "ui/QuickWindows.h"
+#include "ui/toolkit/QuickWindows.h"
 #include "update/UpdateManager.h"
 
 #include <QQuickWindow>

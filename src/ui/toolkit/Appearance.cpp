@@ -22,7 +22,7 @@ const QString colorSchemeKey = QStringLiteral("color-scheme");
 AppTheme storedTheme()
 {
     const QString stored = QSettings().value(themeSettingsKey).toString();
-    return AppTheme::fromRawValue(stored.toStdString()).value_or(AppTheme::system);
+    return AppTheme::fromStoredText(stored.toStdString()).value_or(AppTheme::system);
 }
 
 // The portal wraps the value in one or two variants depending on its version: 1 means dark,
@@ -53,15 +53,13 @@ Appearance::Appearance(QDBusConnection bus, QObject* parent)
 
 void Appearance::setTheme(AppTheme theme)
 {
-    QSettings().setValue(themeSettingsKey, toQString(theme.rawValue()));
+    QSettings().setValue(themeSettingsKey, toQString(theme.id()));
     if (theme_ == theme)
         return;
     theme_ = theme;
     Q_EMIT themeChanged();
     refresh();
 }
-
-static_assert(int(Appearance::Choice::Light) == AppTheme::light && int(Appearance::Choice::Dark) == AppTheme::dark);
 
 Appearance::Choice Appearance::choice() const
 {
@@ -74,16 +72,11 @@ void Appearance::setChoice(Choice choice)
         setTheme(AppTheme(static_cast<AppTheme::Value>(choice)));
 }
 
-QString Appearance::themeRawValue() const
+QString Appearance::themeLabel() const
 {
-    return toQString(theme_.rawValue());
+    return labelOf(theme_);
 }
 
-void Appearance::setThemeRawValue(const QString& rawValue)
-{
-    if (auto theme = AppTheme::fromRawValue(rawValue.toStdString()))
-        setTheme(*theme);
-}
 
 QString Appearance::themeIconName() const
 {
@@ -96,7 +89,7 @@ QVariantList Appearance::themeChoices()
     for (AppTheme theme : AppTheme::allCases()) {
         choices.append(QVariantMap{
             {QStringLiteral("value"), static_cast<int>(theme.operator AppTheme::Value())},
-            {QStringLiteral("label"), toQString(theme.rawValue())},
+            {QStringLiteral("label"), labelOf(theme)},
             {QStringLiteral("iconName"), toQString(theme.iconName())},
         });
     }

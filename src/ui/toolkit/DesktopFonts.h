@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-// The desktop's font families for the three designs the views use.
+// The desktop's font families for the three designs the views use, and the size of its font.
 class DesktopFonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,13 +15,22 @@ class DesktopFonts : public QObject {
     // A rounded face when one is installed, otherwise the system family.
     Q_PROPERTY(QString roundedFamily READ roundedFamily CONSTANT)
     Q_PROPERTY(QString monospacedFamily READ monospacedFamily CONSTANT)
+    // The application font's size in logical pixels, as the desktop sets it; it follows a change.
+    Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
 
 public:
-    using QObject::QObject;
+    explicit DesktopFonts(QObject* parent = nullptr);
 
     static QString systemFamily();
     static QString roundedFamily();
     static QString monospacedFamily();
+    static int pixelSize();
+
+Q_SIGNALS:
+    void pixelSizeChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ostrel

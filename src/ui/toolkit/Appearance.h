@@ -12,7 +12,8 @@ class QDBusPendingCallWatcher;
 
 namespace ostrel {
 
-// The appearance choice, its persistence ("appTheme" in the default QSettings) and the dark flag that
+// The appearance choice, its persistence ("appTheme" in the default QSettings: the choice's id; the
+// English labels that released versions stored still read) and the dark flag that
 // the QML theme, and through it every window's palette, follows. "System" follows the desktop's
 // colour-scheme setting from the xdg-desktop-portal, also when it changes while we run.
 // (Qt Quick Controls do not take the QGuiApplication palette, so the windows bind theirs.)
@@ -23,16 +24,16 @@ class Appearance : public QObject {
     Q_PROPERTY(ostrel::Appearance::Choice theme READ choice WRITE setChoice NOTIFY themeChanged)
     Q_PROPERTY(QString themeIconName READ themeIconName NOTIFY themeChanged)
     // The choice's name as the menu shows it.
-    Q_PROPERTY(QString themeLabel READ themeRawValue NOTIFY themeChanged)
+    Q_PROPERTY(QString themeLabel READ themeLabel NOTIFY themeChanged)
     Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
     Q_PROPERTY(bool systemPrefersDark READ systemPrefersDark NOTIFY systemPrefersDarkChanged)
-    // The appearance choices in menu order: maps with "value" (a Choice), "label" (the raw value) and
+    // The appearance choices in menu order: maps with "value" (a Choice), "label" (translated) and
     // "iconName".
     Q_PROPERTY(QVariantList themeChoices READ themeChoices CONSTANT)
 
 public:
-    // AppTheme as the views compare it, case for case.
-    enum class Choice { System, Light, Dark };
+    // AppTheme as the views compare it, declared from its cases.
+    enum class Choice { OSTREL_APP_THEME_CASES(OSTREL_VIEW_CASE) };
     Q_ENUM(Choice)
 
     // Starts with the stored choice. The desktop's preference is asked of the portal on `bus`
@@ -44,9 +45,7 @@ public:
     void setTheme(AppTheme theme);
     Choice choice() const;
     void setChoice(Choice choice);
-    QString themeRawValue() const;
-    // Text that names no theme is ignored.
-    void setThemeRawValue(const QString& rawValue);
+    QString themeLabel() const;
     QString themeIconName() const;
 
     bool isDark() const { return dark_; }

@@ -1,10 +1,26 @@
 #include "DesktopFonts.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace ostrel {
+
+DesktopFonts::DesktopFonts(QObject* parent) : QObject(parent)
+{
+    // The application learns of a new font through an event sent to itself.
+    qGuiApp->installEventFilter(this);
+}
+
+bool DesktopFonts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange)
+        Q_EMIT pixelSizeChanged();
+    return QObject::eventFilter(watched, event);
+}
 
 QString DesktopFonts::systemFamily()
 {
@@ -24,6 +40,12 @@ QString DesktopFonts::roundedFamily()
         return systemFamily();
     }();
     return family;
+}
+
+int DesktopFonts::pixelSize()
+{
+    // Desktops give the size in points; QFontInfo turns it into the pixels text is drawn at.
+    return QFontInfo(QGuiApplication::font()).pixelSize();
 }
 
 QString DesktopFonts::monospacedFamily()
