@@ -127,30 +127,30 @@
     <name>AppTheme</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
@@ -454,53 +454,53 @@
     </message>
     <message>
         <source>Scale down to P percent, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf P Prozent verkleinern, %1.</translation>
     </message>
 </context>
 <context>
     <name>CompressionPreset</name>
     <message>
         <source>Balanced (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen (empfohlen)</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Qualität</translation>
     </message>
     <message>
         <source>Max Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Komprimierung</translation>
     </message>
     <message>
         <source>Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Einstellungen</translation>
     </message>
     <message>
         <source>JPEG/HEIC 58% • PNG 128 colors (no quality limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 58 % • PNG 128 Farben (ohne Qualitätsgrenze)</translation>
     </message>
     <message>
         <source>Custom parameters for lossy &amp; PNG engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Parameter für verlustbehaftete und PNG-Komprimierung</translation>
     </message>
     <message>
         <source>JPEG/HEIC 78% • PNG 256 colors (65–80)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 78 % • PNG 256 Farben (65–80)</translation>
     </message>
     <message>
         <source>JPEG/HEIC 90% • PNG 256 colors (80–98)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 90 % • PNG 256 Farben (80–98)</translation>
     </message>
 </context>
 <context>
     <name>DestinationFolderMode</name>
     <message>
         <source>Same folder as original</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Ordner wie das Original</translation>
     </message>
     <message>
         <source>Specific folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmter Ordner …</translation>
     </message>
 </context>
 <context>
@@ -532,15 +532,15 @@
     <name>EncoderSpeed</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner</translation>
     </message>
 </context>
 <context>
@@ -592,15 +592,15 @@
     <name>FilenameMode</name>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Dateiname</translation>
     </message>
     <message>
         <source>Add suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix anhängen</translation>
     </message>
     <message>
         <source>Add prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix voranstellen</translation>
     </message>
 </context>
 <context>
@@ -733,42 +733,42 @@
     <name>OutputFormat</name>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original beibehalten</translation>
     </message>
     <message>
         <source>JPEG (.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (.jpg)</translation>
     </message>
     <message>
         <source>PNG (.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (.png)</translation>
     </message>
     <message>
         <source>HEIC (.heic)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC (.heic)</translation>
     </message>
     <message>
         <source>AVIF (.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF (.avif)</translation>
     </message>
     <message>
         <source>WebP (.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP (.webp)</translation>
     </message>
     <message>
         <source>JPEG XL (.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG XL (.jxl)</translation>
     </message>
 </context>
 <context>
     <name>OutputMode</name>
     <message>
         <source>Overwrite Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original überschreiben</translation>
     </message>
     <message>
         <source>Custom Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -802,43 +802,43 @@
     <name>Parameter</name>
     <message>
         <source>Compression Quality</source>
-        <translation type="unfinished">Komprimierungsqualität</translation>
+        <translation>Komprimierungsqualität</translation>
     </message>
     <message>
         <source>Palette Colors</source>
-        <translation type="unfinished">Palettenfarben</translation>
+        <translation>Palettenfarben</translation>
     </message>
     <message>
         <source>PNG Compression Speed</source>
-        <translation type="unfinished">PNG-Komprimierungsgeschwindigkeit</translation>
+        <translation>PNG-Komprimierungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>Min Quality</source>
-        <translation type="unfinished">Min. Qualität</translation>
+        <translation>Min. Qualität</translation>
     </message>
     <message>
         <source>Max Quality</source>
-        <translation type="unfinished">Max. Qualität</translation>
+        <translation>Max. Qualität</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished">Höchste Qualität</translation>
+        <translation>Höchste Qualität</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished">Lange Kante</translation>
+        <translation>Lange Kante</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished">Breite</translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished">Höhe</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished">Skalierung</translation>
+        <translation>Skalierung</translation>
     </message>
 </context>
 <context>
@@ -1225,19 +1225,19 @@
     </message>
     <message>
         <source>Resize: the long edge must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern: Die lange Kante muss eine ganze Zahl von Pixeln zwischen %1 und %2 sein.</translation>
     </message>
     <message>
         <source>Resize: the largest width must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern: Die größte Breite muss eine ganze Zahl von Pixeln zwischen %1 und %2 sein.</translation>
     </message>
     <message>
         <source>Resize: the largest height must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern: Die größte Höhe muss eine ganze Zahl von Pixeln zwischen %1 und %2 sein.</translation>
     </message>
     <message>
         <source>Resize: the scale must be a whole percentage from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern: Der Maßstab muss ein ganzzahliger Prozentwert zwischen %1 und %2 sein.</translation>
     </message>
 </context>
 <context>
@@ -1299,19 +1299,19 @@
     <name>ResizeMode</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished">Lange Kante</translation>
+        <translation>Lange Kante</translation>
     </message>
     <message>
         <source>Fit inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
 </context>
 <context>
@@ -1369,11 +1369,11 @@
     </message>
     <message>
         <source>%1 (Maximum Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (höchste Qualität)</translation>
     </message>
     <message>
         <source>%1 (Fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (am schnellsten)</translation>
     </message>
 </context>
 <context>
@@ -1801,15 +1801,15 @@
     <name>ViewMode</name>
     <message>
         <source>Split Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Ansicht</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Toggle A/B</source>
-        <translation type="unfinished"></translation>
+        <translation>A/B umschalten</translation>
     </message>
 </context>
 <context>
@@ -2034,11 +2034,11 @@
     </message>
     <message>
         <source>%1 (Best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (beste)</translation>
     </message>
     <message>
         <source>%1 (Fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (am schnellsten)</translation>
     </message>
 </context>
 <context>
