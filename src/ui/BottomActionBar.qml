@@ -24,11 +24,13 @@ Material {
         spacing: Theme.metrics.largeSpacing
 
         RowLayout {
+            id: savingsSummary
             objectName: "savingsSummary"
             visible: root.viewModel.showsSavingsSummary
             spacing: Theme.metrics.wideSpacing
 
             Column {
+                id: savedColumn
                 spacing: Theme.metrics.tightSpacing
                 SummaryCaption { text: qsTr("TOTAL SAVED") }
                 RowLayout {
@@ -54,10 +56,19 @@ Material {
                 }
             }
             Divider {
+                id: summaryDivider
+                visible: sizesColumn.visible
                 vertical: true
                 Layout.preferredHeight: 24
             }
             Column {
+                id: sizesColumn
+                // Left out where the bar has no room for it beside the saving and the buttons (a narrow
+                // window in a language with long words); the saving and the screen reader's text stay.
+                visible: bar.width >= savedColumn.implicitWidth + summaryDivider.implicitWidth + implicitWidth
+                                      + 2 * savingsSummary.spacing + 2 * bar.spacing
+                                      + (progressGroup.visible ? progressGroup.implicitWidth + bar.spacing : 0)
+                                      + primaryButton.implicitWidth
                 spacing: Theme.metrics.tightSpacing
                 SummaryCaption { text: qsTr("ORIGINAL → NEW") }
                 Text {
@@ -99,6 +110,7 @@ Material {
         }
 
         Row {
+            id: progressGroup
             objectName: "progressGroup"
             visible: root.queue.isProcessing
             spacing: Theme.metrics.regularSpacing
@@ -122,6 +134,7 @@ Material {
         }
 
         ProminentButton {
+            id: primaryButton
             objectName: "primaryButton"
             readonly property bool running: root.viewModel.primaryAction === MainWindowViewModel.Stop
             text: root.viewModel.primaryTitle
