@@ -5,204 +5,204 @@
     <name>AboutWindow</name>
     <message>
         <source>About Ostrel Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d’Ostrel Compressor</translation>
     </message>
     <message>
         <source>Ostrel Compressor icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône d’Ostrel Compressor</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Professional image compression and optimization utility for Linux. Features the integrated %1 engine alongside %2, delivering maximum file size savings with high visual fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitaire professionnel de compression et d’optimisation d’images pour Linux. Grâce au moteur %1 intégré et à %2, il réduit au maximum la taille des fichiers tout en préservant une grande fidélité visuelle.</translation>
     </message>
     <message>
         <source>Supports PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF &amp; BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend en charge PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF et BMP</translation>
     </message>
     <message>
         <source>Interactive Before / After visual comparison (Split Slider, Side by Side, A/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison visuelle interactive avant / après (vue partagée, côte à côte, A/B)</translation>
     </message>
     <message>
         <source>Ultra-fast multi-threaded batch compression with maximum storage savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression par lots ultrarapide et multithread pour un gain de place maximal</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>AppMenuBar</name>
     <message>
         <source>About Ostrel Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d’Ostrel Compressor</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Quit Ostrel Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Ostrel Compressor</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le système</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode clair</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Add Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images…</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier…</translation>
     </message>
     <message>
         <source>Preview Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la sélection</translation>
     </message>
     <message>
         <source>Compress All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser tous les fichiers</translation>
     </message>
     <message>
         <source>Stop Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la compression</translation>
     </message>
     <message>
         <source>Reset Queue Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les états de la file d’attente</translation>
     </message>
     <message>
         <source>Clear Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les terminés</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Ostrel Compressor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web d’Ostrel Compressor</translation>
     </message>
     <message>
         <source>Support &amp; Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenir et faire un don</translation>
     </message>
 </context>
 <context>
     <name>AppTheme</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Damier</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
     <name>BottomActionBar</name>
     <message>
         <source>TOTAL SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>GAIN TOTAL</translation>
     </message>
     <message>
         <source>ORIGINAL → NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL → NOUVEAU</translation>
     </message>
     <message>
         <source>Total saved %1 %2, original to new %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain total %1 %2, taille d’origine et nouvelle taille %3</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 To</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Po</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eo</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
         </translation>
     </message>
 </context>
@@ -210,1087 +210,1088 @@
     <name>CommandLine</name>
     <message>
         <source>could not record %1 in the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’inscrire %1 dans le journal</translation>
     </message>
     <message>
         <source>Makes image files smaller. Files and folders (scanned recursively) are compressed with the options below, each result written next to its original unless told otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit la taille des fichiers image. Les fichiers et les dossiers (parcourus récursivement) sont compressés avec les options ci-dessous ; chaque résultat est écrit à côté de son original, sauf indication contraire.</translation>
     </message>
     <message>
         <source>Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom (default: balanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de paramètres, appliqué avant toute autre option : balanced, high-quality, max-compression ou custom (par défaut : balanced).</translation>
     </message>
     <message>
         <source>Quality of JPEG, HEIC and AVIF, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité des images JPEG, HEIC et AVIF, %1.</translation>
     </message>
     <message>
         <source>Largest PNG palette, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de couleurs de la palette PNG, %1.</translation>
     </message>
     <message>
         <source>PNG quantizer speed, %1 (best) to %2 (fastest).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du quantificateur PNG, de %1 (meilleure qualité) à %2 (plus rapide).</translation>
     </message>
     <message>
         <source>PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de qualité PNG, par exemple 65-80 ; un PNG qui ne peut pas atteindre MIN est ignoré.</translation>
     </message>
     <message>
         <source>Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie : keep, jpeg, png, heic, avif, webp ou jxl (par défaut : keep).</translation>
     </message>
     <message>
         <source>AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass&apos;s effort: faster, balanced or smaller (default: balanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des encodeurs AVIF, JPEG XL et WebP et effort de la passe PNG sans perte : faster, balanced ou smaller (par défaut : balanced).</translation>
     </message>
     <message>
         <source>Write results into this folder instead of next to the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les résultats dans ce dossier au lieu de les placer à côté des originaux.</translation>
     </message>
     <message>
         <source>Output name: original, suffix or prefix (default: suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sortie : original, suffix ou prefix (par défaut : suffix).</translation>
     </message>
     <message>
         <source>Text appended to the name (default: -min).</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte ajouté à la fin du nom (par défaut : -min).</translation>
     </message>
     <message>
         <source>Text put before the name (default: opt_).</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte placé avant le nom (par défaut : opt_).</translation>
     </message>
     <message>
         <source>Scale down so the longer side is at most N pixels (never enlarges).</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire pour que le grand côté mesure au plus N pixels (n’agrandit jamais).</translation>
     </message>
     <message>
         <source>Scale down to at most N pixels wide; with --max-height, fit inside the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à N pixels de large au plus ; avec --max-height, faire tenir dans le cadre.</translation>
     </message>
     <message>
         <source>Scale down to at most N pixels high; with --max-width, fit inside the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à N pixels de haut au plus ; avec --max-width, faire tenir dans le cadre.</translation>
     </message>
     <message>
         <source>Take the files listed in FILE, one a line, in that order; - reads standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre les fichiers listés dans FILE, un par ligne, dans cet ordre ; - lit l’entrée standard.</translation>
     </message>
     <message>
         <source>Record each finished file in FILE; a later run with the same journal and options skips the files it shows finished and unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrire chaque fichier terminé dans FILE ; une exécution ultérieure avec le même journal et les mêmes options ignore les fichiers qui y figurent comme terminés et inchangés.</translation>
     </message>
     <message>
         <source>Take only part K of N (0 &lt;= K &lt; N) of the files, chosen by their path below the folder given; N runs with K = 0 ... N-1 take every file once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prendre que la partie K sur N (0 &lt;= K &lt; N) des fichiers, choisie d’après leur chemin sous le dossier indiqué ; N exécutions avec K = 0 ... N-1 prennent chaque fichier une fois.</translation>
     </message>
     <message>
         <source>No PNG quality range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune plage de qualité PNG.</translation>
     </message>
     <message>
         <source>Dither quantized PNGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramer les PNG quantifiés.</translation>
     </message>
     <message>
         <source>Do not dither quantized PNGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas tramer les PNG quantifiés.</translation>
     </message>
     <message>
         <source>Write progressive JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire des JPEG progressifs.</translation>
     </message>
     <message>
         <source>Write baseline JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire des JPEG séquentiels (baseline).</translation>
     </message>
     <message>
         <source>Convert colours to sRGB for sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir les couleurs en sRGB pour le partage.</translation>
     </message>
     <message>
         <source>Keep the colour space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l’espace colorimétrique.</translation>
     </message>
     <message>
         <source>Drop metadata (EXIF, GPS, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les métadonnées (EXIF, GPS, ...).</translation>
     </message>
     <message>
         <source>Keep metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les métadonnées.</translation>
     </message>
     <message>
         <source>When stripping metadata, keep the colour profile (default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lors de la suppression des métadonnées, conserver le profil colorimétrique (par défaut).</translation>
     </message>
     <message>
         <source>When stripping metadata, drop the colour profile too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lors de la suppression des métadonnées, supprimer aussi le profil colorimétrique.</translation>
     </message>
     <message>
         <source>Skip a file whose result, in the same format, is not smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer un fichier dont le résultat, dans le même format, n’est pas plus petit.</translation>
     </message>
     <message>
         <source>Write results even when they are not smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les résultats même s’ils ne sont pas plus petits.</translation>
     </message>
     <message>
         <source>Replace the original files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les fichiers originaux.</translation>
     </message>
     <message>
         <source>Never replace an existing file at the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne jamais remplacer un fichier existant à la destination.</translation>
     </message>
     <message>
         <source>Re-pack PNG and JPEG files without loss after the lossy path (default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompresser sans perte les fichiers PNG et JPEG après le traitement avec perte (par défaut).</translation>
     </message>
     <message>
         <source>No lossless pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune passe sans perte.</translation>
     </message>
     <message>
         <source>Keep the HDR gain map of HDR photos in JPEG results (default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la carte de gain HDR des photos HDR dans les résultats JPEG (par défaut).</translation>
     </message>
     <message>
         <source>Leave the HDR gain map out; the result is a standard JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre la carte de gain HDR ; le résultat est un JPEG standard.</translation>
     </message>
     <message>
         <source>Give each result the modification and access times of its original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner à chaque résultat les dates de modification et d’accès de son original.</translation>
     </message>
     <message>
         <source>With --out: files found in a folder keep their place below it under the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --out : les fichiers trouvés dans un dossier gardent, sous le dossier de sortie, leur place relative à ce dossier.</translation>
     </message>
     <message>
         <source>With --overwrite-originals: move each original to the Trash before its result takes its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --overwrite-originals : mettre chaque original à la corbeille avant que son résultat ne prenne sa place.</translation>
     </message>
     <message>
         <source>With --files-from: the list is separated by NUL bytes (find -print0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --files-from : la liste est séparée par des octets NUL (find -print0).</translation>
     </message>
     <message>
         <source>Print one JSON object per file as it finishes, then a summary object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un objet JSON par fichier dès qu’il est terminé, puis un objet de synthèse.</translation>
     </message>
     <message>
         <source>Print only the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement la synthèse.</translation>
     </message>
     <message>
         <source>%1 takes one of: %2 (not &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte l’une des valeurs suivantes : %2 (et non « %3 »)</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3 (not &quot;%4&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte un nombre entier de %2 à %3 (et non « %4 »)</translation>
     </message>
     <message>
         <source>%1 takes a whole number (not &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte un nombre entier (et non « %2 »)</translation>
     </message>
     <message>
         <source>%1 and %2 contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont contradictoires</translation>
     </message>
     <message>
         <source>--png-quality takes MIN-MAX, e.g. 65-80</source>
-        <translation type="unfinished"></translation>
+        <translation>--png-quality accepte MIN-MAX, par exemple 65-80</translation>
     </message>
     <message>
         <source>--png-quality: MIN must not be above MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>--png-quality : MIN ne doit pas dépasser MAX</translation>
     </message>
     <message>
         <source>--format %1: this machine has no encoder that can write that format</source>
-        <translation type="unfinished"></translation>
+        <translation>--format %1 : aucun encodeur de cette machine ne peut écrire ce format</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite %2</translation>
     </message>
     <message>
         <source>--overwrite-originals writes over the originals; it does not take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite-originals écrit par-dessus les originaux ; il ne s’utilise pas avec %1</translation>
     </message>
     <message>
         <source>--files-from takes the place of PATH arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from remplace les arguments PATH</translation>
     </message>
     <message>
         <source>no files or folders given (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier ni dossier indiqué (voir --help)</translation>
     </message>
     <message>
         <source>--shard takes K/N with 0 &lt;= K &lt; N, e.g. 0/4 (not &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard accepte K/N avec 0 &lt;= K &lt; N, par exemple 0/4 (et non « %1 »)</translation>
     </message>
     <message>
         <source>Image files or folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image ou dossiers.</translation>
     </message>
     <message>
         <source>cannot keep a copy of the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de conserver une copie de la liste : %1</translation>
     </message>
     <message>
         <source>cannot read the list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la liste %1 : %2</translation>
     </message>
     <message>
         <source>no such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier ou dossier introuvable : %1</translation>
     </message>
     <message>
         <source>cannot use the journal %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’utiliser le journal %1 : %2</translation>
     </message>
     <message>
         <source>Scale down to P percent, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire à P pour cent, %1.</translation>
     </message>
 </context>
 <context>
     <name>CompressionPreset</name>
     <message>
         <source>Balanced (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré (recommandé)</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute qualité</translation>
     </message>
     <message>
         <source>Max Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression maximale</translation>
     </message>
     <message>
         <source>Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres personnalisés</translation>
     </message>
     <message>
         <source>JPEG/HEIC 58% • PNG 128 colors (no quality limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 58 % • PNG 128 couleurs (sans limite de qualité)</translation>
     </message>
     <message>
         <source>Custom parameters for lossy &amp; PNG engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres personnalisés pour la compression avec perte et PNG</translation>
     </message>
     <message>
         <source>JPEG/HEIC 78% • PNG 256 colors (65–80)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 78 % • PNG 256 couleurs (65–80)</translation>
     </message>
     <message>
         <source>JPEG/HEIC 90% • PNG 256 colors (80–98)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 90 % • PNG 256 couleurs (80–98)</translation>
     </message>
 </context>
 <context>
     <name>DestinationFolderMode</name>
     <message>
         <source>Same folder as original</source>
-        <translation type="unfinished"></translation>
+        <translation>Même dossier que l’original</translation>
     </message>
     <message>
         <source>Specific folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier spécifique…</translation>
     </message>
 </context>
 <context>
     <name>DropZoneView</name>
     <message>
         <source>Drop Images or Folders Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des images ou des dossiers ici</translation>
     </message>
     <message>
         <source>Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF &amp; WebP
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresse les fichiers PNG, JPG, JPEG, HEIC, AVIF, TIFF et WebP
+%1</translation>
     </message>
     <message>
         <source>Add Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images…</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier…</translation>
     </message>
     <message>
         <source>Scanning for image files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fichiers image…</translation>
     </message>
 </context>
 <context>
     <name>EncoderSpeed</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit</translation>
     </message>
 </context>
 <context>
     <name>FileTableContextMenu</name>
     <message>
         <source>Preview Before &amp; After</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant / après</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin du fichier</translation>
     </message>
 </context>
 <context>
     <name>FileTableRow</name>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en direct</translation>
     </message>
     <message>
         <source>Live Preview Before/After</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en direct avant / après</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Stop compression before removing items</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez la compression avant de retirer des éléments</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
     <name>FileTableView</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
     <name>FilenameMode</name>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier d’origine</translation>
     </message>
     <message>
         <source>Add suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un suffixe</translation>
     </message>
     <message>
         <source>Add prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un préfixe</translation>
     </message>
 </context>
 <context>
     <name>FolderScanner</name>
     <message>
         <source>No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier image pris en charge (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) n’a été trouvé.</translation>
     </message>
 </context>
 <context>
     <name>LosslessPass</name>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans perte</translation>
     </message>
     <message>
         <source>Lossless pass failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la passe sans perte</translation>
     </message>
     <message>
         <source>The lossless pass made the result smaller still.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe sans perte a encore réduit le résultat.</translation>
     </message>
     <message>
         <source>Saved by the lossless pass alone: the pixels are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain obtenu par la seule passe sans perte : les pixels sont inchangés.</translation>
     </message>
     <message>
         <source>The lossless pass failed; the file it started from was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe sans perte a échoué ; le fichier de départ a été conservé.</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un don</translation>
     </message>
     <message>
         <source>Support development at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenir le développement sur %1</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence : %1</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Add images to list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images à la liste (%1)</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Add all supported images from folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter toutes les images prises en charge d’un dossier (%1)</translation>
     </message>
     <message>
         <source>Clear Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les terminés</translation>
     </message>
     <message>
         <source>Remove finished items</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les éléments terminés</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>Clear entire file list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider toute la liste des fichiers (%1)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Toggle Compression Settings Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le panneau des paramètres de compression</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>powered by libvips %1 &amp; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>basé sur libvips %1 et %2</translation>
     </message>
 </context>
 <context>
     <name>NoticeDialog</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderFields</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Keep folder tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l’arborescence</translation>
     </message>
     <message>
         <source>Files found in a dropped folder go to the same folders below the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers trouvés dans un dossier déposé sont placés dans les mêmes sous-dossiers du dossier de sortie.</translation>
     </message>
 </context>
 <context>
     <name>OutputFormat</name>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l’original</translation>
     </message>
     <message>
         <source>JPEG (.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (.jpg)</translation>
     </message>
     <message>
         <source>PNG (.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (.png)</translation>
     </message>
     <message>
         <source>HEIC (.heic)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC (.heic)</translation>
     </message>
     <message>
         <source>AVIF (.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF (.avif)</translation>
     </message>
     <message>
         <source>WebP (.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP (.webp)</translation>
     </message>
     <message>
         <source>JPEG XL (.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG XL (.jxl)</translation>
     </message>
 </context>
 <context>
     <name>OutputMode</name>
     <message>
         <source>Overwrite Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser l’original</translation>
     </message>
     <message>
         <source>Custom Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie personnalisée</translation>
     </message>
 </context>
 <context>
     <name>OutputNamingFields</name>
     <message>
         <source>Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommage</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixe :</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixe</translation>
     </message>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe :</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple :</translation>
     </message>
 </context>
 <context>
     <name>Parameter</name>
     <message>
         <source>Compression Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de compression</translation>
     </message>
     <message>
         <source>Palette Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de la palette</translation>
     </message>
     <message>
         <source>PNG Compression Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de compression PNG</translation>
     </message>
     <message>
         <source>Min Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité min.</translation>
     </message>
     <message>
         <source>Max Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité max.</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité maximale</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
 </context>
 <context>
     <name>Percent</name>
     <message>
         <source>-%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>−%1 %</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>PreviewComparisonArea</name>
     <message>
         <source>Unable to load source image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l’image source</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation…</translation>
     </message>
 </context>
 <context>
     <name>PreviewErrorPanel</name>
     <message>
         <source>Ignore Quality Limit &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la limite de qualité et réessayer</translation>
     </message>
 </context>
 <context>
     <name>PreviewFooter</name>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliqué</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs :</translation>
     </message>
     <message>
         <source>Quality Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de qualité</translation>
     </message>
     <message>
         <source>%1 Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité %1 :</translation>
     </message>
     <message>
         <source>Lossless LZW TIFF Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression TIFF LZW sans perte</translation>
     </message>
     <message>
         <source>Apply to Batch Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer aux options du lot</translation>
     </message>
 </context>
 <context>
     <name>PreviewHeader</name>
     <message>
         <source>Target format %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format cible %1</translation>
     </message>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original : %1</translation>
     </message>
     <message>
         <source>Compressed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé : %1</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain : %1</translation>
     </message>
     <message numerus="yes">
         <source>Animated image, %n frames: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Animation de %n image : l’aperçu montre la première.</numerusform>
+            <numerusform>Animation de %n images : l’aperçu montre la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page : l’aperçu montre la première.</numerusform>
+            <numerusform>%n pages : l’aperçu montre la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image dans un seul fichier : l’aperçu montre la première.</numerusform>
+            <numerusform>%n images dans un seul fichier : l’aperçu montre la première.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Toggle Fit / 200% Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterner ajusté / zoom 200 %</translation>
     </message>
     <message>
         <source>Toggle Fit / 200% Zoom, now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterner ajusté / zoom 200 %, actuellement %1</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Preview Canvas Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan de l’aperçu</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>PreviewLoadingPanel</name>
     <message>
         <source>Generating live preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de l’aperçu en direct…</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en direct</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>Finished in an earlier run (journal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé lors d’une exécution précédente (journal).</translation>
     </message>
     <message>
         <source>The file is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est tronqué.</translation>
     </message>
     <message>
         <source>The file is damaged: a checksum does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé : une somme de contrôle ne correspond pas.</translation>
     </message>
     <message>
         <source>The image header is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête de l’image n’est pas valide.</translation>
     </message>
     <message>
         <source>The file&apos;s PNG signature is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature PNG du fichier est endommagée.</translation>
     </message>
     <message>
         <source>JPEG images with more than 8 bits per sample are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images JPEG de plus de 8 bits par échantillon ne sont pas prises en charge.</translation>
     </message>
     <message>
         <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images TIFF à couleurs sous-échantillonnées (YCbCr) ne sont pas prises en charge.</translation>
     </message>
     <message>
         <source>The file holds no image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune donnée d’image.</translation>
     </message>
     <message>
         <source>Could not read image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données de l’image.</translation>
     </message>
     <message>
         <source>Not enough memory to process this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour traiter cette image.</translation>
     </message>
     <message>
         <source>The image is over the decoder&apos;s limit of 16384 × 16384 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image dépasse la limite de 16384 × 16384 pixels du décodeur.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
     <message>
         <source>Could not keep the dates of &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver les dates de « %1 » : %2</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier image : « %1 » est un dossier.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a named pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier image : « %1 » est un tube nommé.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier image : « %1 » est un socket.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier image : « %1 » est un périphérique.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier image : « %1 » n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Could not create folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
         <source>Could not move the original to the Trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre l’original à la corbeille : %1</translation>
     </message>
     <message>
         <source>The original is in the Trash, but the result could not take its place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’original est dans la corbeille, mais le résultat n’a pas pu prendre sa place : %1</translation>
     </message>
     <message>
         <source>Compression produced empty output.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compression a produit une sortie vide.</translation>
     </message>
     <message>
         <source>Failed to render compressed preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du rendu de l’aperçu compressé.</translation>
     </message>
     <message>
         <source>Failed to decode compressed preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du décodage de l’image d’aperçu compressée.</translation>
     </message>
     <message>
         <source>Could not carry the HDR gain map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver la carte de gain HDR.</translation>
     </message>
     <message>
         <source>HDR layer left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche HDR omise</translation>
     </message>
     <message>
         <source>Failed to decode image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du décodage de l’image.</translation>
     </message>
     <message>
         <source>Unsupported target image format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d’image cible non pris en charge.</translation>
     </message>
     <message>
         <source>System encoder unavailable for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur système indisponible pour %1.</translation>
     </message>
     <message>
         <source>Failed to finalize %1 encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la finalisation de l’encodage %1.</translation>
     </message>
     <message>
         <source>The lossless pass failed; the original was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La passe sans perte a échoué ; l’original a été conservé.</translation>
     </message>
     <message>
         <source>pngquant binary not found. Please verify app installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme pngquant introuvable. Veuillez vérifier l’installation de l’application.</translation>
     </message>
     <message>
         <source>Compression completed but output file was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compression s’est terminée, mais le fichier de sortie n’a pas été créé.</translation>
     </message>
     <message>
         <source>Unable to satisfy minimum quality %1% with %2 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’atteindre la qualité minimale de %1 % avec %2 couleurs.</translation>
     </message>
     <message>
         <source>Error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’erreur %1</translation>
     </message>
     <message>
         <source>Could not create a pipe for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un tube pour « %1 » : %2</translation>
     </message>
     <message>
         <source>Could not launch &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer « %1 » : %2</translation>
     </message>
     <message>
         <source>Could not write in the temporary folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le dossier temporaire « %1 » : %2</translation>
     </message>
     <message>
         <source>Resize: give a largest width, a largest height or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionnement : indiquez une largeur maximale, une hauteur maximale ou les deux.</translation>
     </message>
     <message>
         <source>Please choose a custom output folder or switch the destination to &apos;Same as Original&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier de sortie personnalisé ou régler la destination sur « Même dossier que l’original ».</translation>
     </message>
     <message>
         <source>The selected custom output folder does not exist or is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sortie choisi n’existe pas ou n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Saving to the original folder with the original filename requires &apos;Overwrite existing files&apos; or a suffix/prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour enregistrer dans le dossier d’origine sous le nom de fichier d’origine, il faut activer « Écraser la destination si elle existe » ou ajouter un suffixe ou un préfixe.</translation>
     </message>
     <message numerus="yes">
         <source>%n pages: %1 output keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page : la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>%n pages : la sortie %1 ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: %1 output keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image dans un seul fichier : la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>%n images dans un seul fichier : la sortie %1 ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Animated, %n frames: %1 output keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Animation de %n image : la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>Animation de %n images : la sortie %1 ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the PNG quantizer keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page : le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>%n pages : le quantificateur PNG ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the PNG quantizer keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image dans un seul fichier : le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>%n images dans un seul fichier : le quantificateur PNG ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Animated, %n frames: the PNG quantizer keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Animation de %n image : le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>Animation de %n images : le quantificateur PNG ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message>
         <source>Already optimal (compressed was larger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà optimal (le résultat compressé était plus grand)</translation>
     </message>
     <message>
         <source>Quality below minimum threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité inférieure au seuil minimal</translation>
     </message>
     <message>
         <source>Destination file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de destination existe déjà.</translation>
     </message>
     <message>
         <source>Overwrite is disabled for matching destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écrasement est désactivé pour cette destination.</translation>
     </message>
     <message>
         <source>Destination is another original in the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destination est un autre original du lot.</translation>
     </message>
     <message>
         <source>Another file of the batch writes to the same destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier du lot écrit vers la même destination.</translation>
     </message>
     <message>
         <source>The output would keep only the first of its frames or pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne conserverait que la première de ses images ou de ses pages.</translation>
     </message>
     <message>
         <source>Resize: the long edge must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionnement : le grand côté doit être un nombre entier de pixels compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Resize: the largest width must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionnement : la largeur maximale doit être un nombre entier de pixels compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Resize: the largest height must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionnement : la hauteur maximale doit être un nombre entier de pixels compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Resize: the scale must be a whole percentage from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionnement : l’échelle doit être un pourcentage entier compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>compressé</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>non traité</translation>
     </message>
     <message numerus="yes">
         <source>%n compressed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n compressé</numerusform>
+            <numerusform>%n compressés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignoré</numerusform>
+            <numerusform>%n ignorés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
         </translation>
     </message>
     <message>
         <source>ORIGINAL → NEW  %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL → NOUVEAU  %1 → %2</translation>
     </message>
     <message>
         <source>TOTAL SAVED  %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>GAIN TOTAL  %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n files  %2%  saved %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n fichier  %2 %  gain %3</numerusform>
+            <numerusform>%1/%n fichiers  %2 %  gain %3</numerusform>
         </translation>
     </message>
 </context>
@@ -1298,629 +1299,629 @@
     <name>ResizeMode</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté</translation>
     </message>
     <message>
         <source>Fit inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
 </context>
 <context>
     <name>RowNote</name>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>SettingsEngineSection</name>
     <message>
         <source>Keep HDR gain map</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la carte de gain HDR</translation>
     </message>
     <message>
         <source>JPEG / HEIC / AVIF QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>QUALITÉ JPEG / HEIC / AVIF</translation>
     </message>
     <message>
         <source>Progressive JPEG Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage JPEG progressif</translation>
     </message>
     <message>
         <source>Optimize Color for Web &amp; Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser les couleurs pour le web et le partage</translation>
     </message>
     <message>
         <source>PNG ENGINE (PNGQUANT)</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTEUR PNG (PNGQUANT)</translation>
     </message>
     <message>
         <source>PNG Quality Range Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la plage de qualité PNG</translation>
     </message>
     <message>
         <source>Floyd-Steinberg Dithering (PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage Floyd-Steinberg (PNG)</translation>
     </message>
     <message>
         <source>Strip Metadata (EXIF/GPS/Chunks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les métadonnées (EXIF/GPS/blocs)</translation>
     </message>
     <message>
         <source>Keep color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver le profil colorimétrique</translation>
     </message>
     <message>
         <source>Lossless optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation sans perte</translation>
     </message>
     <message>
         <source>Skip same-format if larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer si plus grand (même format)</translation>
     </message>
     <message>
         <source>%1 (Maximum Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (qualité maximale)</translation>
     </message>
     <message>
         <source>%1 (Fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (plus rapide)</translation>
     </message>
 </context>
 <context>
     <name>SettingsOutputSection</name>
     <message>
         <source>OUTPUT DESTINATION</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINATION DE SORTIE</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Encoder speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’encodage</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Move originals to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les originaux à la corbeille</translation>
     </message>
     <message>
         <source>Overwrite destination if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser la destination si elle existe</translation>
     </message>
     <message>
         <source>Keep file dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les dates des fichiers</translation>
     </message>
 </context>
 <context>
     <name>SettingsPresetSection</name>
     <message>
         <source>Compression Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de compression</translation>
     </message>
 </context>
 <context>
     <name>SettingsResizeSection</name>
     <message>
         <source>RESIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>REDIMENSIONNEMENT</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
     <message>
         <source>Long edge in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté en pixels</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Largest width in pixels, empty for any</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur maximale en pixels, vide pour aucune limite</translation>
     </message>
     <message>
         <source>Largest height in pixels, empty for any</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur maximale en pixels, vide pour aucune limite</translation>
     </message>
     <message>
         <source>Scale in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle en pourcentage</translation>
     </message>
     <message>
         <source>Never enlarges: smaller images keep their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>N’agrandit jamais : les images plus petites gardent leur taille.</translation>
     </message>
 </context>
 <context>
     <name>SettingsSidebar</name>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de compression</translation>
     </message>
 </context>
 <context>
     <name>SideBySideComparison</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé</translation>
     </message>
 </context>
 <context>
     <name>SplitComparison</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé</translation>
     </message>
 </context>
 <context>
     <name>SplitHandle</name>
     <message>
         <source>Split Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de séparation</translation>
     </message>
 </context>
 <context>
     <name>StatusBadge</name>
     <message>
         <source>made with other settings</source>
-        <translation type="unfinished"></translation>
+        <translation>obtenu avec d’autres paramètres</translation>
     </message>
 </context>
 <context>
     <name>ToggleComparison</name>
     <message>
         <source>Original image, click to show compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Image originale, cliquez pour afficher la version compressée</translation>
     </message>
     <message>
         <source>Compressed image, click to show original</source>
-        <translation type="unfinished"></translation>
+        <translation>Image compressée, cliquez pour afficher l’originale</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>COMPRESSED</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPRESSÉ</translation>
     </message>
     <message>
         <source>Showing: Original (Click or tap image to toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage : original (cliquez ou touchez l’image pour basculer)</translation>
     </message>
     <message>
         <source>Showing: Compressed (Click or tap image to toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage : compressé (cliquez ou touchez l’image pour basculer)</translation>
     </message>
 </context>
 <context>
     <name>TopSubToolbar</name>
     <message>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <source>Reset Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’état</translation>
     </message>
     <message>
         <source>Reset all item statuses back to Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre l’état de tous les éléments à « Prêt »</translation>
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage : %1</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailablePage</name>
     <message>
         <source>This installation belongs to the system&apos;s package manager: update it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette installation relève du gestionnaire de paquets du système : effectuez la mise à jour depuis celui-ci.</translation>
     </message>
     <message>
         <source>This copy cannot replace itself: install the new version the way you installed this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie ne peut pas se remplacer elle-même : installez la nouvelle version de la même manière que celle-ci.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
     <message>
         <source>New Version Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible !</translation>
     </message>
     <message>
         <source>Ostrel Compressor %1 is ready to install with performance improvements and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor %1 est prêt à être installé, avec des améliorations de performances et des mises à jour.</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour automatiquement</translation>
     </message>
     <message>
         <source>Download via Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger via le navigateur</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckingPage</name>
     <message>
         <source>Checking for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Connecting to update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur de mises à jour…</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloadingPage</name>
     <message>
         <source>Downloading Update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
         <source>%1 of %2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 (%3 %)</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du téléchargement</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le téléchargement</translation>
     </message>
 </context>
 <context>
     <name>UpdateFailedPage</name>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>UpdateFailure</name>
     <message>
         <source>&quot;%1&quot; cannot be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être listé.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; version &quot;%2&quot; is not a product id and a version of digits and dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » en version « %2 » n’est pas un identifiant de produit suivi d’une version composée de chiffres et de points.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has a name that cannot be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a un nom qui ne peut pas être listé.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the new version is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dans la nouvelle version n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>the download is another product (&quot;%1&quot;), not Ostrel Compressor.</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement est un autre produit (« %1 »), et non Ostrel Compressor.</translation>
     </message>
     <message>
         <source>the download is version %1, which is not newer than this version (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement est la version %1, qui n’est pas plus récente que cette version (%2).</translation>
     </message>
     <message>
         <source>the download is version %1, not the advertised version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>le téléchargement est la version %1, et non la version annoncée %2.</translation>
     </message>
     <message>
         <source>this build has no key to verify updates with.</source>
-        <translation type="unfinished"></translation>
+        <translation>cette compilation n’a pas de clé pour vérifier les mises à jour.</translation>
     </message>
     <message>
         <source>the new version is not signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle version n’est pas signée.</translation>
     </message>
     <message>
         <source>the new version&apos;s signature is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature de la nouvelle version n’est pas valide.</translation>
     </message>
     <message>
         <source>the new version&apos;s manifest cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le manifeste de la nouvelle version est illisible.</translation>
     </message>
     <message>
         <source>the new version cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle version ne peut pas être vérifiée : %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the new version does not match its signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dans la nouvelle version ne correspond pas à sa signature.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être examiné</translation>
     </message>
     <message>
         <source>&quot;%1&quot; belongs to user %2, not root</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » appartient à l’utilisateur %2, et non à root</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can be written by users other than root</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est modifiable par d’autres utilisateurs que root</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Ostrel Compressor.app was not found in the downloaded archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor.app est introuvable dans l’archive téléchargée.</translation>
     </message>
     <message>
         <source>Auto-update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour automatique : %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>this installation has no &quot;%1&quot; to install the new version with.</source>
-        <translation type="unfinished"></translation>
+        <translation>cette installation ne dispose pas de « %1 » pour installer la nouvelle version.</translation>
     </message>
     <message>
         <source>the install command is not run with administrator rights, as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande d’installation n’est pas exécutée avec les droits d’administrateur, car %1.</translation>
     </message>
     <message>
         <source>The hand-off to the new version could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passage à la nouvelle version n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>The server redirected the request away from the update servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé la requête hors des serveurs de mises à jour.</translation>
     </message>
     <message>
         <source>The archive could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>The archive holds an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive contient une entrée située hors de son dossier : %1</translation>
     </message>
     <message>
         <source>The archive holds a hard link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive contient un lien physique : %1</translation>
     </message>
     <message>
         <source>The archive holds a special file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive contient un fichier spécial : %1</translation>
     </message>
     <message>
         <source>The archive holds a link outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive contient un lien pointant hors de son dossier : %1</translation>
     </message>
     <message>
         <source>The archive unpacks to more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois décompressée, l’archive dépasserait %1.</translation>
     </message>
 </context>
 <context>
     <name>UpdateInstallingPage</name>
     <message>
         <source>Installing &amp; Relaunching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation et redémarrage…</translation>
     </message>
     <message>
         <source>Replacing Ostrel Compressor with the newest version and restarting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement d’Ostrel Compressor par la dernière version, puis redémarrage.</translation>
     </message>
 </context>
 <context>
     <name>UpdateModalView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>UpdateUpToDatePage</name>
     <message>
         <source>You&apos;re Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à jour</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Latest Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version</translation>
     </message>
     <message>
         <source>Ostrel Compressor %1 is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor %1 est actuellement la dernière version disponible.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Ostrel Compressor Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour d’Ostrel Compressor</translation>
     </message>
 </context>
 <context>
     <name>ViewMode</name>
     <message>
         <source>Split Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue partagée</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>Toggle A/B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterner A/B</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DiscoveryPass</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré.</translation>
     </message>
     <message>
         <source>The update document is larger than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document de mise à jour dépasse %1.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileChooser</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileRowText</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Skipped • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré • Optimal</translation>
     </message>
     <message>
         <source>Skipped • Quality limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré • Limite de qualité</translation>
     </message>
     <message>
         <source>Skipped • Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré • Existe déjà</translation>
     </message>
     <message>
         <source>Skipped • Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré • Multi-images</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileTableColumns</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileTableViewModel</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message numerus="yes">
         <source>Show %n Items in File Manager</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Afficher %n élément dans le gestionnaire de fichiers</numerusform>
+            <numerusform>Afficher %n éléments dans le gestionnaire de fichiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirer %n élément</numerusform>
+            <numerusform>Retirer %n éléments</numerusform>
         </translation>
     </message>
 </context>
@@ -1928,116 +1929,116 @@
     <name>ostrel::MainWindowViewModel</name>
     <message numerus="yes">
         <source>%n images</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n compressed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n compressée</numerusform>
+            <numerusform>%n compressées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
         </translation>
     </message>
     <message>
         <source>Ready to compress. Drag PNG, JPG, HEIC or folders into the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à compresser. Faites glisser des fichiers PNG, JPG, HEIC ou des dossiers dans la fenêtre.</translation>
     </message>
     <message>
         <source>Ready. Click &apos;%1&apos; to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt. Cliquez sur « %1 » pour lancer le traitement.</translation>
     </message>
     <message>
         <source>Compress Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Re-compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout recompresser</translation>
     </message>
     <message>
         <source>Stop compression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la compression (%1)</translation>
     </message>
     <message>
         <source>Reset and re-compress all files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser et recompresser tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>Start compression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la compression (%1)</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageDownload</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement n’avance plus.</translation>
     </message>
     <message>
         <source>The download link is not on the update servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien de téléchargement n’est pas sur les serveurs de mises à jour.</translation>
     </message>
     <message>
         <source>The download is larger than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement dépasse %1.</translation>
     </message>
     <message>
         <source>The download did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement ne s’est pas terminé en %1 secondes.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PreviewViewModel</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusté</translation>
     </message>
 </context>
 <context>
     <name>ostrel::SettingsSidebarViewModel</name>
     <message>
         <source>Original image files will be directly replaced. Make sure you have backups if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers image originaux seront directement remplacés. Assurez-vous d’avoir des sauvegardes si nécessaire.</translation>
     </message>
     <message>
         <source>Files keeping the same extension will be replaced; converted formats save with the new extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers qui gardent la même extension seront remplacés ; les formats convertis sont enregistrés avec la nouvelle extension.</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier choisi</translation>
     </message>
     <message>
         <source>Choose a destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de destination</translation>
     </message>
     <message>
         <source>%1 (Best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (meilleure qualité)</translation>
     </message>
     <message>
         <source>%1 (Fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (plus rapide)</translation>
     </message>
 </context>
 <context>
@@ -2045,29 +2046,30 @@
     <message>
         <source>No file manager answered, so the files could not be shown. They are in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n’a répondu, les fichiers n’ont donc pas pu être affichés. Ils se trouvent dans :
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::UpdateManager</name>
     <message>
         <source>Could not connect to update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur de mises à jour.</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de téléchargement : %1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::WindowModel</name>
     <message>
         <source>Select folders to scan recursively for supported image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez des dossiers à parcourir récursivement à la recherche de fichiers image pris en charge</translation>
     </message>
     <message>
         <source>Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez des images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) à ajouter à la file d’attente</translation>
     </message>
 </context>
 </TS>

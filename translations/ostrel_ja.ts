@@ -5,203 +5,203 @@
     <name>AboutWindow</name>
     <message>
         <source>About Ostrel Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor について</translation>
     </message>
     <message>
         <source>Ostrel Compressor icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor のアイコン</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Professional image compression and optimization utility for Linux. Features the integrated %1 engine alongside %2, delivering maximum file size savings with high visual fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux 向けのプロフェッショナルな画像圧縮・最適化ユーティリティです。%1 エンジンと %2 を統合し、見た目の品質を高く保ちながらファイルサイズを最大限に削減します。</translation>
     </message>
     <message>
         <source>Supports PNG, JPG, JPEG, HEIC, AVIF, WebP, TIFF &amp; BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG、JPG、JPEG、HEIC、AVIF、WebP、TIFF、BMP に対応</translation>
     </message>
     <message>
         <source>Interactive Before / After visual comparison (Split Slider, Side by Side, A/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮前と圧縮後をインタラクティブに見比べる比較表示 (分割スライダー、並べて表示、A/B)</translation>
     </message>
     <message>
         <source>Ultra-fast multi-threaded batch compression with maximum storage savings</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチスレッドによる超高速な一括圧縮で、ストレージを最大限に節約</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サイトを開く</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支援する</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>AppMenuBar</name>
     <message>
         <source>About Ostrel Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor について</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>Quit Ostrel Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor を終了</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの既定</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトモード</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークモード</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Add Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を追加…</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加…</translation>
     </message>
     <message>
         <source>Preview Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目をプレビュー</translation>
     </message>
     <message>
         <source>Compress All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを圧縮</translation>
     </message>
     <message>
         <source>Stop Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮を停止</translation>
     </message>
     <message>
         <source>Reset Queue Statuses</source>
-        <translation type="unfinished"></translation>
+        <translation>キューのステータスをリセット</translation>
     </message>
     <message>
         <source>Clear Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了を消去</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Ostrel Compressor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor の Web サイト</translation>
     </message>
     <message>
         <source>Support &amp; Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>支援・寄付</translation>
     </message>
 </context>
 <context>
     <name>AppTheme</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>市松模様</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
 </context>
 <context>
     <name>BottomActionBar</name>
     <message>
         <source>TOTAL SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>合計削減量</translation>
     </message>
     <message>
         <source>ORIGINAL → NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル → 圧縮後</translation>
     </message>
     <message>
         <source>Total saved %1 %2, original to new %3</source>
-        <translation type="unfinished"></translation>
+        <translation>合計削減量 %1 %2、オリジナル → 圧縮後 %3</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EB</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイト</numerusform>
         </translation>
     </message>
 </context>
@@ -209,1074 +209,1075 @@
     <name>CommandLine</name>
     <message>
         <source>could not record %1 in the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をジャーナルに記録できませんでした</translation>
     </message>
     <message>
         <source>Makes image files smaller. Files and folders (scanned recursively) are compressed with the options below, each result written next to its original unless told otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルを小さくします。ファイルとフォルダー (サブフォルダーまで検索) を以下のオプションで圧縮し、特に指定がなければ各結果を元のファイルと同じ場所に書き出します。</translation>
     </message>
     <message>
         <source>Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom (default: balanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーターのプリセット。ほかのどのオプションよりも先に適用されます：balanced、high-quality、max-compression、custom (既定：balanced)。</translation>
     </message>
     <message>
         <source>Quality of JPEG, HEIC and AVIF, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG、HEIC、AVIF の品質 (%1)。</translation>
     </message>
     <message>
         <source>Largest PNG palette, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG パレットの最大色数 (%1)。</translation>
     </message>
     <message>
         <source>PNG quantizer speed, %1 (best) to %2 (fastest).</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 量子化の速度。%1 (最高品質) から %2 (最速) まで。</translation>
     </message>
     <message>
         <source>PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG の品質範囲 (例：65-80)。MIN に届かない PNG はスキップされます。</translation>
     </message>
     <message>
         <source>Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式：keep、jpeg、png、heic、avif、webp、jxl (既定：keep)。</translation>
     </message>
     <message>
         <source>AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass&apos;s effort: faster, balanced or smaller (default: balanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF、JPEG XL、WebP のエンコード速度と、PNG ロスレス処理の処理量：faster、balanced、smaller (既定：balanced)。</translation>
     </message>
     <message>
         <source>Write results into this folder instead of next to the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を元のファイルと同じ場所ではなく、このフォルダーに書き出します。</translation>
     </message>
     <message>
         <source>Output name: original, suffix or prefix (default: suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル名：original、suffix、prefix (既定：suffix)。</translation>
     </message>
     <message>
         <source>Text appended to the name (default: -min).</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の後ろに付ける文字列 (既定：-min)。</translation>
     </message>
     <message>
         <source>Text put before the name (default: opt_).</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の前に付ける文字列 (既定：opt_)。</translation>
     </message>
     <message>
         <source>Scale down so the longer side is at most N pixels (never enlarges).</source>
-        <translation type="unfinished"></translation>
+        <translation>長辺が N ピクセル以下になるように縮小します (拡大はしません)。</translation>
     </message>
     <message>
         <source>Scale down to at most N pixels wide; with --max-height, fit inside the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>幅が N ピクセル以下になるように縮小します。--max-height と併用すると、その枠内に収めます。</translation>
     </message>
     <message>
         <source>Scale down to at most N pixels high; with --max-width, fit inside the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>高さが N ピクセル以下になるように縮小します。--max-width と併用すると、その枠内に収めます。</translation>
     </message>
     <message>
         <source>Take the files listed in FILE, one a line, in that order; - reads standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE に 1 行に 1 つずつ記載されたファイルを、その順序で処理します。- を指定すると標準入力から読み込みます。</translation>
     </message>
     <message>
         <source>Record each finished file in FILE; a later run with the same journal and options skips the files it shows finished and unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したファイルを 1 つずつ FILE に記録します。同じジャーナルとオプションで後から実行すると、完了済みで変更のないファイルはスキップされます。</translation>
     </message>
     <message>
         <source>Take only part K of N (0 &lt;= K &lt; N) of the files, chosen by their path below the folder given; N runs with K = 0 ... N-1 take every file once.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを N 個に分けたうちの K 番目 (0 &lt;= K &lt; N) だけを処理します。分け方は指定したフォルダー以下のパスで決まります。K = 0 ... N-1 で N 回実行すると、すべてのファイルがちょうど 1 回ずつ処理されます。</translation>
     </message>
     <message>
         <source>No PNG quality range.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG の品質範囲を指定しません。</translation>
     </message>
     <message>
         <source>Dither quantized PNGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>量子化した PNG にディザリングをかけます。</translation>
     </message>
     <message>
         <source>Do not dither quantized PNGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>量子化した PNG にディザリングをかけません。</translation>
     </message>
     <message>
         <source>Write progressive JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログレッシブ JPEG を書き出します。</translation>
     </message>
     <message>
         <source>Write baseline JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ベースライン JPEG を書き出します。</translation>
     </message>
     <message>
         <source>Convert colours to sRGB for sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有向けに色を sRGB に変換します。</translation>
     </message>
     <message>
         <source>Keep the colour space.</source>
-        <translation type="unfinished"></translation>
+        <translation>色空間を保持します。</translation>
     </message>
     <message>
         <source>Drop metadata (EXIF, GPS, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータ (EXIF、GPS など) を削除します。</translation>
     </message>
     <message>
         <source>Keep metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータを保持します。</translation>
     </message>
     <message>
         <source>When stripping metadata, keep the colour profile (default).</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータを削除するとき、カラープロファイルは保持します (既定)。</translation>
     </message>
     <message>
         <source>When stripping metadata, drop the colour profile too.</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータを削除するとき、カラープロファイルも削除します。</translation>
     </message>
     <message>
         <source>Skip a file whose result, in the same format, is not smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ形式での結果が小さくならないファイルはスキップします。</translation>
     </message>
     <message>
         <source>Write results even when they are not smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果が小さくならなくても書き出します。</translation>
     </message>
     <message>
         <source>Replace the original files.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルを置き換えます。</translation>
     </message>
     <message>
         <source>Never replace an existing file at the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先にある既存のファイルは置き換えません。</translation>
     </message>
     <message>
         <source>Re-pack PNG and JPEG files without loss after the lossy path (default).</source>
-        <translation type="unfinished"></translation>
+        <translation>非可逆処理の後、PNG と JPEG ファイルをロスレスで再圧縮します (既定)。</translation>
     </message>
     <message>
         <source>No lossless pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス処理を行いません。</translation>
     </message>
     <message>
         <source>Keep the HDR gain map of HDR photos in JPEG results (default).</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR 写真の HDR ゲインマップを JPEG の結果に残します (既定)。</translation>
     </message>
     <message>
         <source>Leave the HDR gain map out; the result is a standard JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR ゲインマップを省きます。結果は標準の JPEG になります。</translation>
     </message>
     <message>
         <source>Give each result the modification and access times of its original.</source>
-        <translation type="unfinished"></translation>
+        <translation>各結果に元のファイルの更新日時とアクセス日時を設定します。</translation>
     </message>
     <message>
         <source>With --out: files found in a folder keep their place below it under the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--out と併用：フォルダー内で見つかったファイルを、出力フォルダーの下の同じ階層に配置します。</translation>
     </message>
     <message>
         <source>With --overwrite-originals: move each original to the Trash before its result takes its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite-originals と併用：結果で置き換える前に、元のファイルをゴミ箱に移動します。</translation>
     </message>
     <message>
         <source>With --files-from: the list is separated by NUL bytes (find -print0).</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from と併用：リストが NUL バイトで区切られています (find -print0)。</translation>
     </message>
     <message>
         <source>Print one JSON object per file as it finishes, then a summary object.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが完了するたびに JSON オブジェクトを 1 つ出力し、最後に集計オブジェクトを出力します。</translation>
     </message>
     <message>
         <source>Print only the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>集計のみを出力します。</translation>
     </message>
     <message>
         <source>%1 takes one of: %2 (not &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には次のいずれかを指定してください：%2 (「%3」は指定できません)</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3 (not &quot;%4&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には %2 から %3 までの整数を指定してください (「%4」は指定できません)</translation>
     </message>
     <message>
         <source>%1 takes a whole number (not &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には整数を指定してください (「%2」は指定できません)</translation>
     </message>
     <message>
         <source>%1 and %2 contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 は矛盾するため同時に指定できません</translation>
     </message>
     <message>
         <source>--png-quality takes MIN-MAX, e.g. 65-80</source>
-        <translation type="unfinished"></translation>
+        <translation>--png-quality には MIN-MAX を指定してください (例：65-80)</translation>
     </message>
     <message>
         <source>--png-quality: MIN must not be above MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>--png-quality: MIN は MAX 以下にしてください</translation>
     </message>
     <message>
         <source>--format %1: this machine has no encoder that can write that format</source>
-        <translation type="unfinished"></translation>
+        <translation>--format %1: このマシンにはその形式で書き出せるエンコーダーがありません</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には %2 が必要です</translation>
     </message>
     <message>
         <source>--overwrite-originals writes over the originals; it does not take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite-originals は元のファイルを上書きするため、%1 とは併用できません</translation>
     </message>
     <message>
         <source>--files-from takes the place of PATH arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from は PATH 引数の代わりに使うため、PATH 引数とは併用できません</translation>
     </message>
     <message>
         <source>no files or folders given (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルまたはフォルダーが指定されていません (--help を参照)</translation>
     </message>
     <message>
         <source>--shard takes K/N with 0 &lt;= K &lt; N, e.g. 0/4 (not &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard には 0 &lt;= K &lt; N となる K/N を指定してください (例：0/4、「%1」は指定できません)</translation>
     </message>
     <message>
         <source>Image files or folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルまたはフォルダー。</translation>
     </message>
     <message>
         <source>cannot keep a copy of the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのコピーを保存できません：%1</translation>
     </message>
     <message>
         <source>cannot read the list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト %1 を読み込めません：%2</translation>
     </message>
     <message>
         <source>no such file or folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>そのようなファイルまたはフォルダーはありません：%1</translation>
     </message>
     <message>
         <source>cannot use the journal %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナル %1 を使用できません：%2</translation>
     </message>
     <message>
         <source>Scale down to P percent, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>P パーセントに縮小します (%1)。</translation>
     </message>
 </context>
 <context>
     <name>CompressionPreset</name>
     <message>
         <source>Balanced (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス (推奨)</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>高品質</translation>
     </message>
     <message>
         <source>Max Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>最大圧縮</translation>
     </message>
     <message>
         <source>Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム設定</translation>
     </message>
     <message>
         <source>JPEG/HEIC 58% • PNG 128 colors (no quality limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 58% • PNG 128 色 (品質制限なし)</translation>
     </message>
     <message>
         <source>Custom parameters for lossy &amp; PNG engines</source>
-        <translation type="unfinished"></translation>
+        <translation>非可逆エンジンと PNG エンジンのパラメーターを個別に設定</translation>
     </message>
     <message>
         <source>JPEG/HEIC 78% • PNG 256 colors (65–80)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 78% • PNG 256 色 (65–80)</translation>
     </message>
     <message>
         <source>JPEG/HEIC 90% • PNG 256 colors (80–98)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIC 90% • PNG 256 色 (80–98)</translation>
     </message>
 </context>
 <context>
     <name>DestinationFolderMode</name>
     <message>
         <source>Same folder as original</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じフォルダー</translation>
     </message>
     <message>
         <source>Specific folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを指定…</translation>
     </message>
 </context>
 <context>
     <name>DropZoneView</name>
     <message>
         <source>Drop Images or Folders Here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに画像またはフォルダーをドロップ</translation>
     </message>
     <message>
         <source>Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF &amp; WebP
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG、JPG、JPEG、HEIC、AVIF、TIFF、WebP を圧縮
+%1</translation>
     </message>
     <message>
         <source>Add Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を追加…</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加…</translation>
     </message>
     <message>
         <source>Scanning for image files...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルを検索しています…</translation>
     </message>
 </context>
 <context>
     <name>EncoderSpeed</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>速度優先</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ優先</translation>
     </message>
 </context>
 <context>
     <name>FileTableContextMenu</name>
     <message>
         <source>Preview Before &amp; After</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮前と圧縮後をプレビュー</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルパスをコピー</translation>
     </message>
 </context>
 <context>
     <name>FileTableRow</name>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブプレビュー</translation>
     </message>
     <message>
         <source>Live Preview Before/After</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブプレビュー (圧縮前/圧縮後)</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Stop compression before removing items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を削除する前に圧縮を停止してください</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>リストから削除</translation>
     </message>
 </context>
 <context>
     <name>FileTableView</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
     <name>FilenameMode</name>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイル名</translation>
     </message>
     <message>
         <source>Add suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>接尾辞を追加</translation>
     </message>
     <message>
         <source>Add prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>接頭辞を追加</translation>
     </message>
 </context>
 <context>
     <name>FolderScanner</name>
     <message>
         <source>No supported image files (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP, BMP) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>対応している画像ファイル (PNG、JPG、JPEG、HEIC、AVIF、TIFF、WebP、BMP) が見つかりませんでした。</translation>
     </message>
 </context>
 <context>
     <name>LosslessPass</name>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス</translation>
     </message>
     <message>
         <source>Lossless pass failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス処理に失敗</translation>
     </message>
     <message>
         <source>The lossless pass made the result smaller still.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス処理で結果がさらに小さくなりました。</translation>
     </message>
     <message>
         <source>Saved by the lossless pass alone: the pixels are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス処理だけで削減しました。ピクセルは変更されていません。</translation>
     </message>
     <message>
         <source>The lossless pass failed; the file it started from was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス処理に失敗したため、処理前のファイルを保持しました。</translation>
     </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>寄付</translation>
     </message>
     <message>
         <source>Support development at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で開発を支援</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外観：%1</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル追加</translation>
     </message>
     <message>
         <source>Add images to list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をリストに追加 (%1)</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー追加</translation>
     </message>
     <message>
         <source>Add all supported images from folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内の対応画像をすべて追加 (%1)</translation>
     </message>
     <message>
         <source>Clear Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了を消去</translation>
     </message>
     <message>
         <source>Remove finished items</source>
-        <translation type="unfinished"></translation>
+        <translation>完了した項目をリストから削除</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>Clear entire file list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルリストをすべて消去 (%1)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Toggle Compression Settings Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮設定サイドバーの表示を切り替え</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>powered by libvips %1 &amp; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>libvips %1 と %2 を使用</translation>
     </message>
 </context>
 <context>
     <name>NoticeDialog</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderFields</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Keep folder tree</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー構成を保持</translation>
     </message>
     <message>
         <source>Files found in a dropped folder go to the same folders below the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップしたフォルダー内のファイルを、出力フォルダーの下の同じ構成のフォルダーに保存します。</translation>
     </message>
 </context>
 <context>
     <name>OutputFormat</name>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元の形式を維持</translation>
     </message>
     <message>
         <source>JPEG (.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (.jpg)</translation>
     </message>
     <message>
         <source>PNG (.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (.png)</translation>
     </message>
     <message>
         <source>HEIC (.heic)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIC (.heic)</translation>
     </message>
     <message>
         <source>AVIF (.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF (.avif)</translation>
     </message>
     <message>
         <source>WebP (.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP (.webp)</translation>
     </message>
     <message>
         <source>JPEG XL (.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG XL (.jxl)</translation>
     </message>
 </context>
 <context>
     <name>OutputMode</name>
     <message>
         <source>Overwrite Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルを上書き</translation>
     </message>
     <message>
         <source>Custom Output</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム出力</translation>
     </message>
 </context>
 <context>
     <name>OutputNamingFields</name>
     <message>
         <source>Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の付け方</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>接尾辞：</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>接尾辞</translation>
     </message>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>接頭辞：</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>接頭辞</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>例：</translation>
     </message>
 </context>
 <context>
     <name>Parameter</name>
     <message>
         <source>Compression Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮品質</translation>
     </message>
     <message>
         <source>Palette Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>パレットの色数</translation>
     </message>
     <message>
         <source>PNG Compression Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 圧縮速度</translation>
     </message>
     <message>
         <source>Min Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最低品質</translation>
     </message>
     <message>
         <source>Max Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最高品質</translation>
     </message>
     <message>
         <source>Maximum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最高品質</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>長辺</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率</translation>
     </message>
 </context>
 <context>
     <name>Percent</name>
     <message>
         <source>-%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>−%1%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>PreviewComparisonArea</name>
     <message>
         <source>Unable to load source image</source>
-        <translation type="unfinished"></translation>
+        <translation>元の画像を読み込めません</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>更新しています…</translation>
     </message>
 </context>
 <context>
     <name>PreviewErrorPanel</name>
     <message>
         <source>Ignore Quality Limit &amp; Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>品質制限を無視して再試行</translation>
     </message>
 </context>
 <context>
     <name>PreviewFooter</name>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>適用しました</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>色数：</translation>
     </message>
     <message>
         <source>Quality Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>品質制限</translation>
     </message>
     <message>
         <source>%1 Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の品質：</translation>
     </message>
     <message>
         <source>Lossless LZW TIFF Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス LZW TIFF 圧縮</translation>
     </message>
     <message>
         <source>Apply to Batch Options</source>
-        <translation type="unfinished"></translation>
+        <translation>一括処理の設定に適用</translation>
     </message>
 </context>
 <context>
     <name>PreviewHeader</name>
     <message>
         <source>Target format %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式 %1</translation>
     </message>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル：%1</translation>
     </message>
     <message>
         <source>Compressed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後：%1</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削減 %1</translation>
     </message>
     <message numerus="yes">
         <source>Animated image, %n frames: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n フレームのアニメーション画像です。プレビューには最初のフレームを表示しています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ページあります。プレビューには最初のページを表示しています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the preview shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>1 つのファイルに %n 枚の画像があります。プレビューには最初の画像を表示しています。</numerusform>
         </translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Toggle Fit / 200% Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>全体表示 / 200% ズームを切り替え</translation>
     </message>
     <message>
         <source>Toggle Fit / 200% Zoom, now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>全体表示 / 200% ズームを切り替え (現在：%1)</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Preview Canvas Background</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの背景</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>PreviewLoadingPanel</name>
     <message>
         <source>Generating live preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブプレビューを生成しています…</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブプレビュー</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>Finished in an earlier run (journal).</source>
-        <translation type="unfinished"></translation>
+        <translation>以前の実行で完了済みです (ジャーナル)。</translation>
     </message>
     <message>
         <source>The file is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが途中で切れています。</translation>
     </message>
     <message>
         <source>The file is damaged: a checksum does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しています：チェックサムが一致しません。</translation>
     </message>
     <message>
         <source>The image header is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のヘッダーが無効です。</translation>
     </message>
     <message>
         <source>The file&apos;s PNG signature is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの PNG シグネチャが破損しています。</translation>
     </message>
     <message>
         <source>JPEG images with more than 8 bits per sample are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 サンプルあたり 8 ビットを超える JPEG 画像には対応していません。</translation>
     </message>
     <message>
         <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>色がサブサンプリングされた (YCbCr) TIFF 画像には対応していません。</translation>
     </message>
     <message>
         <source>The file holds no image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに画像データがありません。</translation>
     </message>
     <message>
         <source>Could not read image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像データを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Not enough memory to process this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像を処理するためのメモリが足りません。</translation>
     </message>
     <message>
         <source>The image is over the decoder&apos;s limit of 16384 × 16384 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像がデコーダーの上限 (16384 × 16384 ピクセル) を超えています。</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を書き込めませんでした：%2</translation>
     </message>
     <message>
         <source>Could not keep the dates of &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の日時を保持できませんでした：%2</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込めませんでした：%2</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルではありません：「%1」はフォルダーです。</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a named pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルではありません：「%1」は名前付きパイプです。</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルではありません：「%1」はソケットです。</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルではありません：「%1」はデバイスです。</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルではありません：「%1」は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>Could not create folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できませんでした：%2</translation>
     </message>
     <message>
         <source>Could not move the original to the Trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルをゴミ箱に移動できませんでした：%1</translation>
     </message>
     <message>
         <source>The original is in the Trash, but the result could not take its place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルはゴミ箱に移動しましたが、結果をその場所に置けませんでした：%1</translation>
     </message>
     <message>
         <source>Compression produced empty output.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮結果が空でした。</translation>
     </message>
     <message>
         <source>Failed to render compressed preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後のプレビューを描画できませんでした。</translation>
     </message>
     <message>
         <source>Failed to decode compressed preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後のプレビュー画像をデコードできませんでした。</translation>
     </message>
     <message>
         <source>Could not carry the HDR gain map.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR ゲインマップを引き継げませんでした。</translation>
     </message>
     <message>
         <source>HDR layer left out</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR レイヤーを省略</translation>
     </message>
     <message>
         <source>Failed to decode image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のフレームをデコードできませんでした。</translation>
     </message>
     <message>
         <source>Unsupported target image format.</source>
-        <translation type="unfinished"></translation>
+        <translation>対応していない出力形式です。</translation>
     </message>
     <message>
         <source>System encoder unavailable for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のシステムエンコーダーを利用できません。</translation>
     </message>
     <message>
         <source>Failed to finalize %1 encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のエンコードを完了できませんでした。</translation>
     </message>
     <message>
         <source>The lossless pass failed; the original was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス処理に失敗したため、元のファイルを保持しました。</translation>
     </message>
     <message>
         <source>pngquant binary not found. Please verify app installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>pngquant の実行ファイルが見つかりません。アプリのインストールを確認してください。</translation>
     </message>
     <message>
         <source>Compression completed but output file was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮は完了しましたが、出力ファイルが作成されませんでした。</translation>
     </message>
     <message>
         <source>Unable to satisfy minimum quality %1% with %2 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 色では最低品質 %1% を満たせません。</translation>
     </message>
     <message>
         <source>Error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード %1</translation>
     </message>
     <message>
         <source>Could not create a pipe for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」用のパイプを作成できませんでした：%2</translation>
     </message>
     <message>
         <source>Could not launch &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を起動できませんでした：%2</translation>
     </message>
     <message>
         <source>Could not write in the temporary folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダー「%1」に書き込めませんでした：%2</translation>
     </message>
     <message>
         <source>Resize: give a largest width, a largest height or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更：最大幅、最大高さ、またはその両方を指定してください。</translation>
     </message>
     <message>
         <source>Please choose a custom output folder or switch the destination to &apos;Same as Original&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを選択するか、出力先を「元のファイルと同じフォルダー」に切り替えてください。</translation>
     </message>
     <message>
         <source>The selected custom output folder does not exist or is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した出力フォルダーが存在しないか、フォルダーではありません。</translation>
     </message>
     <message>
         <source>Saving to the original folder with the original filename requires &apos;Overwrite existing files&apos; or a suffix/prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のフォルダーに元のファイル名で保存するには、「出力先の既存ファイルを上書き」をオンにするか、接尾辞/接頭辞を指定する必要があります。</translation>
     </message>
     <message numerus="yes">
         <source>%n pages: %1 output keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ページ：%1 形式の出力には最初のページだけが残ります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: %1 output keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>1 つのファイルに %n 枚の画像：%1 形式の出力には最初の画像だけが残ります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Animated, %n frames: %1 output keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>アニメーション (%n フレーム)：%1 形式の出力には最初のフレームだけが残ります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the PNG quantizer keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ページ：PNG の量子化では最初のページだけが残ります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the PNG quantizer keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>1 つのファイルに %n 枚の画像：PNG の量子化では最初の画像だけが残ります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Animated, %n frames: the PNG quantizer keeps only the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>アニメーション (%n フレーム)：PNG の量子化では最初のフレームだけが残ります。</numerusform>
         </translation>
     </message>
     <message>
         <source>Already optimal (compressed was larger)</source>
-        <translation type="unfinished"></translation>
+        <translation>すでに最適 (圧縮後の方が大きい)</translation>
     </message>
     <message>
         <source>Quality below minimum threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>品質が最低基準を下回っています</translation>
     </message>
     <message>
         <source>Destination file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先のファイルがすでに存在します。</translation>
     </message>
     <message>
         <source>Overwrite is disabled for matching destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前の出力先への上書きが無効になっています。</translation>
     </message>
     <message>
         <source>Destination is another original in the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先が、一括処理に含まれる別の元ファイルです。</translation>
     </message>
     <message>
         <source>Another file of the batch writes to the same destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>一括処理に含まれる別のファイルが同じ出力先に書き込みます。</translation>
     </message>
     <message>
         <source>The output would keep only the first of its frames or pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力には最初のフレームまたはページしか残りません。</translation>
     </message>
     <message>
         <source>Resize: the long edge must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更：長辺は %1 から %2 までの整数 (ピクセル) で指定してください。</translation>
     </message>
     <message>
         <source>Resize: the largest width must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更：最大幅は %1 から %2 までの整数 (ピクセル) で指定してください。</translation>
     </message>
     <message>
         <source>Resize: the largest height must be a whole number of pixels from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更：最大高さは %1 から %2 までの整数 (ピクセル) で指定してください。</translation>
     </message>
     <message>
         <source>Resize: the scale must be a whole percentage from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更：倍率は %1 から %2 までの整数 (パーセント) で指定してください。</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>処理失敗</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>未処理</translation>
     </message>
     <message numerus="yes">
         <source>%n compressed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>圧縮済み %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>スキップ %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失敗 %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>ORIGINAL → NEW  %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル → 圧縮後  %1 → %2</translation>
     </message>
     <message>
         <source>TOTAL SAVED  %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>合計削減量  %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n files  %2%  saved %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n ファイル  %2%  %3 削減</numerusform>
         </translation>
     </message>
 </context>
@@ -1284,627 +1285,627 @@
     <name>ResizeMode</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Long edge</source>
-        <translation type="unfinished"></translation>
+        <translation>長辺</translation>
     </message>
     <message>
         <source>Fit inside</source>
-        <translation type="unfinished"></translation>
+        <translation>枠内に収める</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>パーセント</translation>
     </message>
 </context>
 <context>
     <name>RowNote</name>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
     <name>SettingsEngineSection</name>
     <message>
         <source>Keep HDR gain map</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR ゲインマップを保持</translation>
     </message>
     <message>
         <source>JPEG / HEIC / AVIF QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG / HEIC / AVIF の品質</translation>
     </message>
     <message>
         <source>Progressive JPEG Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>プログレッシブ JPEG エンコード</translation>
     </message>
     <message>
         <source>Optimize Color for Web &amp; Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Web・共有向けに色を最適化</translation>
     </message>
     <message>
         <source>PNG ENGINE (PNGQUANT)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG エンジン (pngquant)</translation>
     </message>
     <message>
         <source>PNG Quality Range Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG の品質範囲を制限</translation>
     </message>
     <message>
         <source>Floyd-Steinberg Dithering (PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Floyd-Steinberg ディザリング (PNG)</translation>
     </message>
     <message>
         <source>Strip Metadata (EXIF/GPS/Chunks)</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータを削除 (EXIF/GPS/チャンク)</translation>
     </message>
     <message>
         <source>Keep color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>カラープロファイルを保持</translation>
     </message>
     <message>
         <source>Lossless optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレス最適化</translation>
     </message>
     <message>
         <source>Skip same-format if larger</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ形式で大きくなる場合はスキップ</translation>
     </message>
     <message>
         <source>%1 (Maximum Quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (最高品質)</translation>
     </message>
     <message>
         <source>%1 (Fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (最速)</translation>
     </message>
 </context>
 <context>
     <name>SettingsOutputSection</name>
     <message>
         <source>OUTPUT DESTINATION</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Encoder speed</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコード速度</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>Move originals to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルをゴミ箱に移動</translation>
     </message>
     <message>
         <source>Overwrite destination if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先の既存ファイルを上書き</translation>
     </message>
     <message>
         <source>Keep file dates</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの日時を保持</translation>
     </message>
 </context>
 <context>
     <name>SettingsPresetSection</name>
     <message>
         <source>Compression Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮プリセット</translation>
     </message>
 </context>
 <context>
     <name>SettingsResizeSection</name>
     <message>
         <source>RESIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ変更</translation>
     </message>
     <message>
         <source>Long edge in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>長辺 (ピクセル)</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Largest width in pixels, empty for any</source>
-        <translation type="unfinished"></translation>
+        <translation>最大幅 (ピクセル)、空欄で制限なし</translation>
     </message>
     <message>
         <source>Largest height in pixels, empty for any</source>
-        <translation type="unfinished"></translation>
+        <translation>最大高さ (ピクセル)、空欄で制限なし</translation>
     </message>
     <message>
         <source>Scale in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率 (パーセント)</translation>
     </message>
     <message>
         <source>Never enlarges: smaller images keep their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大はしません：小さい画像はそのままのサイズです。</translation>
     </message>
 </context>
 <context>
     <name>SettingsSidebar</name>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮設定</translation>
     </message>
 </context>
 <context>
     <name>SideBySideComparison</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後</translation>
     </message>
 </context>
 <context>
     <name>SplitComparison</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後</translation>
     </message>
 </context>
 <context>
     <name>SplitHandle</name>
     <message>
         <source>Split Position</source>
-        <translation type="unfinished"></translation>
+        <translation>分割位置</translation>
     </message>
 </context>
 <context>
     <name>StatusBadge</name>
     <message>
         <source>made with other settings</source>
-        <translation type="unfinished"></translation>
+        <translation>別の設定で作成</translation>
     </message>
 </context>
 <context>
     <name>ToggleComparison</name>
     <message>
         <source>Original image, click to show compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル画像。クリックすると圧縮後の画像を表示します</translation>
     </message>
     <message>
         <source>Compressed image, click to show original</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後の画像。クリックするとオリジナル画像を表示します</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル</translation>
     </message>
     <message>
         <source>COMPRESSED</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後</translation>
     </message>
     <message>
         <source>Showing: Original (Click or tap image to toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中：オリジナル (画像をクリックまたはタップして切り替え)</translation>
     </message>
     <message>
         <source>Showing: Compressed (Click or tap image to toggle)</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中：圧縮後 (画像をクリックまたはタップして切り替え)</translation>
     </message>
 </context>
 <context>
     <name>TopSubToolbar</name>
     <message>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています…</translation>
     </message>
     <message>
         <source>Reset Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスをリセット</translation>
     </message>
     <message>
         <source>Reset all item statuses back to Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての項目のステータスを「待機中」に戻す</translation>
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット：%1</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット：</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailablePage</name>
     <message>
         <source>This installation belongs to the system&apos;s package manager: update it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>このインストールはシステムのパッケージマネージャーで管理されています。パッケージマネージャーでアップデートしてください。</translation>
     </message>
     <message>
         <source>This copy cannot replace itself: install the new version the way you installed this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコピーは自身を置き換えられません。現在のバージョンをインストールしたときと同じ方法で、新しいバージョンをインストールしてください。</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードページを開く</translation>
     </message>
     <message>
         <source>New Version Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンがあります！</translation>
     </message>
     <message>
         <source>Ostrel Compressor %1 is ready to install with performance improvements and updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスの改善や更新を含む Ostrel Compressor %1 をインストールできます。</translation>
     </message>
     <message>
         <source>Update Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自動でアップデート</translation>
     </message>
     <message>
         <source>Download via Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーでダウンロード</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckingPage</name>
     <message>
         <source>Checking for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認しています</translation>
     </message>
     <message>
         <source>Connecting to update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートサーバーに接続しています…</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloadingPage</name>
     <message>
         <source>Downloading Update...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートをダウンロードしています…</translation>
     </message>
     <message>
         <source>%1 of %2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 (%3%)</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの進行状況</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードをキャンセル</translation>
     </message>
 </context>
 <context>
     <name>UpdateFailedPage</name>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートに失敗しました</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>UpdateFailure</name>
     <message>
         <source>&quot;%1&quot; cannot be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を一覧に含められません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; version &quot;%2&quot; is not a product id and a version of digits and dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」バージョン「%2」は、製品 ID と、数字とドットからなるバージョンの組み合わせではありません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has a name that cannot be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は一覧に含められない名前です。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the new version is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンの「%1」は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>the download is another product (&quot;%1&quot;), not Ostrel Compressor.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたものは Ostrel Compressor ではなく、別の製品 (「%1」) です。</translation>
     </message>
     <message>
         <source>the download is version %1, which is not newer than this version (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたバージョン %1 は、現在のバージョン (%2) より新しくありません。</translation>
     </message>
     <message>
         <source>the download is version %1, not the advertised version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたのはバージョン %1 で、案内されていたバージョン %2 ではありません。</translation>
     </message>
     <message>
         <source>this build has no key to verify updates with.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドにはアップデートを検証するための鍵がありません。</translation>
     </message>
     <message>
         <source>the new version is not signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンに署名がありません。</translation>
     </message>
     <message>
         <source>the new version&apos;s signature is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンの署名が無効です。</translation>
     </message>
     <message>
         <source>the new version&apos;s manifest cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンのマニフェストを読み込めません。</translation>
     </message>
     <message>
         <source>the new version cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを検証できません：%1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the new version does not match its signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンの「%1」が署名と一致しません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を調べられません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; belongs to user %2, not root</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の所有者が root ではなくユーザー %2 です</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can be written by users other than root</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は root 以外のユーザーが書き込めます</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は通常のファイルではありません</translation>
     </message>
     <message>
         <source>Ostrel Compressor.app was not found in the downloaded archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたアーカイブに Ostrel Compressor.app が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Auto-update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自動アップデートに失敗しました：%1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できませんでした。</translation>
     </message>
     <message>
         <source>this installation has no &quot;%1&quot; to install the new version with.</source>
-        <translation type="unfinished"></translation>
+        <translation>このインストールには、新しいバージョンをインストールするための「%1」がありません。</translation>
     </message>
     <message>
         <source>the install command is not run with administrator rights, as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールコマンドを管理者権限で実行しません。理由：%1。</translation>
     </message>
     <message>
         <source>The hand-off to the new version could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンへの引き継ぎを開始できませんでした。</translation>
     </message>
     <message>
         <source>The server redirected the request away from the update servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがリクエストをアップデートサーバー以外へリダイレクトしました。</translation>
     </message>
     <message>
         <source>The archive could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The archive holds an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブにフォルダーの外を指す項目が含まれています：%1</translation>
     </message>
     <message>
         <source>The archive holds a hard link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブにハードリンクが含まれています：%1</translation>
     </message>
     <message>
         <source>The archive holds a special file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブに特殊ファイルが含まれています：%1</translation>
     </message>
     <message>
         <source>The archive holds a link outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブにフォルダーの外を指すリンクが含まれています：%1</translation>
     </message>
     <message>
         <source>The archive unpacks to more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを展開すると %1 を超えます。</translation>
     </message>
 </context>
 <context>
     <name>UpdateInstallingPage</name>
     <message>
         <source>Installing &amp; Relaunching...</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールして再起動しています…</translation>
     </message>
     <message>
         <source>Replacing Ostrel Compressor with the newest version and restarting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor を最新バージョンに置き換えて再起動しています。</translation>
     </message>
 </context>
 <context>
     <name>UpdateModalView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>UpdateUpToDatePage</name>
     <message>
         <source>You&apos;re Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Latest Release</source>
-        <translation type="unfinished"></translation>
+        <translation>最新リリース</translation>
     </message>
     <message>
         <source>Ostrel Compressor %1 is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor %1 は現在利用できる最新バージョンです。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Ostrel Compressor Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Compressor のアップデート</translation>
     </message>
 </context>
 <context>
     <name>ViewMode</name>
     <message>
         <source>Split Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>分割スライダー</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>並べて表示</translation>
     </message>
     <message>
         <source>Toggle A/B</source>
-        <translation type="unfinished"></translation>
+        <translation>A/B 切り替え</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DiscoveryPass</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがタイムアウトしました。</translation>
     </message>
     <message>
         <source>The update document is larger than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート情報のドキュメントが %1 を超えています。</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileChooser</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileRowText</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮中…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Skipped • Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ • 最適</translation>
     </message>
     <message>
         <source>Skipped • Quality limit</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ • 品質制限</translation>
     </message>
     <message>
         <source>Skipped • Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ • 既存</translation>
     </message>
     <message>
         <source>Skipped • Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ • フレーム</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileTableColumns</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>削減率</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileTableViewModel</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
     <message numerus="yes">
         <source>Show %n Items in File Manager</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目をファイルマネージャーで表示</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n Items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の項目を削除</numerusform>
         </translation>
     </message>
 </context>
@@ -1912,112 +1913,112 @@
     <name>ostrel::MainWindowViewModel</name>
     <message numerus="yes">
         <source>%n images</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>画像 %n 枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n compressed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>圧縮済み %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>スキップ %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失敗 %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>Ready to compress. Drag PNG, JPG, HEIC or folders into the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮の準備ができました。PNG、JPG、HEIC ファイルやフォルダーをウィンドウにドラッグしてください。</translation>
     </message>
     <message>
         <source>Ready. Click &apos;%1&apos; to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了です。「%1」をクリックすると処理を開始します。</translation>
     </message>
     <message>
         <source>Compress Start</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Re-compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて再圧縮</translation>
     </message>
     <message>
         <source>Stop compression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮を停止 (%1)</translation>
     </message>
     <message>
         <source>Reset and re-compress all files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>リセットしてすべてのファイルを再圧縮 (%1)</translation>
     </message>
     <message>
         <source>Start compression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮を開始 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageDownload</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが進まなくなりました。</translation>
     </message>
     <message>
         <source>The download link is not on the update servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードリンクがアップデートサーバー上にありません。</translation>
     </message>
     <message>
         <source>The download is larger than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが %1 を超えています。</translation>
     </message>
     <message>
         <source>The download did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが %1 秒以内に完了しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PreviewViewModel</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>全体表示</translation>
     </message>
 </context>
 <context>
     <name>ostrel::SettingsSidebarViewModel</name>
     <message>
         <source>Original image files will be directly replaced. Make sure you have backups if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>元の画像ファイルが直接置き換えられます。必要に応じてバックアップを取っておいてください。</translation>
     </message>
     <message>
         <source>Files keeping the same extension will be replaced; converted formats save with the new extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子が変わらないファイルは置き換えられます。別の形式に変換したファイルは新しい拡張子で保存されます。</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが選択されていません</translation>
     </message>
     <message>
         <source>Choose a destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先フォルダーを選択</translation>
     </message>
     <message>
         <source>%1 (Best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (最高品質)</translation>
     </message>
     <message>
         <source>%1 (Fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (最速)</translation>
     </message>
 </context>
 <context>
@@ -2025,29 +2026,30 @@
     <message>
         <source>No file manager answered, so the files could not be shown. They are in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーが応答しなかったため、ファイルを表示できませんでした。ファイルの場所：
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::UpdateManager</name>
     <message>
         <source>Could not connect to update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートサーバーに接続できませんでした。</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードエラー：%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::WindowModel</name>
     <message>
         <source>Select folders to scan recursively for supported image files</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーも含めて対応する画像ファイルを検索するフォルダーを選択</translation>
     </message>
     <message>
         <source>Select images (PNG, JPG, JPEG, HEIC, AVIF, TIFF, WebP) to add to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>キューに追加する画像 (PNG、JPG、JPEG、HEIC、AVIF、TIFF、WebP) を選択</translation>
     </message>
 </context>
 </TS>
