@@ -24,7 +24,7 @@ struct KnownCause {
 constexpr KnownCause knownCauses[] = {
     {"Security limit exceeded", overPixelLimit},
     {"Unsupported JPEG data precision", "JPEG images with more than 8 bits per sample are not supported."},
-    {"subsampled images not supported", "TIFF images with subsampled colour (YCbCr) are not supported."},
+    {"subsampled images not supported", "TIFF images with subsampled color (YCbCr) are not supported."},
     {"out of memory", outOfMemory},
     {"Memory allocation", outOfMemory},
     {"Premature end of", truncated},

@@ -584,7 +584,7 @@ TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithTheirReasonAnd
         {"twelve-bit.jpg", withTwelveBitSamples(model), OutputFormatMode::keepOriginal,
          "JPEG images with more than 8 bits per sample are not supported."},
         {"subsampled.tif", subsampledTiff(), OutputFormatMode::keepOriginal,
-         "TIFF images with subsampled colour (YCbCr) are not supported."},
+         "TIFF images with subsampled color (YCbCr) are not supported."},
         {"header-crc.png", withBrokenHeaderChecksum(png), OutputFormatMode::keepOriginal, checksum},
         {"header-crc-to-jpeg.png", withBrokenHeaderChecksum(png), OutputFormatMode::jpeg, checksum},
         {"truncated.png", truncatedHalf(png), OutputFormatMode::keepOriginal, truncated},
