@@ -260,7 +260,7 @@ TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
             ASSERT_EQ(stops.size(), 2) << names[1].toStdString();
             for (const QVariant& stop : stops) {
                 const double ratio = contrastRatio(token(names[0]), stop.value<QColor>());
-                EXPECT_GE(ratio, 4.5) << choice.rawValue() << ": " << names.join(QStringLiteral(" on ")).toStdString()
+                EXPECT_GE(ratio, 4.5) << choice.id() << ": " << names.join(QStringLiteral(" on ")).toStdString()
                                       << " at " << stop.value<QColor>().name().toStdString() << " " << ratio << ":1";
             }
         }
