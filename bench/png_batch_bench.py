@@ -6,8 +6,9 @@ with the engine's default arguments, two files at a time; `ostrel-compress` with
 `ostrel-compress` with the lossless pass at each `--encoder-speed`. Reported per corpus: the median
 wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio to
 direct pngquant, and the bytes kept (a file without a smaller result counts as its original) against
-pngquant's. Each lossless result is decoded and checked pixel for pixel against pngquant's own result
-(or, where pngquant wrote none, against the original) by ImageMagick's `compare`.
+pngquant's. Each lossless result is decoded and checked pixel for pixel by ImageMagick's `compare`: it
+holds pngquant's own result or, where ours kept no quantized result (pngquant wrote none, or one larger
+than the original), the original.
 
   bench/png_batch_bench.py [FOLDER...]
       ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
@@ -72,17 +73,22 @@ def same_pixels(pair):
     return result.returncode == 0 and result.stderr.strip() == "0"
 
 
+def same_as_either(references, result):
+    """The result holds the pixels of one of the references."""
+    return any(reference.exists() and same_pixels((reference, result)) for reference in references)
+
+
 def differing(files, quantized, repacked):
-    """Sources whose lossless result decodes to other pixels than pngquant's result (or, where pngquant
-    wrote none, the source)."""
-    pairs = []
+    """Sources whose lossless result decodes to other pixels than both pngquant's result and the source:
+    where pngquant's result is not smaller than the source, ours is the source re-packed."""
+    checks = []
     for f in files:
         result = repacked / f"{f.stem}-min.png"
-        reference = quantized / f"{f.stem}-min.png"
         if result.exists():
-            pairs.append((reference if reference.exists() else f, result))
+            checks.append(((quantized / f"{f.stem}-min.png", f), result))
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
-        return [pair[1].name for pair, same in zip(pairs, pool.map(same_pixels, pairs)) if not same]
+        same = pool.map(lambda check: same_as_either(*check), checks)
+        return [check[1].name for check, kept in zip(checks, same) if not kept]
 
 
 def measure(label, files, work):

@@ -305,11 +305,11 @@
         <translation>Baseline-JPEGs schreiben.</translation>
     </message>
     <message>
-        <source>Convert colours to sRGB for sharing.</source>
+        <source>Convert colors to sRGB for sharing.</source>
         <translation>Farben zum Teilen in sRGB umwandeln.</translation>
     </message>
     <message>
-        <source>Keep the colour space.</source>
+        <source>Keep the color space.</source>
         <translation>Den Farbraum beibehalten.</translation>
     </message>
     <message>
@@ -321,11 +321,11 @@
         <translation>Metadaten beibehalten.</translation>
     </message>
     <message>
-        <source>When stripping metadata, keep the colour profile (default).</source>
+        <source>When stripping metadata, keep the color profile (default).</source>
         <translation>Beim Entfernen der Metadaten das Farbprofil beibehalten (Vorgabe).</translation>
     </message>
     <message>
-        <source>When stripping metadata, drop the colour profile too.</source>
+        <source>When stripping metadata, drop the color profile too.</source>
         <translation>Beim Entfernen der Metadaten auch das Farbprofil entfernen.</translation>
     </message>
     <message>
@@ -1006,7 +1006,7 @@
         <translation>JPEG-Bilder mit mehr als 8 Bit pro Farbwert werden nicht unterstützt.</translation>
     </message>
     <message>
-        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <source>TIFF images with subsampled color (YCbCr) are not supported.</source>
         <translation>TIFF-Bilder mit unterabgetasteter Farbe (YCbCr) werden nicht unterstützt.</translation>
     </message>
     <message>

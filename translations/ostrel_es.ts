@@ -305,11 +305,11 @@
         <translation>Escribir JPEG de línea base.</translation>
     </message>
     <message>
-        <source>Convert colours to sRGB for sharing.</source>
+        <source>Convert colors to sRGB for sharing.</source>
         <translation>Convertir los colores a sRGB para compartir.</translation>
     </message>
     <message>
-        <source>Keep the colour space.</source>
+        <source>Keep the color space.</source>
         <translation>Conservar el espacio de color.</translation>
     </message>
     <message>
@@ -321,11 +321,11 @@
         <translation>Conservar los metadatos.</translation>
     </message>
     <message>
-        <source>When stripping metadata, keep the colour profile (default).</source>
+        <source>When stripping metadata, keep the color profile (default).</source>
         <translation>Al eliminar los metadatos, conservar el perfil de color (predeterminado).</translation>
     </message>
     <message>
-        <source>When stripping metadata, drop the colour profile too.</source>
+        <source>When stripping metadata, drop the color profile too.</source>
         <translation>Al eliminar los metadatos, eliminar también el perfil de color.</translation>
     </message>
     <message>
@@ -1006,7 +1006,7 @@
         <translation>No se admiten imágenes JPEG con más de 8 bits por muestra.</translation>
     </message>
     <message>
-        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <source>TIFF images with subsampled color (YCbCr) are not supported.</source>
         <translation>No se admiten imágenes TIFF con color submuestreado (YCbCr).</translation>
     </message>
     <message>

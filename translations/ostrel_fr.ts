@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>Makes image files smaller. Files and folders (scanned recursively) are compressed with the options below, each result written next to its original unless told otherwise.</source>
-        <translation>Réduit la taille des fichiers image. Les fichiers et les dossiers (parcourus récursivement) sont compressés avec les options ci-dessous ; chaque résultat est écrit à côté de son original, sauf indication contraire.</translation>
+        <translation>Réduit la taille des fichiers image. Les fichiers et les dossiers (parcourus récursivement) sont compressés avec les options ci-dessous&#xa0;; chaque résultat est écrit à côté de son original, sauf indication contraire.</translation>
     </message>
     <message>
         <source>Parameter preset, applied before any other option: balanced, high-quality, max-compression or custom (default: balanced).</source>
-        <translation>Préréglage de paramètres, appliqué avant toute autre option : balanced, high-quality, max-compression ou custom (par défaut : balanced).</translation>
+        <translation>Préréglage de paramètres, appliqué avant toute autre option&#xa0;: balanced, high-quality, max-compression ou custom (par défaut&#xa0;: balanced).</translation>
     </message>
     <message>
         <source>Quality of JPEG, HEIC and AVIF, %1.</source>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>PNG quality range, e.g. 65-80; a PNG that cannot reach MIN is skipped.</source>
-        <translation>Plage de qualité PNG, par exemple 65-80 ; un PNG qui ne peut pas atteindre MIN est ignoré.</translation>
+        <translation>Plage de qualité PNG, par exemple 65-80&#xa0;; un PNG qui ne peut pas atteindre MIN est ignoré.</translation>
     </message>
     <message>
         <source>Output format: keep, jpeg, png, heic, avif, webp or jxl (default: keep).</source>
-        <translation>Format de sortie : keep, jpeg, png, heic, avif, webp ou jxl (par défaut : keep).</translation>
+        <translation>Format de sortie&#xa0;: keep, jpeg, png, heic, avif, webp ou jxl (par défaut&#xa0;: keep).</translation>
     </message>
     <message>
         <source>AVIF, JPEG XL and WebP encoder speed and the PNG lossless pass&apos;s effort: faster, balanced or smaller (default: balanced).</source>
-        <translation>Vitesse des encodeurs AVIF, JPEG XL et WebP et effort de la passe PNG sans perte : faster, balanced ou smaller (par défaut : balanced).</translation>
+        <translation>Vitesse des encodeurs AVIF, JPEG XL et WebP et effort de la passe PNG sans perte&#xa0;: faster, balanced ou smaller (par défaut&#xa0;: balanced).</translation>
     </message>
     <message>
         <source>Write results into this folder instead of next to the originals.</source>
@@ -250,15 +250,15 @@
     </message>
     <message>
         <source>Output name: original, suffix or prefix (default: suffix).</source>
-        <translation>Nom de sortie : original, suffix ou prefix (par défaut : suffix).</translation>
+        <translation>Nom de sortie&#xa0;: original, suffix ou prefix (par défaut&#xa0;: suffix).</translation>
     </message>
     <message>
         <source>Text appended to the name (default: -min).</source>
-        <translation>Texte ajouté à la fin du nom (par défaut : -min).</translation>
+        <translation>Texte ajouté à la fin du nom (par défaut&#xa0;: -min).</translation>
     </message>
     <message>
         <source>Text put before the name (default: opt_).</source>
-        <translation>Texte placé avant le nom (par défaut : opt_).</translation>
+        <translation>Texte placé avant le nom (par défaut&#xa0;: opt_).</translation>
     </message>
     <message>
         <source>Scale down so the longer side is at most N pixels (never enlarges).</source>
@@ -266,23 +266,23 @@
     </message>
     <message>
         <source>Scale down to at most N pixels wide; with --max-height, fit inside the box.</source>
-        <translation>Réduire à N pixels de large au plus ; avec --max-height, faire tenir dans le cadre.</translation>
+        <translation>Réduire à N pixels de large au plus&#xa0;; avec --max-height, faire tenir dans le cadre.</translation>
     </message>
     <message>
         <source>Scale down to at most N pixels high; with --max-width, fit inside the box.</source>
-        <translation>Réduire à N pixels de haut au plus ; avec --max-width, faire tenir dans le cadre.</translation>
+        <translation>Réduire à N pixels de haut au plus&#xa0;; avec --max-width, faire tenir dans le cadre.</translation>
     </message>
     <message>
         <source>Take the files listed in FILE, one a line, in that order; - reads standard input.</source>
-        <translation>Prendre les fichiers listés dans FILE, un par ligne, dans cet ordre ; - lit l’entrée standard.</translation>
+        <translation>Prendre les fichiers listés dans FILE, un par ligne, dans cet ordre&#xa0;; - lit l’entrée standard.</translation>
     </message>
     <message>
         <source>Record each finished file in FILE; a later run with the same journal and options skips the files it shows finished and unchanged.</source>
-        <translation>Inscrire chaque fichier terminé dans FILE ; une exécution ultérieure avec le même journal et les mêmes options ignore les fichiers qui y figurent comme terminés et inchangés.</translation>
+        <translation>Inscrire chaque fichier terminé dans FILE&#xa0;; une exécution ultérieure avec le même journal et les mêmes options ignore les fichiers qui y figurent comme terminés et inchangés.</translation>
     </message>
     <message>
         <source>Take only part K of N (0 &lt;= K &lt; N) of the files, chosen by their path below the folder given; N runs with K = 0 ... N-1 take every file once.</source>
-        <translation>Ne prendre que la partie K sur N (0 &lt;= K &lt; N) des fichiers, choisie d’après leur chemin sous le dossier indiqué ; N exécutions avec K = 0 ... N-1 prennent chaque fichier une fois.</translation>
+        <translation>Ne prendre que la partie K sur N (0 &lt;= K &lt; N) des fichiers, choisie d’après leur chemin sous le dossier indiqué&#xa0;; N exécutions avec K = 0 ... N-1 prennent chaque fichier une fois.</translation>
     </message>
     <message>
         <source>No PNG quality range.</source>
@@ -305,11 +305,11 @@
         <translation>Écrire des JPEG séquentiels (baseline).</translation>
     </message>
     <message>
-        <source>Convert colours to sRGB for sharing.</source>
+        <source>Convert colors to sRGB for sharing.</source>
         <translation>Convertir les couleurs en sRGB pour le partage.</translation>
     </message>
     <message>
-        <source>Keep the colour space.</source>
+        <source>Keep the color space.</source>
         <translation>Conserver l’espace colorimétrique.</translation>
     </message>
     <message>
@@ -321,11 +321,11 @@
         <translation>Conserver les métadonnées.</translation>
     </message>
     <message>
-        <source>When stripping metadata, keep the colour profile (default).</source>
+        <source>When stripping metadata, keep the color profile (default).</source>
         <translation>Lors de la suppression des métadonnées, conserver le profil colorimétrique (par défaut).</translation>
     </message>
     <message>
-        <source>When stripping metadata, drop the colour profile too.</source>
+        <source>When stripping metadata, drop the color profile too.</source>
         <translation>Lors de la suppression des métadonnées, supprimer aussi le profil colorimétrique.</translation>
     </message>
     <message>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Leave the HDR gain map out; the result is a standard JPEG.</source>
-        <translation>Omettre la carte de gain HDR ; le résultat est un JPEG standard.</translation>
+        <translation>Omettre la carte de gain HDR&#xa0;; le résultat est un JPEG standard.</translation>
     </message>
     <message>
         <source>Give each result the modification and access times of its original.</source>
@@ -366,15 +366,15 @@
     </message>
     <message>
         <source>With --out: files found in a folder keep their place below it under the output folder.</source>
-        <translation>Avec --out : les fichiers trouvés dans un dossier gardent, sous le dossier de sortie, leur place relative à ce dossier.</translation>
+        <translation>Avec --out&#xa0;: les fichiers trouvés dans un dossier gardent, sous le dossier de sortie, leur place relative à ce dossier.</translation>
     </message>
     <message>
         <source>With --overwrite-originals: move each original to the Trash before its result takes its place.</source>
-        <translation>Avec --overwrite-originals : mettre chaque original à la corbeille avant que son résultat ne prenne sa place.</translation>
+        <translation>Avec --overwrite-originals&#xa0;: mettre chaque original à la corbeille avant que son résultat ne prenne sa place.</translation>
     </message>
     <message>
         <source>With --files-from: the list is separated by NUL bytes (find -print0).</source>
-        <translation>Avec --files-from : la liste est séparée par des octets NUL (find -print0).</translation>
+        <translation>Avec --files-from&#xa0;: la liste est séparée par des octets NUL (find -print0).</translation>
     </message>
     <message>
         <source>Print one JSON object per file as it finishes, then a summary object.</source>
@@ -386,15 +386,15 @@
     </message>
     <message>
         <source>%1 takes one of: %2 (not &quot;%3&quot;)</source>
-        <translation>%1 accepte l’une des valeurs suivantes : %2 (et non « %3 »)</translation>
+        <translation>%1 accepte l’une des valeurs suivantes&#xa0;: %2 (et non «&#xa0;%3&#xa0;»)</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3 (not &quot;%4&quot;)</source>
-        <translation>%1 accepte un nombre entier de %2 à %3 (et non « %4 »)</translation>
+        <translation>%1 accepte un nombre entier de %2 à %3 (et non «&#xa0;%4&#xa0;»)</translation>
     </message>
     <message>
         <source>%1 takes a whole number (not &quot;%2&quot;)</source>
-        <translation>%1 accepte un nombre entier (et non « %2 »)</translation>
+        <translation>%1 accepte un nombre entier (et non «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>%1 and %2 contradict each other</source>
@@ -406,11 +406,11 @@
     </message>
     <message>
         <source>--png-quality: MIN must not be above MAX</source>
-        <translation>--png-quality : MIN ne doit pas dépasser MAX</translation>
+        <translation>--png-quality&#xa0;: MIN ne doit pas dépasser MAX</translation>
     </message>
     <message>
         <source>--format %1: this machine has no encoder that can write that format</source>
-        <translation>--format %1 : aucun encodeur de cette machine ne peut écrire ce format</translation>
+        <translation>--format %1&#xa0;: aucun encodeur de cette machine ne peut écrire ce format</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>--overwrite-originals writes over the originals; it does not take %1</source>
-        <translation>--overwrite-originals écrit par-dessus les originaux ; il ne s’utilise pas avec %1</translation>
+        <translation>--overwrite-originals écrit par-dessus les originaux&#xa0;; il ne s’utilise pas avec %1</translation>
     </message>
     <message>
         <source>--files-from takes the place of PATH arguments</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>--shard takes K/N with 0 &lt;= K &lt; N, e.g. 0/4 (not &quot;%1&quot;)</source>
-        <translation>--shard accepte K/N avec 0 &lt;= K &lt; N, par exemple 0/4 (et non « %1 »)</translation>
+        <translation>--shard accepte K/N avec 0 &lt;= K &lt; N, par exemple 0/4 (et non «&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
         <source>Image files or folders.</source>
@@ -438,19 +438,19 @@
     </message>
     <message>
         <source>cannot keep a copy of the list: %1</source>
-        <translation>impossible de conserver une copie de la liste : %1</translation>
+        <translation>impossible de conserver une copie de la liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read the list %1: %2</source>
-        <translation>impossible de lire la liste %1 : %2</translation>
+        <translation>impossible de lire la liste %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no such file or folder: %1</source>
-        <translation>fichier ou dossier introuvable : %1</translation>
+        <translation>fichier ou dossier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot use the journal %1: %2</source>
-        <translation>impossible d’utiliser le journal %1 : %2</translation>
+        <translation>impossible d’utiliser le journal %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Scale down to P percent, %1.</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>JPEG/HEIC 58% • PNG 128 colors (no quality limit)</source>
-        <translation>JPEG/HEIC 58 % • PNG 128 couleurs (sans limite de qualité)</translation>
+        <translation>JPEG/HEIC 58&#xa0;% • PNG 128 couleurs (sans limite de qualité)</translation>
     </message>
     <message>
         <source>Custom parameters for lossy &amp; PNG engines</source>
@@ -485,11 +485,11 @@
     </message>
     <message>
         <source>JPEG/HEIC 78% • PNG 256 colors (65–80)</source>
-        <translation>JPEG/HEIC 78 % • PNG 256 couleurs (65–80)</translation>
+        <translation>JPEG/HEIC 78&#xa0;% • PNG 256 couleurs (65–80)</translation>
     </message>
     <message>
         <source>JPEG/HEIC 90% • PNG 256 colors (80–98)</source>
-        <translation>JPEG/HEIC 90 % • PNG 256 couleurs (80–98)</translation>
+        <translation>JPEG/HEIC 90&#xa0;% • PNG 256 couleurs (80–98)</translation>
     </message>
 </context>
 <context>
@@ -626,11 +626,11 @@
     </message>
     <message>
         <source>Saved by the lossless pass alone: the pixels are unchanged.</source>
-        <translation>Gain obtenu par la seule passe sans perte : les pixels sont inchangés.</translation>
+        <translation>Gain obtenu par la seule passe sans perte&#xa0;: les pixels sont inchangés.</translation>
     </message>
     <message>
         <source>The lossless pass failed; the file it started from was kept.</source>
-        <translation>La passe sans perte a échoué ; le fichier de départ a été conservé.</translation>
+        <translation>La passe sans perte a échoué&#xa0;; le fichier de départ a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation>Apparence : %1</translation>
+        <translation>Apparence&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add Files</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Suffix:</source>
-        <translation>Suffixe :</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>Suffix</source>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>Prefix:</source>
-        <translation>Préfixe :</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>Prefix</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>Example:</source>
-        <translation>Exemple :</translation>
+        <translation>Exemple&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -845,11 +845,11 @@
     <name>Percent</name>
     <message>
         <source>-%1%</source>
-        <translation>−%1 %</translation>
+        <translation>−%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Colors:</source>
-        <translation>Couleurs :</translation>
+        <translation>Couleurs&#xa0;:</translation>
     </message>
     <message>
         <source>Quality Limit</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>%1 Quality:</source>
-        <translation>Qualité %1 :</translation>
+        <translation>Qualité %1&#xa0;:</translation>
     </message>
     <message>
         <source>Lossless LZW TIFF Compression</source>
@@ -905,35 +905,35 @@
     </message>
     <message>
         <source>Original: %1</source>
-        <translation>Original : %1</translation>
+        <translation>Original&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compressed: %1</source>
-        <translation>Compressé : %1</translation>
+        <translation>Compressé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation>Gain : %1</translation>
+        <translation>Gain&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Animated image, %n frames: the preview shows the first.</source>
         <translation>
-            <numerusform>Animation de %n image : l’aperçu montre la première.</numerusform>
-            <numerusform>Animation de %n images : l’aperçu montre la première.</numerusform>
+            <numerusform>Animation de %n image&#xa0;: l’aperçu montre la première.</numerusform>
+            <numerusform>Animation de %n images&#xa0;: l’aperçu montre la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the preview shows the first.</source>
         <translation>
-            <numerusform>%n page : l’aperçu montre la première.</numerusform>
-            <numerusform>%n pages : l’aperçu montre la première.</numerusform>
+            <numerusform>%n page&#xa0;: l’aperçu montre la première.</numerusform>
+            <numerusform>%n pages&#xa0;: l’aperçu montre la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the preview shows the first.</source>
         <translation>
-            <numerusform>%n image dans un seul fichier : l’aperçu montre la première.</numerusform>
-            <numerusform>%n images dans un seul fichier : l’aperçu montre la première.</numerusform>
+            <numerusform>%n image dans un seul fichier&#xa0;: l’aperçu montre la première.</numerusform>
+            <numerusform>%n images dans un seul fichier&#xa0;: l’aperçu montre la première.</numerusform>
         </translation>
     </message>
     <message>
@@ -942,11 +942,11 @@
     </message>
     <message>
         <source>Toggle Fit / 200% Zoom</source>
-        <translation>Alterner ajusté / zoom 200 %</translation>
+        <translation>Alterner ajusté / zoom 200&#xa0;%</translation>
     </message>
     <message>
         <source>Toggle Fit / 200% Zoom, now %1</source>
-        <translation>Alterner ajusté / zoom 200 %, actuellement %1</translation>
+        <translation>Alterner ajusté / zoom 200&#xa0;%, actuellement %1</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>The file is damaged: a checksum does not match.</source>
-        <translation>Le fichier est endommagé : une somme de contrôle ne correspond pas.</translation>
+        <translation>Le fichier est endommagé&#xa0;: une somme de contrôle ne correspond pas.</translation>
     </message>
     <message>
         <source>The image header is invalid.</source>
@@ -1006,7 +1006,7 @@
         <translation>Les images JPEG de plus de 8 bits par échantillon ne sont pas prises en charge.</translation>
     </message>
     <message>
-        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <source>TIFF images with subsampled color (YCbCr) are not supported.</source>
         <translation>Les images TIFF à couleurs sous-échantillonnées (YCbCr) ne sont pas prises en charge.</translation>
     </message>
     <message>
@@ -1027,47 +1027,47 @@
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire « %1 » : %2</translation>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not keep the dates of &quot;%1&quot;: %2</source>
-        <translation>Impossible de conserver les dates de « %1 » : %2</translation>
+        <translation>Impossible de conserver les dates de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a folder.</source>
-        <translation>Ce n’est pas un fichier image : « %1 » est un dossier.</translation>
+        <translation>Ce n’est pas un fichier image&#xa0;: «&#xa0;%1&#xa0;» est un dossier.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a named pipe.</source>
-        <translation>Ce n’est pas un fichier image : « %1 » est un tube nommé.</translation>
+        <translation>Ce n’est pas un fichier image&#xa0;: «&#xa0;%1&#xa0;» est un tube nommé.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a socket.</source>
-        <translation>Ce n’est pas un fichier image : « %1 » est un socket.</translation>
+        <translation>Ce n’est pas un fichier image&#xa0;: «&#xa0;%1&#xa0;» est un socket.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is a device.</source>
-        <translation>Ce n’est pas un fichier image : « %1 » est un périphérique.</translation>
+        <translation>Ce n’est pas un fichier image&#xa0;: «&#xa0;%1&#xa0;» est un périphérique.</translation>
     </message>
     <message>
         <source>Not an image file: &quot;%1&quot; is not a regular file.</source>
-        <translation>Ce n’est pas un fichier image : « %1 » n’est pas un fichier ordinaire.</translation>
+        <translation>Ce n’est pas un fichier image&#xa0;: «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Could not create folder &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not move the original to the Trash: %1</source>
-        <translation>Impossible de mettre l’original à la corbeille : %1</translation>
+        <translation>Impossible de mettre l’original à la corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>The original is in the Trash, but the result could not take its place: %1</source>
-        <translation>L’original est dans la corbeille, mais le résultat n’a pas pu prendre sa place : %1</translation>
+        <translation>L’original est dans la corbeille, mais le résultat n’a pas pu prendre sa place&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compression produced empty output.</source>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>The lossless pass failed; the original was kept.</source>
-        <translation>La passe sans perte a échoué ; l’original a été conservé.</translation>
+        <translation>La passe sans perte a échoué&#xa0;; l’original a été conservé.</translation>
     </message>
     <message>
         <source>pngquant binary not found. Please verify app installation.</source>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Unable to satisfy minimum quality %1% with %2 colors.</source>
-        <translation>Impossible d’atteindre la qualité minimale de %1 % avec %2 couleurs.</translation>
+        <translation>Impossible d’atteindre la qualité minimale de %1&#xa0;% avec %2 couleurs.</translation>
     </message>
     <message>
         <source>Error code %1</source>
@@ -1127,23 +1127,23 @@
     </message>
     <message>
         <source>Could not create a pipe for &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer un tube pour « %1 » : %2</translation>
+        <translation>Impossible de créer un tube pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not launch &quot;%1&quot;: %2</source>
-        <translation>Impossible de lancer « %1 » : %2</translation>
+        <translation>Impossible de lancer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not write in the temporary folder &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire dans le dossier temporaire « %1 » : %2</translation>
+        <translation>Impossible d’écrire dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Resize: give a largest width, a largest height or both.</source>
-        <translation>Redimensionnement : indiquez une largeur maximale, une hauteur maximale ou les deux.</translation>
+        <translation>Redimensionnement&#xa0;: indiquez une largeur maximale, une hauteur maximale ou les deux.</translation>
     </message>
     <message>
         <source>Please choose a custom output folder or switch the destination to &apos;Same as Original&apos;.</source>
-        <translation>Veuillez choisir un dossier de sortie personnalisé ou régler la destination sur « Même dossier que l’original ».</translation>
+        <translation>Veuillez choisir un dossier de sortie personnalisé ou régler la destination sur «&#xa0;Même dossier que l’original&#xa0;».</translation>
     </message>
     <message>
         <source>The selected custom output folder does not exist or is not a folder.</source>
@@ -1151,48 +1151,48 @@
     </message>
     <message>
         <source>Saving to the original folder with the original filename requires &apos;Overwrite existing files&apos; or a suffix/prefix.</source>
-        <translation>Pour enregistrer dans le dossier d’origine sous le nom de fichier d’origine, il faut activer « Écraser la destination si elle existe » ou ajouter un suffixe ou un préfixe.</translation>
+        <translation>Pour enregistrer dans le dossier d’origine sous le nom de fichier d’origine, il faut activer «&#xa0;Écraser la destination si elle existe&#xa0;» ou ajouter un suffixe ou un préfixe.</translation>
     </message>
     <message numerus="yes">
         <source>%n pages: %1 output keeps only the first.</source>
         <translation>
-            <numerusform>%n page : la sortie %1 ne conserve que la première.</numerusform>
-            <numerusform>%n pages : la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>%n page&#xa0;: la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>%n pages&#xa0;: la sortie %1 ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: %1 output keeps only the first.</source>
         <translation>
-            <numerusform>%n image dans un seul fichier : la sortie %1 ne conserve que la première.</numerusform>
-            <numerusform>%n images dans un seul fichier : la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>%n image dans un seul fichier&#xa0;: la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>%n images dans un seul fichier&#xa0;: la sortie %1 ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Animated, %n frames: %1 output keeps only the first.</source>
         <translation>
-            <numerusform>Animation de %n image : la sortie %1 ne conserve que la première.</numerusform>
-            <numerusform>Animation de %n images : la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>Animation de %n image&#xa0;: la sortie %1 ne conserve que la première.</numerusform>
+            <numerusform>Animation de %n images&#xa0;: la sortie %1 ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages: the PNG quantizer keeps only the first.</source>
         <translation>
-            <numerusform>%n page : le quantificateur PNG ne conserve que la première.</numerusform>
-            <numerusform>%n pages : le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>%n page&#xa0;: le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>%n pages&#xa0;: le quantificateur PNG ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n images in one file: the PNG quantizer keeps only the first.</source>
         <translation>
-            <numerusform>%n image dans un seul fichier : le quantificateur PNG ne conserve que la première.</numerusform>
-            <numerusform>%n images dans un seul fichier : le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>%n image dans un seul fichier&#xa0;: le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>%n images dans un seul fichier&#xa0;: le quantificateur PNG ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Animated, %n frames: the PNG quantizer keeps only the first.</source>
         <translation>
-            <numerusform>Animation de %n image : le quantificateur PNG ne conserve que la première.</numerusform>
-            <numerusform>Animation de %n images : le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>Animation de %n image&#xa0;: le quantificateur PNG ne conserve que la première.</numerusform>
+            <numerusform>Animation de %n images&#xa0;: le quantificateur PNG ne conserve que la première.</numerusform>
         </translation>
     </message>
     <message>
@@ -1225,19 +1225,19 @@
     </message>
     <message>
         <source>Resize: the long edge must be a whole number of pixels from %1 to %2.</source>
-        <translation>Redimensionnement : le grand côté doit être un nombre entier de pixels compris entre %1 et %2.</translation>
+        <translation>Redimensionnement&#xa0;: le grand côté doit être un nombre entier de pixels compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Resize: the largest width must be a whole number of pixels from %1 to %2.</source>
-        <translation>Redimensionnement : la largeur maximale doit être un nombre entier de pixels compris entre %1 et %2.</translation>
+        <translation>Redimensionnement&#xa0;: la largeur maximale doit être un nombre entier de pixels compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Resize: the largest height must be a whole number of pixels from %1 to %2.</source>
-        <translation>Redimensionnement : la hauteur maximale doit être un nombre entier de pixels compris entre %1 et %2.</translation>
+        <translation>Redimensionnement&#xa0;: la hauteur maximale doit être un nombre entier de pixels compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Resize: the scale must be a whole percentage from %1 to %2.</source>
-        <translation>Redimensionnement : l’échelle doit être un pourcentage entier compris entre %1 et %2.</translation>
+        <translation>Redimensionnement&#xa0;: l’échelle doit être un pourcentage entier compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
@@ -1290,8 +1290,8 @@
     <message numerus="yes">
         <source>%1/%n files  %2%  saved %3</source>
         <translation>
-            <numerusform>%1/%n fichier  %2 %  gain %3</numerusform>
-            <numerusform>%1/%n fichiers  %2 %  gain %3</numerusform>
+            <numerusform>%1/%n fichier  %2&#xa0;%  gain %3</numerusform>
+            <numerusform>%1/%n fichiers  %2&#xa0;%  gain %3</numerusform>
         </translation>
     </message>
 </context>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Never enlarges: smaller images keep their size.</source>
-        <translation>N’agrandit jamais : les images plus petites gardent leur taille.</translation>
+        <translation>N’agrandit jamais&#xa0;: les images plus petites gardent leur taille.</translation>
     </message>
 </context>
 <context>
@@ -1512,11 +1512,11 @@
     </message>
     <message>
         <source>Showing: Original (Click or tap image to toggle)</source>
-        <translation>Affichage : original (cliquez ou touchez l’image pour basculer)</translation>
+        <translation>Affichage&#xa0;: original (cliquez ou touchez l’image pour basculer)</translation>
     </message>
     <message>
         <source>Showing: Compressed (Click or tap image to toggle)</source>
-        <translation>Affichage : compressé (cliquez ou touchez l’image pour basculer)</translation>
+        <translation>Affichage&#xa0;: compressé (cliquez ou touchez l’image pour basculer)</translation>
     </message>
 </context>
 <context>
@@ -1531,26 +1531,26 @@
     </message>
     <message>
         <source>Reset all item statuses back to Ready</source>
-        <translation>Remettre l’état de tous les éléments à « Prêt »</translation>
+        <translation>Remettre l’état de tous les éléments à «&#xa0;Prêt&#xa0;»</translation>
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation>Préréglage : %1</translation>
+        <translation>Préréglage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation>Préréglage :</translation>
+        <translation>Préréglage&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailablePage</name>
     <message>
         <source>This installation belongs to the system&apos;s package manager: update it there.</source>
-        <translation>Cette installation relève du gestionnaire de paquets du système : effectuez la mise à jour depuis celui-ci.</translation>
+        <translation>Cette installation relève du gestionnaire de paquets du système&#xa0;: effectuez la mise à jour depuis celui-ci.</translation>
     </message>
     <message>
         <source>This copy cannot replace itself: install the new version the way you installed this one.</source>
-        <translation>Cette copie ne peut pas se remplacer elle-même : installez la nouvelle version de la même manière que celle-ci.</translation>
+        <translation>Cette copie ne peut pas se remplacer elle-même&#xa0;: installez la nouvelle version de la même manière que celle-ci.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
@@ -1558,7 +1558,7 @@
     </message>
     <message>
         <source>New Version Available!</source>
-        <translation>Nouvelle version disponible !</translation>
+        <translation>Nouvelle version disponible&#xa0;!</translation>
     </message>
     <message>
         <source>Ostrel Compressor %1 is ready to install with performance improvements and updates.</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>%1 of %2 (%3%)</source>
-        <translation>%1 sur %2 (%3 %)</translation>
+        <translation>%1 sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>Download progress</source>
@@ -1630,23 +1630,23 @@
     <name>UpdateFailure</name>
     <message>
         <source>&quot;%1&quot; cannot be listed.</source>
-        <translation>« %1 » ne peut pas être listé.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être listé.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; version &quot;%2&quot; is not a product id and a version of digits and dots.</source>
-        <translation>« %1 » en version « %2 » n’est pas un identifiant de produit suivi d’une version composée de chiffres et de points.</translation>
+        <translation>«&#xa0;%1&#xa0;» en version «&#xa0;%2&#xa0;» n’est pas un identifiant de produit suivi d’une version composée de chiffres et de points.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has a name that cannot be listed.</source>
-        <translation>« %1 » a un nom qui ne peut pas être listé.</translation>
+        <translation>«&#xa0;%1&#xa0;» a un nom qui ne peut pas être listé.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the new version is not a plain file.</source>
-        <translation>« %1 » dans la nouvelle version n’est pas un fichier ordinaire.</translation>
+        <translation>«&#xa0;%1&#xa0;» dans la nouvelle version n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>the download is another product (&quot;%1&quot;), not Ostrel Compressor.</source>
-        <translation>le téléchargement est un autre produit (« %1 »), et non Ostrel Compressor.</translation>
+        <translation>le téléchargement est un autre produit («&#xa0;%1&#xa0;»), et non Ostrel Compressor.</translation>
     </message>
     <message>
         <source>the download is version %1, which is not newer than this version (%2).</source>
@@ -1674,27 +1674,27 @@
     </message>
     <message>
         <source>the new version cannot be checked: %1</source>
-        <translation>la nouvelle version ne peut pas être vérifiée : %1</translation>
+        <translation>la nouvelle version ne peut pas être vérifiée&#xa0;: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the new version does not match its signature.</source>
-        <translation>« %1 » dans la nouvelle version ne correspond pas à sa signature.</translation>
+        <translation>«&#xa0;%1&#xa0;» dans la nouvelle version ne correspond pas à sa signature.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be examined</source>
-        <translation>« %1 » ne peut pas être examiné</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être examiné</translation>
     </message>
     <message>
         <source>&quot;%1&quot; belongs to user %2, not root</source>
-        <translation>« %1 » appartient à l’utilisateur %2, et non à root</translation>
+        <translation>«&#xa0;%1&#xa0;» appartient à l’utilisateur %2, et non à root</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can be written by users other than root</source>
-        <translation>« %1 » est modifiable par d’autres utilisateurs que root</translation>
+        <translation>«&#xa0;%1&#xa0;» est modifiable par d’autres utilisateurs que root</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file</source>
-        <translation>« %1 » n’est pas un fichier ordinaire</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Ostrel Compressor.app was not found in the downloaded archive.</source>
@@ -1702,15 +1702,15 @@
     </message>
     <message>
         <source>Auto-update failed: %1</source>
-        <translation>Échec de la mise à jour automatique : %1</translation>
+        <translation>Échec de la mise à jour automatique&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be created.</source>
-        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>this installation has no &quot;%1&quot; to install the new version with.</source>
-        <translation>cette installation ne dispose pas de « %1 » pour installer la nouvelle version.</translation>
+        <translation>cette installation ne dispose pas de «&#xa0;%1&#xa0;» pour installer la nouvelle version.</translation>
     </message>
     <message>
         <source>the install command is not run with administrator rights, as %1.</source>
@@ -1730,19 +1730,19 @@
     </message>
     <message>
         <source>The archive holds an entry outside its folder: %1</source>
-        <translation>L’archive contient une entrée située hors de son dossier : %1</translation>
+        <translation>L’archive contient une entrée située hors de son dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive holds a hard link: %1</source>
-        <translation>L’archive contient un lien physique : %1</translation>
+        <translation>L’archive contient un lien physique&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive holds a special file: %1</source>
-        <translation>L’archive contient un fichier spécial : %1</translation>
+        <translation>L’archive contient un fichier spécial&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive holds a link outside its folder: %1</source>
-        <translation>L’archive contient un lien pointant hors de son dossier : %1</translation>
+        <translation>L’archive contient un lien pointant hors de son dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive unpacks to more than %1.</source>
@@ -1961,7 +1961,7 @@
     </message>
     <message>
         <source>Ready. Click &apos;%1&apos; to process.</source>
-        <translation>Prêt. Cliquez sur « %1 » pour lancer le traitement.</translation>
+        <translation>Prêt. Cliquez sur «&#xa0;%1&#xa0;» pour lancer le traitement.</translation>
     </message>
     <message>
         <source>Compress Start</source>
@@ -2022,7 +2022,7 @@
     </message>
     <message>
         <source>Files keeping the same extension will be replaced; converted formats save with the new extension.</source>
-        <translation>Les fichiers qui gardent la même extension seront remplacés ; les formats convertis sont enregistrés avec la nouvelle extension.</translation>
+        <translation>Les fichiers qui gardent la même extension seront remplacés&#xa0;; les formats convertis sont enregistrés avec la nouvelle extension.</translation>
     </message>
     <message>
         <source>No folder chosen</source>
@@ -2046,7 +2046,7 @@
     <message>
         <source>No file manager answered, so the files could not be shown. They are in:
 %1</source>
-        <translation>Aucun gestionnaire de fichiers n’a répondu, les fichiers n’ont donc pas pu être affichés. Ils se trouvent dans :
+        <translation>Aucun gestionnaire de fichiers n’a répondu, les fichiers n’ont donc pas pu être affichés. Ils se trouvent dans&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -2058,7 +2058,7 @@
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation>Erreur de téléchargement : %1</translation>
+        <translation>Erreur de téléchargement&#xa0;: %1</translation>
     </message>
 </context>
 <context>

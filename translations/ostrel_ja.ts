@@ -304,11 +304,11 @@
         <translation>ベースライン JPEG を書き出します。</translation>
     </message>
     <message>
-        <source>Convert colours to sRGB for sharing.</source>
+        <source>Convert colors to sRGB for sharing.</source>
         <translation>共有向けに色を sRGB に変換します。</translation>
     </message>
     <message>
-        <source>Keep the colour space.</source>
+        <source>Keep the color space.</source>
         <translation>色空間を保持します。</translation>
     </message>
     <message>
@@ -320,11 +320,11 @@
         <translation>メタデータを保持します。</translation>
     </message>
     <message>
-        <source>When stripping metadata, keep the colour profile (default).</source>
+        <source>When stripping metadata, keep the color profile (default).</source>
         <translation>メタデータを削除するとき、カラープロファイルは保持します (既定)。</translation>
     </message>
     <message>
-        <source>When stripping metadata, drop the colour profile too.</source>
+        <source>When stripping metadata, drop the color profile too.</source>
         <translation>メタデータを削除するとき、カラープロファイルも削除します。</translation>
     </message>
     <message>
@@ -1002,7 +1002,7 @@
         <translation>1 サンプルあたり 8 ビットを超える JPEG 画像には対応していません。</translation>
     </message>
     <message>
-        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <source>TIFF images with subsampled color (YCbCr) are not supported.</source>
         <translation>色がサブサンプリングされた (YCbCr) TIFF 画像には対応していません。</translation>
     </message>
     <message>

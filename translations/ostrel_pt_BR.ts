@@ -305,11 +305,11 @@
         <translation>Gravar JPEGs sequenciais (baseline).</translation>
     </message>
     <message>
-        <source>Convert colours to sRGB for sharing.</source>
+        <source>Convert colors to sRGB for sharing.</source>
         <translation>Converter as cores para sRGB para compartilhamento.</translation>
     </message>
     <message>
-        <source>Keep the colour space.</source>
+        <source>Keep the color space.</source>
         <translation>Manter o espaço de cores.</translation>
     </message>
     <message>
@@ -321,11 +321,11 @@
         <translation>Manter metadados.</translation>
     </message>
     <message>
-        <source>When stripping metadata, keep the colour profile (default).</source>
+        <source>When stripping metadata, keep the color profile (default).</source>
         <translation>Ao remover metadados, manter o perfil de cor (padrão).</translation>
     </message>
     <message>
-        <source>When stripping metadata, drop the colour profile too.</source>
+        <source>When stripping metadata, drop the color profile too.</source>
         <translation>Ao remover metadados, remover também o perfil de cor.</translation>
     </message>
     <message>
@@ -1006,7 +1006,7 @@
         <translation>Imagens JPEG com mais de 8 bits por amostra não são suportadas.</translation>
     </message>
     <message>
-        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <source>TIFF images with subsampled color (YCbCr) are not supported.</source>
         <translation>Imagens TIFF com subamostragem de cor (YCbCr) não são suportadas.</translation>
     </message>
     <message>

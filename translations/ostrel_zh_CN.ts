@@ -304,11 +304,11 @@
         <translation>写入基线 JPEG。</translation>
     </message>
     <message>
-        <source>Convert colours to sRGB for sharing.</source>
+        <source>Convert colors to sRGB for sharing.</source>
         <translation>将颜色转换为 sRGB，以便分享。</translation>
     </message>
     <message>
-        <source>Keep the colour space.</source>
+        <source>Keep the color space.</source>
         <translation>保留色彩空间。</translation>
     </message>
     <message>
@@ -320,11 +320,11 @@
         <translation>保留元数据。</translation>
     </message>
     <message>
-        <source>When stripping metadata, keep the colour profile (default).</source>
+        <source>When stripping metadata, keep the color profile (default).</source>
         <translation>删除元数据时保留颜色配置文件（默认）。</translation>
     </message>
     <message>
-        <source>When stripping metadata, drop the colour profile too.</source>
+        <source>When stripping metadata, drop the color profile too.</source>
         <translation>删除元数据时也删除颜色配置文件。</translation>
     </message>
     <message>
@@ -1002,7 +1002,7 @@
         <translation>不支持每个样本超过 8 位的 JPEG 图像。</translation>
     </message>
     <message>
-        <source>TIFF images with subsampled colour (YCbCr) are not supported.</source>
+        <source>TIFF images with subsampled color (YCbCr) are not supported.</source>
         <translation>不支持色度子采样（YCbCr）的 TIFF 图像。</translation>
     </message>
     <message>

@@ -204,6 +204,9 @@ std::string optionsIdentity(const CompressionOptions& options)
     add("overwriteDestination", options.overwriteDestination);
     add("losslessOptimisation", options.losslessOptimisation);
     add("keepColorProfile", options.keepColorProfile);
+    add("keepGainMap", options.keepGainMap);
+    // Not chosen, but it decides what Keep Original makes of a WebP.
+    add("machineWritesWebP", options.machineWritesWebP);
     add("encoderSpeed", options.encoderSpeed.id());
     add("resizeMode", options.resizeMode.id());
     add("resizeLongEdge", options.resizeLongEdge);

@@ -21,7 +21,7 @@ constexpr ReasonText deepJpeg{
     OSTREL_TRANSLATE_NOOP("Reason", "JPEG images with more than 8 bits per sample are not supported.")};
 constexpr ReasonText subsampledTiff{
     "tiffSubsamplingUnsupported",
-    OSTREL_TRANSLATE_NOOP("Reason", "TIFF images with subsampled colour (YCbCr) are not supported.")};
+    OSTREL_TRANSLATE_NOOP("Reason", "TIFF images with subsampled color (YCbCr) are not supported.")};
 constexpr ReasonText noImageData{"noImageData", OSTREL_TRANSLATE_NOOP("Reason", "The file holds no image data.")};
 
 struct KnownCause {

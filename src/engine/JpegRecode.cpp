@@ -3,8 +3,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace ostrel::codec {
 
@@ -19,6 +21,20 @@ struct ErrorJump {
 void jumpOnError(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
+
+// A failed allocation leaves libjpeg by its own error path: an exception must not cross its C frames.
+boolean resizedOrErrorExit(j_compress_ptr info, std::vector<std::uint8_t>& bytes, std::size_t size)
+{
+    bool resized = true;
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        resized = false;
+    }
+    if (!resized)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
+    return TRUE;
 }
 
 // Warnings (a truncated or damaged stream) are counted, never printed, and fail the recode.
@@ -47,7 +63,7 @@ void pointAtFreeSpace(VectorDestination& destination, std::size_t used)
 
 void startOutput(j_compress_ptr info)
 {
-    destinationOf(info).bytes->resize(64 * 1024);
+    resizedOrErrorExit(info, *destinationOf(info).bytes, 64 * 1024);
     pointAtFreeSpace(destinationOf(info), 0);
 }
 
@@ -55,7 +71,7 @@ boolean growOutput(j_compress_ptr info)
 {
     VectorDestination& destination = destinationOf(info);
     const std::size_t used = destination.bytes->size(); // the whole buffer is full when this is called
-    destination.bytes->resize(used * 2);
+    resizedOrErrorExit(info, *destination.bytes, used * 2);
     pointAtFreeSpace(destination, used);
     return TRUE;
 }
@@ -103,9 +119,11 @@ bool copiesMarker(const jpeg_marker_struct& marker, lossless::KeptMetadata kept)
     return !isMultiPictureIndex(marker) && (kept == lossless::KeptMetadata::everything || isColourProfile(marker));
 }
 
+enum class Recode { done, failed, outOfMemory };
+
 // No C++ object with a destructor lives in this frame: a libjpeg error leaves it by longjmp.
-bool recodeInto(std::span<const std::uint8_t> input, bool progressive, lossless::KeptMetadata kept,
-                std::vector<std::uint8_t>& output)
+Recode recodeInto(std::span<const std::uint8_t> input, bool progressive, lossless::KeptMetadata kept,
+                  std::vector<std::uint8_t>& output)
 {
     jpeg_decompress_struct source{};
     jpeg_compress_struct target{};
@@ -118,7 +136,7 @@ bool recodeInto(std::span<const std::uint8_t> input, bool progressive, lossless:
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&target);
         jpeg_destroy_decompress(&source);
-        return false;
+        return error.manager.msg_code == JERR_OUT_OF_MEMORY ? Recode::outOfMemory : Recode::failed;
     }
     jpeg_create_decompress(&source);
     jpeg_create_compress(&target);
@@ -147,7 +165,7 @@ bool recodeInto(std::span<const std::uint8_t> input, bool progressive, lossless:
     jpeg_finish_decompress(&source);
     jpeg_destroy_compress(&target);
     jpeg_destroy_decompress(&source);
-    return readCleanly;
+    return readCleanly ? Recode::done : Recode::failed;
 }
 
 } // namespace
@@ -156,7 +174,11 @@ std::optional<std::vector<std::uint8_t>> recodedJPEG(std::span<const std::uint8_
                                                      lossless::KeptMetadata kept)
 {
     std::vector<std::uint8_t> output;
-    if (!recodeInto(jpeg, progressive, kept, output) || output.empty())
+    const Recode recode = recodeInto(jpeg, progressive, kept, output);
+    // Out here the failure can travel as what it is: the file fails for want of memory.
+    if (recode == Recode::outOfMemory)
+        throw std::bad_alloc();
+    if (recode == Recode::failed || output.empty())
         return std::nullopt;
     return output;
 }

@@ -16,7 +16,7 @@ namespace ostrel::codec {
 // coefficients at once. The JFIF density carries over, and of the other markers (EXIF, XMP, ICC,
 // IPTC, comments) those the choice keeps, never a multi-picture index (see JpegContainer.h). Nothing
 // when the input is not a JPEG that libjpeg reads completely without a warning (a truncated or
-// damaged stream).
+// damaged stream). Throws std::bad_alloc when libjpeg cannot get the memory it needs.
 std::optional<std::vector<std::uint8_t>> recodedJPEG(std::span<const std::uint8_t> jpeg, bool progressive,
                                                      lossless::KeptMetadata kept = lossless::KeptMetadata::everything);
 

@@ -115,6 +115,7 @@ Material {
             visible: root.queue.isProcessing
             spacing: Theme.metrics.regularSpacing
             ProgressBar {
+                objectName: "progressBar"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 140
                 from: 0

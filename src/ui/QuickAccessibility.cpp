@@ -77,6 +77,14 @@ public:
         return shownChildren().indexOf(const_cast<QAccessibleInterface*>(child));
     }
 
+    // Qt 6.4 gives a progress bar no value interface; a screen reader then cannot say how far a run is.
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+
     // Sliders and items that act as one publish "value", "from", "to" and "stepSize"; a scroll bar
     // its position within the range its size leaves.
     QVariant currentValue() const override

@@ -828,6 +828,7 @@ TEST_F(CliTest, Journal_DamagedLastLineIsIgnoredWhileOtherOptionsAndChangedFiles
         {"damaged tail ignored, changed file redone", {}, {"b.jpg"}},
         {"same options again", {}, {}},
         {"other options redo every file", {"--quality", "50"}, {"a.jpg", "b.jpg", "c.png"}},
+        {"the gain map switch is an option too", {"--no-gain-map"}, {"a.jpg", "b.jpg", "c.png"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace ostrel::test {
 namespace {
@@ -580,7 +584,7 @@ TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithTheirReasonAnd
         {"twelve-bit.jpg", withTwelveBitSamples(model), OutputFormatMode::keepOriginal,
          "JPEG images with more than 8 bits per sample are not supported."},
         {"subsampled.tif", subsampledTiff(), OutputFormatMode::keepOriginal,
-         "TIFF images with subsampled colour (YCbCr) are not supported."},
+         "TIFF images with subsampled color (YCbCr) are not supported."},
         {"header-crc.png", withBrokenHeaderChecksum(png), OutputFormatMode::keepOriginal, checksum},
         {"header-crc-to-jpeg.png", withBrokenHeaderChecksum(png), OutputFormatMode::jpeg, checksum},
         {"truncated.png", truncatedHalf(png), OutputFormatMode::keepOriginal, truncated},
@@ -598,6 +602,44 @@ TEST_F(ImageCompressionEngineTest, Compress_BrokenSources_FailWithTheirReasonAnd
         EXPECT_TRUE(scratch.temporaryFileNames().empty());
         fs::remove(source);
     }
+}
+
+// The process's address space in bytes, as the kernel counts it against RLIMIT_AS.
+rlim_t addressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// In a child process of its own, whose address space is capped a little above what it holds once warmed
+// up: the large photo's lossless recode needs 300 MB for its coefficients (10000 × 10000, 4:2:0, two
+// bytes each), which the cap refuses.
+TEST_F(ImageCompressionEngineTest, Compress_MemoryRunsOut_ThatFileFailsSayingSoAndTheNextCompresses)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the cap leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto runCapped = [&] {
+        const fs::path small = make(photoLike(64, 48), "small.jpg", "[Q=95]");
+        const fs::path large = make(VImage::black(10000, 10000, VImage::option()->set("bands", 3)) + 128, "large.jpg");
+        // Threads and their memory pools are made before the cap.
+        engine.compress(small, options);
+        fs::remove(scratch / "small-min.jpg");
+        const rlimit cap{addressSpaceInUse() + (96u << 20), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &cap) != 0)
+            std::_Exit(2);
+        const CompressionResult failed = engine.compress(large, options);
+        const CompressionResult next = engine.compress(small, options);
+        std::cerr << failed.text << " / " << (next.kind == Kind::success ? std::string("next compressed") : next.text.english()) << std::endl;
+        fs::remove_all(scratch.path());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(runCapped(), ::testing::ExitedWithCode(0),
+                "Not enough memory to process this image\\. / next compressed");
 }
 
 TEST_F(ImageCompressionEngineTest, Compress_FileWhoseExtensionLies_IsReadByItsContent)

@@ -1,4 +1,5 @@
 #include "QueueTestSupport.h"
+#include "support/HdrPhotos.h"
 
 #include <vips/vips8>
 
@@ -262,6 +263,24 @@ TEST_F(BatchRunEngineTest, Run_FileOnlyTheLosslessPassMakesSmaller_RowSaysSo)
     EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteRole).toString(), QStringLiteral("Lossless"));
     EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteDescriptionRole).toString(),
               QStringLiteral("Saved by the lossless pass alone: the pixels are unchanged."));
+}
+
+TEST_F(BatchRunEngineTest, Run_HdrPhotoToAFormatWithoutGainMaps_RowSaysTheLayerWasLeftOut)
+{
+    writeBytes(root / "hdr.jpg", hdrPhoto(160, 120));
+    CompressionOptions options = queue->options()->value();
+    options.outputFormat = OutputFormatMode::png;
+    queue->options()->setValue(options);
+    addAndWait({root / "hdr.jpg"});
+
+    runAll(1, false);
+
+    ASSERT_EQ(row("hdr.jpg").status, ItemStatus::completed()) << row("hdr.jpg").status.text();
+    const QModelIndex shown = queue->itemModel()->index(0);
+    EXPECT_EQ(shown.data(CompressionItemListModel::ResultNoteRole).toString(), QStringLiteral("HDR layer left out"));
+    // After what the PNG pass did, if anything.
+    const QString description = shown.data(CompressionItemListModel::ResultNoteDescriptionRole).toString();
+    EXPECT_TRUE(description.endsWith(QStringLiteral("HDR layer left out."))) << description.toStdString();
 }
 
 } // namespace

@@ -225,7 +225,8 @@ TEST_F(ThemeTest, Theme_TextColoursOnSurfacesAndTints_ReachWcagContrast)
 }
 
 // Control edges and states and the focus ring stand out from every surface at 3:1; text on a filled
-// control (the accent buttons, a chosen segment, a field) reads at 4.5:1; both appearances.
+// control (the accent buttons, a chosen segment, a field, the update card's buttons) reads at 4.5:1;
+// both appearances.
 TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
 {
     for (const AppTheme choice : {AppTheme::light, AppTheme::dark}) {
@@ -248,6 +249,19 @@ TEST_F(ThemeTest, Theme_ControlEdgesAndFilledControlTexts_ReachWcagContrast)
                 const double ratio = contrastRatio(over(token(names[0]), fill), fill);
                 EXPECT_GE(ratio, 4.5) << choice.id() << ": " << names.join(QStringLiteral(" on ")).toStdString()
                                       << " over " << surfaceName.toStdString() << " " << ratio << ":1";
+            }
+        }
+        const QVariantList gradientTexts = tokenValue(QStringLiteral("gradientTextPairs")).toList();
+        ASSERT_GE(gradientTexts.size(), 1);
+        for (const QVariant& pair : gradientTexts) {
+            const QStringList names = pair.toStringList();
+            ASSERT_EQ(names.size(), 2);
+            const QVariantList stops = tokenValue(names[1]).toList();
+            ASSERT_EQ(stops.size(), 2) << names[1].toStdString();
+            for (const QVariant& stop : stops) {
+                const double ratio = contrastRatio(token(names[0]), stop.value<QColor>());
+                EXPECT_GE(ratio, 4.5) << choice.id() << ": " << names.join(QStringLiteral(" on ")).toStdString()
+                                      << " at " << stop.value<QColor>().name().toStdString() << " " << ratio << ":1";
             }
         }
     }

@@ -7,6 +7,8 @@
 #include "queue/CompressionOptionsModel.h"
 #include "ui/FileTableColumns.h"
 
+#include <QImage>
+#include <QtMath>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -36,6 +38,21 @@ protected:
     }
     static QColor faceOf(const QQuickItem* button) { return colourOf(button->property("background").value<QObject*>()); }
     QColor windowColour() const { return window->color(); }
+
+    // Below the control's face, on screen: the ring stands apart from the pixel just off the face's
+    // edge, so that a gap of the surface parts it from a filled control (the Compress button, a switch
+    // that is on), as from the surface.
+    void expectRingStandsClear(const QQuickItem& ring) const
+    {
+        const QRectF face = ring.parentItem()->mapRectToScene(ring.parentItem()->boundingRect());
+        const QRectF around = ring.mapRectToScene(ring.boundingRect());
+        const QImage shot = window->grabWindow();
+        const int x = qRound(face.center().x());
+        const QColor gap = shot.pixelColor(x, qCeil(face.bottom()));
+        const QColor stroke = shot.pixelColor(x, qFloor(around.bottom()) - 1);
+        EXPECT_GE(contrastRatio(stroke, gap), distinguishable) << "ring " << stroke.name().toStdString()
+                                                              << " against " << gap.name().toStdString();
+    }
 
     // The item the keyboard is on, named by itself or by the nearest named item around it.
     QString focusName() const
@@ -119,6 +136,7 @@ TEST_F(WindowControlsTest, FocusRing_ShownOnKeyboardFocusOnly)
         ASSERT_TRUE(focusable->hasActiveFocus());
         EXPECT_TRUE(ring->isVisible());
         EXPECT_GE(contrastRatio(colourOf(ring->property("border").value<QObject*>()), windowColour()), distinguishable);
+        expectRingStandsClear(*ring);
     }
     screenshots(QStringLiteral("focus-ring-switch"));
 }

@@ -183,6 +183,16 @@ TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRem
     EXPECT_EQ(textOf(QStringLiteral("primaryButton")), QStringLiteral("Stop"));
     expectEnabled("primaryButton", true);
     EXPECT_TRUE(isShown(QStringLiteral("progressGroup")));
+    // A screen reader reads the bar's value: one file of three done.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(item(QStringLiteral("progressBar")));
+    EXPECT_TRUE(bar) << "no interface";
+    EXPECT_EQ(bar ? bar->role() : QAccessible::NoRole, QAccessible::ProgressBar);
+    QAccessibleValueInterface* barValue = bar ? bar->valueInterface() : nullptr;
+    EXPECT_TRUE(barValue) << "no value interface";
+    if (barValue) {
+        EXPECT_NEAR(barValue->currentValue().toDouble(), 1.0 / 3, 1e-9);
+        EXPECT_EQ(barValue->maximumValue().toDouble(), 1.0);
+    }
     EXPECT_EQ(textOf(QStringLiteral("failedCountText")), QStringLiteral("1 failed"));
     EXPECT_FALSE(isShown(QStringLiteral("resetStatusButton")));
     expectEnabled("clearAllButton", false);

@@ -83,6 +83,8 @@ QtObject {
     readonly property var orangeGradient: [Qt.rgba(1.0, 0.62, 0.15, 1), Qt.rgba(0.95, 0.35, 0.05, 1)]
     readonly property var greenGradient: [Qt.rgba(0.2, 0.85, 0.5, 1), Qt.rgba(0.1, 0.65, 0.35, 1)]
     readonly property var redGradient: [Qt.rgba(1.0, 0.45, 0.2, 1), Qt.rgba(0.85, 0.2, 0.1, 1)]
+    // The update card's filled buttons: the tiles' orange, deep enough for their white text at 4.5:1.
+    readonly property var orangeButtonGradient: [Qt.rgba(0.75, 0.33, 0.0, 1), Qt.rgba(0.7, 0.22, 0.02, 1)]
     readonly property color progressFill: Qt.rgba(0.95, 0.4, 0.05, 1)
 
     // The named colours as text: the same hues, deep enough in light and bright enough in dark to read at
@@ -116,6 +118,8 @@ QtObject {
     readonly property var filledTextPairs: [["textOnAccent", "accentFill"], ["segmentSelectedText", "segmentSelectedFill"],
         ["textOnAccent", "redFill"],
         ["primary", "fieldBackground"]]
+    // Text on a gradient fill, as [text, gradient], at 4.5:1 on each of its colours.
+    readonly property var gradientTextPairs: [["white", "orangeButtonGradient"]]
 
     readonly property var colorNames: ["primary", "secondary", "tertiary", "accent", "red", "orange", "yellow",
         "green", "mint", "teal", "cyan", "blue", "indigo", "purple", "pink", "brown", "gray", "white", "black"]

@@ -19,7 +19,7 @@ QtObject {
     // A field for a whole number of up to five digits (a size in pixels, a percentage)
     readonly property int numberFieldWidth: 72
 
-    // The keyboard focus ring: its stroke, and how far it stands off the control's edge.
+    // The keyboard focus ring: its stroke, and the gap between it and the control's edge.
     readonly property int focusRingWidth: 2
     readonly property int focusRingOffset: 2
 

@@ -71,14 +71,9 @@ Button {
             fillColor: root.fillColor
         }
         // Keyboard focus shows as a ring, since the buttons have no bezel of their own.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            visible: root.visualFocus
-            radius: root.shapeRadius + 3
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.withAlpha(Theme.accent, 0.6)
+        FocusRing {
+            shown: root.visualFocus
+            controlRadius: root.shapeRadius
         }
     }
 }

@@ -84,7 +84,7 @@ Column {
             text: qsTr("Update Automatically")
             symbol: "sparkles"
             fontSize: Theme.fonts.largeBody
-            gradientColors: Theme.orangeGradient
+            gradientColors: Theme.orangeButtonGradient
             cornerRadius: Theme.metrics.sheetRadius + 1
             shadowColor: Theme.withAlpha(Theme.orange, 0.35)
             shadowBlur: 6

@@ -43,7 +43,7 @@ Column {
             bottomPadding: Theme.metrics.regularSpacing
             text: qsTr("Try Again")
             capsule: true
-            gradientColors: Theme.orangeGradient
+            gradientColors: Theme.orangeButtonGradient
             onClicked: page.manager.checkForUpdates(true)
         }
         CardButton {

@@ -62,7 +62,7 @@ Column {
             topPadding: Theme.metrics.regularSpacing
             bottomPadding: Theme.metrics.regularSpacing
             text: qsTr("Done")
-            gradientColors: Theme.orangeGradient
+            gradientColors: Theme.orangeButtonGradient
             cornerRadius: Theme.metrics.sheetRadius
             onClicked: page.manager.dismiss()
         }
