@@ -25,8 +25,8 @@ void PrintTo(const TrustCase& c, std::ostream* os) { *os << c.name; }
 
 class AdministratorRefusalTest : public ::testing::TestWithParam<TrustCase> {};
 
-// Real files with real owners and modes. The fixture lies in the build tree: every folder above it must
-// be root's alone too, which the shared temporary folder (writable by all) never is.
+// Real files with real owners and modes. The fixture lies in /run: every folder above it must be root's
+// alone too, which the shared temporary folder (writable by all), or a build tree below it, never is.
 TEST_P(AdministratorRefusalTest, RunsOnlyACommandThatOnlyRootCouldHaveChanged)
 {
     if (::geteuid() != 0)
