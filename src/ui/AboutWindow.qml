@@ -72,23 +72,19 @@ AppWindow {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.metrics.smallSpacing
 
-            Text {
+            TitleText {
                 objectName: "aboutName"
                 Layout.alignment: Qt.AlignHCenter
                 text: "Ostrel Compressor"
-                color: Theme.primary
-                font.family: Theme.fonts.rounded
                 font.pixelSize: Theme.fonts.displayTitle
-                font.bold: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Text {
+            BodyText {
                 objectName: "aboutVersion"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Version %1").arg(window.manager.version)
                 color: Theme.secondary
-                font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.largeBody
                 font.weight: Font.Medium
                 Accessible.role: Accessible.StaticText
@@ -138,14 +134,16 @@ AppWindow {
                 anchors.bottomMargin: Theme.metrics.groupSpacing
                 spacing: Theme.metrics.mediumSpacing
 
+                // Sized in points: its size lies between two whole pixel sizes.
                 Text {
+                    id: description
                     objectName: "aboutDescription"
                     Layout.fillWidth: true
                     text: qsTr("Professional image compression and optimization utility for Linux. Features the integrated %1 engine alongside %2, delivering maximum file size savings with high visual fidelity.")
                           .arg(window.pngquantName).arg(window.libvipsName)
                     color: Theme.primary
                     font.family: Theme.fonts.system
-                    font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
+                    font.pointSize: Theme.fonts.cardBodyPoints
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.ceil(fontMetrics.height) + 3
                     wrapMode: Text.Wrap
@@ -155,8 +153,7 @@ AppWindow {
 
                     FontMetrics {
                         id: fontMetrics
-                        font.family: Theme.fonts.system
-                        font.pointSize: 12.5 * 0.75  // 12.5 px; pixel sizes are whole numbers
+                        font: description.font
                     }
                 }
                 Divider {
@@ -190,7 +187,7 @@ AppWindow {
                                 text: parent.modelData.text
                                 color: Theme.secondary
                                 font.family: Theme.fonts.system
-                                font.pointSize: 11.5 * 0.75  // 11.5 px
+                                font.pointSize: Theme.fonts.cardFootnotePoints
                                 wrapMode: Text.Wrap
                                 textFormat: Text.PlainText
                                 Accessible.role: Accessible.StaticText
@@ -221,15 +218,12 @@ AppWindow {
                     size: 11
                     color: Theme.blueText
                 }
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: link.text
                     color: Theme.blueText
-                    font.family: Theme.fonts.system
-                    font.pixelSize: Theme.fonts.body
                     font.weight: Font.Medium
                     font.underline: link.hovered || link.visualFocus
-                    textFormat: Text.PlainText
                 }
             }
 

@@ -35,22 +35,18 @@ Material {
                 SummaryCaption { text: qsTr("TOTAL SAVED") }
                 RowLayout {
                     spacing: Theme.metrics.compactSpacing
-                    Text {
+                    TitleText {
                         objectName: "totalSavedText"
                         Layout.alignment: Qt.AlignBaseline
                         text: root.viewModel.savedText
                         color: Theme.greenText
-                        font.family: Theme.fonts.rounded
                         font.pixelSize: Theme.fonts.headline
-                        font.bold: true
                     }
-                    Text {
+                    BodyText {
                         objectName: "totalSavedShareText"
                         Layout.alignment: Qt.AlignBaseline
                         text: root.viewModel.savedShareText
                         color: Theme.greenText
-                        font.family: Theme.fonts.system
-                        font.pixelSize: Theme.fonts.body
                         font.weight: Font.DemiBold
                     }
                 }
@@ -71,12 +67,10 @@ Material {
                                       + primaryButton.implicitWidth
                 spacing: Theme.metrics.tightSpacing
                 SummaryCaption { text: qsTr("ORIGINAL → NEW") }
-                Text {
+                MonospacedText {
                     objectName: "originalToNewText"
                     text: root.viewModel.originalToNewText
                     color: Theme.secondary
-                    font.family: Theme.fonts.monospaced
-                    font.pixelSize: Theme.fonts.body
                 }
             }
             Accessible.role: Accessible.StaticText
@@ -93,13 +87,11 @@ Material {
                 size: 13
                 color: Theme.secondary
             }
-            Text {
+            BodyText {
                 objectName: "hintText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.hintText
                 color: Theme.secondary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.body
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -123,13 +115,10 @@ Material {
                 value: root.viewModel.progress
                 Accessible.name: qsTr("Progress")
             }
-            Text {
+            MonospacedText {
                 objectName: "progressText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.progressText
-                color: Theme.primary
-                font.family: Theme.fonts.monospaced
-                font.pixelSize: Theme.fonts.body
                 font.bold: true
             }
         }

@@ -68,21 +68,18 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.metrics.regularSpacing
 
-            Text {
+            TitleText {
                 objectName: "dropZoneTitle"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Drop Images or Folders Here")
-                color: Theme.primary
-                font.family: Theme.fonts.rounded
                 font.pixelSize: Theme.fonts.largeTitle
                 font.weight: Font.DemiBold
             }
-            Text {
+            BodyText {
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Compress PNG, JPG, JPEG, HEIC, AVIF, TIFF & WebP\n%1").arg(root.poweredByText)
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.secondary
-                font.family: Theme.fonts.system
                 font.pixelSize: Theme.fonts.largeBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize + 6
@@ -130,11 +127,9 @@ Item {
                 implicitHeight: 16
                 running: root.queue.isScanning
             }
-            Text {
+            BodyText {
                 text: qsTr("Scanning for image files...")
                 color: Theme.secondary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.body
             }
         }
     }

@@ -13,15 +13,12 @@ Item {
     width: columns.widths[index]
     height: parent.height
 
-    Text {
+    CaptionText {
         anchors.fill: parent
         anchors.leftMargin: Theme.metrics.mediumSpacing
         anchors.rightMargin: Theme.metrics.compactSpacing
         verticalAlignment: Text.AlignVCenter
         text: headerCell.modelData
-        color: Theme.secondary
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.caption
         font.weight: Font.DemiBold
         // A second line before eliding: narrow columns and long titles in some languages.
         wrapMode: Text.Wrap

@@ -122,42 +122,33 @@ Rectangle {
                 Row {
                     width: parent.width
                     spacing: Theme.metrics.symbolSpacing
-                    Text {
+                    BodyText {
                         width: Math.min(implicitWidth, parent.width - (marker.visible ? marker.width + 5 : 0))
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.fileName
-                        color: Theme.primary
-                        font.family: Theme.fonts.system
                         font.pixelSize: Theme.fonts.largeBody
                         font.weight: Font.Medium
                         // The start and the end (number, extension) tell files apart.
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
-                        textFormat: Text.PlainText
                     }
-                    Text {
+                    MonospacedText {
                         id: marker
                         objectName: "convertedMarker"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.convertedMarker.length > 0
                         text: "→ " + row.convertedMarker
                         color: Theme.secondary
-                        font.family: Theme.fonts.monospaced
                         font.pixelSize: Theme.fonts.mini
                         font.weight: Font.DemiBold
-                        textFormat: Text.PlainText
                     }
                 }
-                Text {
+                FootnoteText {
                     objectName: "folderText"
                     width: parent.width
                     text: row.folder
-                    color: Theme.secondary
-                    font.family: Theme.fonts.system
-                    font.pixelSize: Theme.fonts.footnote
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
-                    textFormat: Text.PlainText
                 }
             }
         }
@@ -197,14 +188,12 @@ Rectangle {
         Item {
             width: row.columns.widths[3]
             height: parent.height
-            Text {
+            BodyText {
                 x: Theme.metrics.mediumSpacing
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !row.hasCompressedSize
                 text: "—"
                 color: Theme.tertiary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.body
             }
             CapsuleBadge {
                 objectName: "savingsPill"

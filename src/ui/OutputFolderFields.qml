@@ -28,16 +28,13 @@ ColumnLayout {
         objectName: "folderRow"
         Layout.fillWidth: true
         visible: fields.sidebarModel.isCustomFolder
-        Text {
+        CaptionText {
             objectName: "folderName"
             Layout.fillWidth: true
             text: fields.sidebarModel.folderName
             color: fields.sidebarModel.isFolderChosen ? Theme.primary : Theme.orangeText
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.caption
             elide: Text.ElideMiddle
             maximumLineCount: 1
-            textFormat: Text.PlainText
             HelpTip { text: fields.sidebarModel.folderHelpText }
         }
         Button {

@@ -24,11 +24,8 @@ ColumnLayout {
     RowLayout {
         visible: naming.sidebarModel.isSuffixNaming
         spacing: Theme.metrics.compactSpacing
-        Text {
+        CaptionText {
             text: qsTr("Suffix:")
-            color: Theme.secondary
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.caption
         }
         AffixField {
             objectName: "suffixField"
@@ -37,22 +34,16 @@ ColumnLayout {
             Accessible.name: qsTr("Suffix")
             onTextEdited: naming.options.fileSuffix = text
         }
-        Text {
+        CaptionText {
             objectName: "suffixExtension"
             text: naming.sidebarModel.suffixExtensionText
-            color: Theme.secondary
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.caption
         }
     }
     RowLayout {
         visible: naming.sidebarModel.isPrefixNaming
         spacing: Theme.metrics.compactSpacing
-        Text {
+        CaptionText {
             text: qsTr("Prefix:")
-            color: Theme.secondary
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.caption
         }
         AffixField {
             objectName: "prefixField"
@@ -65,23 +56,18 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.metrics.smallSpacing
-        Text {
+        FootnoteText {
             text: qsTr("Example:")
-            color: Theme.secondary
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.footnote
         }
-        Text {
+        MonospacedText {
             objectName: "namingExample"
             Layout.fillWidth: true
             text: naming.sidebarModel.exampleText
             color: Theme.secondary
-            font.family: Theme.fonts.monospaced
             font.pixelSize: Theme.fonts.footnote
             // Wrapped, never elided: the part just typed may sit at either end. Lines break at the spaces
             // around the arrow first, inside a long name only where no space is left.
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
         }
     }
 }

@@ -103,24 +103,18 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            FootnoteText {
                 objectName: "speedSlowestHint"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: qsTr("%1 (Maximum Quality)").arg(Parameters.speed.minimum)
-                color: Theme.secondary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.footnote
             }
-            Text {
+            FootnoteText {
                 objectName: "speedFastestHint"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignRight
                 text: qsTr("%1 (Fastest)").arg(Parameters.speed.maximum)
-                color: Theme.secondary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.footnote
             }
         }
     }

@@ -20,12 +20,10 @@ ColumnLayout {
             size: Theme.fonts.largeBody
             color: Theme.primary
         }
-        Text {
+        BodyText {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: qsTr("Compression Preset")
-            color: Theme.primary
-            font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.largeBody
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
@@ -39,13 +37,10 @@ ColumnLayout {
         current: section.options.preset
         onPicked: value => section.options.preset = value
     }
-    Text {
+    CaptionText {
         objectName: "presetDescription"
         Layout.fillWidth: true
         text: section.options.presetDescription
-        color: Theme.secondary
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.caption
         wrapMode: Text.Wrap
     }
 }

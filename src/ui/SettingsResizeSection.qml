@@ -30,7 +30,7 @@ ColumnLayout {
         objectName: "longEdgeRow"
         visible: section.options.resizeMode === CompressionOptionsModel.LongEdge
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: Parameters.resizeLongEdge.label }
+        BodyText { text: Parameters.resizeLongEdge.label }
         NumberField {
             objectName: "longEdgeField"
             number: section.options.resizeLongEdge
@@ -46,7 +46,7 @@ ColumnLayout {
         columns: 3
         columnSpacing: Theme.metrics.compactSpacing
         rowSpacing: Theme.metrics.compactSpacing
-        ControlLabel { text: Parameters.resizeMaxWidth.label }
+        BodyText { text: Parameters.resizeMaxWidth.label }
         NumberField {
             objectName: "maxWidthField"
             number: section.options.resizeMaxWidth
@@ -55,7 +55,7 @@ ColumnLayout {
             onEdited: typed => section.options.resizeMaxWidth = typed
         }
         UnitText { text: qsTr("px") }
-        ControlLabel { text: Parameters.resizeMaxHeight.label }
+        BodyText { text: Parameters.resizeMaxHeight.label }
         NumberField {
             objectName: "maxHeightField"
             number: section.options.resizeMaxHeight
@@ -69,7 +69,7 @@ ColumnLayout {
         objectName: "percentRow"
         visible: section.options.resizeMode === CompressionOptionsModel.Percent
         spacing: Theme.metrics.compactSpacing
-        ControlLabel { text: Parameters.resizePercent.label }
+        BodyText { text: Parameters.resizePercent.label }
         NumberField {
             objectName: "percentField"
             number: section.options.resizePercent
@@ -84,14 +84,11 @@ ColumnLayout {
         visible: section.invalid
         text: section.sidebarModel.resizeError
     }
-    Text {
+    FootnoteText {
         objectName: "resizeHint"
         Layout.fillWidth: true
         visible: section.options.resizeMode !== CompressionOptionsModel.Off
         text: qsTr("Never enlarges: smaller images keep their size.")
-        color: Theme.secondary
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.footnote
         wrapMode: Text.Wrap
     }
 }

@@ -67,17 +67,14 @@ Row {
         size: 12
         color: Theme.named(root.colorName)
     }
-    Text {
+    CaptionText {
         objectName: "statusBadgeText"
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         color: Theme.namedText(root.colorName)
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.caption
         font.weight: root.statusKind === CompressionItemListModel.Completed ? Font.Medium : Font.Normal
         elide: Text.ElideRight
         maximumLineCount: 1
-        textFormat: Text.PlainText
     }
 
     HelpTip {

@@ -2,9 +2,7 @@ import QtQuick
 import Ostrel.Toolkit
 
 // The small bold title over a figure of the savings summary.
-Text {
-    color: Theme.secondary
-    font.family: Theme.fonts.system
+CaptionText {
     font.pixelSize: Theme.fonts.mini
     font.bold: true
 }

@@ -126,20 +126,14 @@ Rectangle {
                     id: chip
                     anchors.centerIn: parent
                     spacing: Theme.metrics.smallSpacing
-                    Text {
+                    CaptionText {
                         text: qsTr("Preset:")
-                        color: Theme.secondary
-                        font.family: Theme.fonts.system
-                        font.pixelSize: Theme.fonts.caption
                     }
-                    Text {
+                    CaptionText {
                         objectName: "presetChipName"
                         text: root.presetName
                         color: Theme.primary
-                        font.family: Theme.fonts.system
-                        font.pixelSize: Theme.fonts.caption
                         font.weight: Font.Medium
-                        textFormat: Text.PlainText
                     }
                 }
             }

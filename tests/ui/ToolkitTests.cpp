@@ -302,12 +302,18 @@ TEST_F(ThemeFontsTest, TypeScale_FollowsTheApplicationFontSize_InProportion)
     const std::array<std::pair<const char*, int>, 10> designSizes{{{"mini", 9}, {"footnote", 10}, {"caption", 11},
         {"body", 12}, {"largeBody", 13}, {"headline", 14}, {"subtitle", 17}, {"title", 18}, {"largeTitle", 20},
         {"displayTitle", 21}}};
+    const std::array<std::pair<const char*, double>, 2> pointSizes{{{"cardBodyPoints", 12.5},
+        {"cardFootnotePoints", 11.5}}};
     const std::array<std::pair<qreal, int>, 3> pointsAndBodyPixels{{{9, 12}, {13.5, 18}, {7.5, 10}}};
     for (const auto& [points, bodyPixels] : pointsAndBodyPixels) {
         setApplicationFontPoints(points);
         const double scale = bodyPixels / 12.0;
         for (const auto& [style, designSize] : designSizes)
             EXPECT_EQ(fonts->property(style).toInt(), std::lround(designSize * scale))
+                << style << " with a " << points << " pt application font";
+        // Sizes between two whole pixels are given in points: 0.75 pt to the pixel at 96 dpi.
+        for (const auto& [style, designSize] : pointSizes)
+            EXPECT_DOUBLE_EQ(fonts->property(style).toDouble(), designSize * scale * 0.75)
                 << style << " with a " << points << " pt application font";
     }
 }

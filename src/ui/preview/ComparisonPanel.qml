@@ -16,13 +16,10 @@ ColumnLayout {
 
     spacing: Theme.metrics.regularSpacing
 
-    Text {
+    BodyText {
         text: root.title
         color: Theme.secondary
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.body
         font.weight: Font.DemiBold
-        textFormat: Text.PlainText
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

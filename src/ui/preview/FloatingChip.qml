@@ -16,13 +16,10 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Text {
+    CaptionText {
         id: label
         anchors.centerIn: parent
         color: Theme.primary
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.caption
         font.bold: true
-        textFormat: Text.PlainText
     }
 }

@@ -21,15 +21,12 @@ Row {
 
     spacing: Theme.metrics.regularSpacing
 
-    Text {
+    BodyText {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.label.length > 0
         text: root.label
         color: Theme.secondary
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.body
         font.weight: Font.Medium
-        textFormat: Text.PlainText
         Accessible.ignored: true
     }
     WholeSlider {
@@ -43,15 +40,11 @@ Row {
         Accessible.name: root.accessibleName
         onEdited: value => root.moved(value)
     }
-    Text {
+    MonospacedText {
         anchors.verticalCenter: parent.verticalCenter
         width: root.valueWidth
         text: Math.floor(root.value) + root.suffix
-        color: Theme.primary
-        font.family: Theme.fonts.monospaced
-        font.pixelSize: Theme.fonts.body
         font.bold: true
-        textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: root.accessibleName + " " + text
     }

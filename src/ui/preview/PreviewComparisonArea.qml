@@ -44,15 +44,13 @@ Rectangle {
         }
     }
 
-    Text {
+    BodyText {
         objectName: "unavailableText"
         anchors.centerIn: parent
         visible: root.state_ === PreviewViewModel.Unavailable
         text: qsTr("Unable to load source image")
         color: Theme.secondary
-        font.family: Theme.fonts.system
         font.pixelSize: Theme.fonts.largeBody
-        textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -80,13 +78,9 @@ Rectangle {
                 width: 14
                 height: 14
             }
-            Text {
+            CaptionText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Updating...")
-                color: Theme.secondary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.caption
-                textFormat: Text.PlainText
             }
         }
     }

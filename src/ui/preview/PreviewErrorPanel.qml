@@ -24,17 +24,14 @@ Rectangle {
             size: 28
             color: Theme.orange
         }
-        Text {
+        BodyText {
             objectName: "errorMessageText"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 380)
             text: root.model.errorMessage
-            color: Theme.primary
-            font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.largeBody
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }

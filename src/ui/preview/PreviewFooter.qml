@@ -76,15 +76,12 @@ Material {
             value: root.model.previewLossyQuality
             onMoved: value => root.model.previewLossyQuality = value
         }
-        Text {
+        BodyText {
             objectName: "losslessText"
             visible: !root.isPng && !root.isLossy
             text: qsTr("Lossless LZW TIFF Compression")
             color: Theme.secondary
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
-            textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

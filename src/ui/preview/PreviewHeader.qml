@@ -51,17 +51,14 @@ Material {
                 Layout.fillWidth: true
                 spacing: Theme.metrics.compactSpacing
 
-                Text {
+                BodyText {
                     objectName: "fileNameText"
                     Layout.maximumWidth: 320
                     text: root.model.fileName
-                    color: Theme.primary
-                    font.family: Theme.fonts.system
                     font.pixelSize: Theme.fonts.headline
                     font.bold: true
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
-                    textFormat: Text.PlainText
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
@@ -87,13 +84,9 @@ Material {
                 visible: root.model.hasPreviewResult
                 spacing: Theme.metrics.regularSpacing
 
-                Text {
+                CaptionText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Original: %1").arg(root.model.originalSizeText)
-                    color: Theme.secondary
-                    font.family: Theme.fonts.system
-                    font.pixelSize: Theme.fonts.caption
-                    textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -103,15 +96,12 @@ Material {
                     size: 10
                     color: Theme.tertiary
                 }
-                Text {
+                CaptionText {
                     objectName: "compressedSizeText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Compressed: %1").arg(root.model.compressedSizeText)
                     color: Theme.primary
-                    font.family: Theme.fonts.system
-                    font.pixelSize: Theme.fonts.caption
                     font.weight: Font.Medium
-                    textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -130,7 +120,7 @@ Material {
                     Accessible.name: qsTr("Saving %1").arg(text)
                 }
             }
-            Text {
+            CaptionText {
                 objectName: "framesNote"
                 Layout.fillWidth: true
                 visible: text.length > 0
@@ -143,12 +133,8 @@ Material {
                     default: return ""
                     }
                 }
-                color: Theme.secondary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.caption
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -222,13 +208,9 @@ Material {
             Layout.column: row.firstControlColumn + 2
             spacing: Theme.metrics.compactSpacing
 
-            Text {
+            BodyText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Mode")
-                color: Theme.primary
-                font.family: Theme.fonts.system
-                font.pixelSize: Theme.fonts.body
-                textFormat: Text.PlainText
                 Accessible.ignored: true
             }
             SegmentedPicker {

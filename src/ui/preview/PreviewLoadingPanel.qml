@@ -20,12 +20,10 @@ Rectangle {
             implicitWidth: 48
             implicitHeight: 48
         }
-        Text {
+        BodyText {
             text: qsTr("Generating live preview...")
             color: Theme.secondary
-            font.family: Theme.fonts.system
             font.pixelSize: Theme.fonts.largeBody
-            textFormat: Text.PlainText
         }
     }
 }

@@ -19,12 +19,9 @@ Rectangle {
     radius: capsule ? height / 2 : Theme.metrics.smallRadius
     color: Theme.withAlpha(tint, tintOpacity)
 
-    Text {
+    CaptionText {
         id: label
         anchors.centerIn: parent
         color: root.textColor
-        font.family: Theme.fonts.system
-        font.pixelSize: Theme.fonts.caption
-        textFormat: Text.PlainText
     }
 }

@@ -48,6 +48,15 @@ int DesktopFonts::pixelSize()
     return QFontInfo(QGuiApplication::font()).pixelSize();
 }
 
+qreal DesktopFonts::pointsPerPixel()
+{
+    // Asked of a font so that the answer is the conversion fonts themselves make.
+    constexpr int probePixels = 100;
+    QFont probe = QGuiApplication::font();
+    probe.setPixelSize(probePixels);
+    return QFontInfo(probe).pointSizeF() / probePixels;
+}
+
 QString DesktopFonts::monospacedFamily()
 {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();

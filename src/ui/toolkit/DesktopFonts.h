@@ -17,6 +17,8 @@ class DesktopFonts : public QObject {
     Q_PROPERTY(QString monospacedFamily READ monospacedFamily CONSTANT)
     // The application font's size in logical pixels, as the desktop sets it; it follows a change.
     Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
+    // Points per logical pixel at the screen's logical resolution, as fonts convert them.
+    Q_PROPERTY(qreal pointsPerPixel READ pointsPerPixel CONSTANT)
 
 public:
     explicit DesktopFonts(QObject* parent = nullptr);
@@ -25,6 +27,7 @@ public:
     static QString roundedFamily();
     static QString monospacedFamily();
     static int pixelSize();
+    static qreal pointsPerPixel();
 
 Q_SIGNALS:
     void pixelSizeChanged();

@@ -3,13 +3,10 @@ import QtQuick.Layouts
 import Ostrel.Toolkit
 
 // A bold, small heading over a group of settings ("PNG ENGINE (PNGQUANT)").
-Text {
+CaptionText {
     // Wraps rather than widening the sidebar when a language needs more room.
     Layout.fillWidth: true
     wrapMode: Text.Wrap
-    color: Theme.secondary
-    font.family: Theme.fonts.system
-    font.pixelSize: Theme.fonts.caption
     font.bold: true
     Accessible.role: Accessible.Heading
     Accessible.name: text

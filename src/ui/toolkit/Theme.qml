@@ -146,6 +146,7 @@ QtObject {
         rounded: DesktopFonts.roundedFamily
         monospaced: DesktopFonts.monospacedFamily
         desktopPixelSize: DesktopFonts.pixelSize
+        pointsPerPixel: DesktopFonts.pointsPerPixel
     }
     readonly property ThemeMetrics metrics: ThemeMetrics {}
 }

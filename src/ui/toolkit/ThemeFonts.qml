@@ -8,8 +8,9 @@ QtObject {
     property string system
     property string rounded
     property string monospaced
-    // The desktop font's size in logical pixels.
+    // The desktop font's size in logical pixels, and the points in one such pixel.
     property int desktopPixelSize: designBodySize
+    property real pointsPerPixel: 0.75
 
     readonly property int designBodySize: 12
     readonly property real scale: desktopPixelSize / designBodySize
@@ -31,8 +32,16 @@ QtObject {
     readonly property int title: scaled(18)
     readonly property int largeTitle: scaled(20)
     readonly property int displayTitle: scaled(21)
+    // The about card's description and its feature lines, between two whole pixel sizes; a font takes
+    // such a size in points only.
+    readonly property real cardBodyPoints: scaledPoints(12.5)
+    readonly property real cardFootnotePoints: scaledPoints(11.5)
 
     function scaled(designSize: int): int {
         return Math.round(designSize * scale)
+    }
+
+    function scaledPoints(designSize: real): real {
+        return designSize * scale * pointsPerPixel
     }
 }

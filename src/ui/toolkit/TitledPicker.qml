@@ -20,7 +20,7 @@ RowLayout {
     Layout.fillWidth: true
     spacing: Theme.metrics.regularSpacing
 
-    ControlLabel {
+    BodyText {
         id: pickerTitle
         visible: text.length > 0
     }

@@ -14,7 +14,7 @@ RowLayout {
 
     Layout.fillWidth: true
 
-    ControlLabel {
+    BodyText {
         id: labelText
         Layout.fillWidth: true
         wrapMode: Text.Wrap
@@ -22,9 +22,8 @@ RowLayout {
         font.weight: valueRow.compact ? Font.Normal : Font.Medium
         color: valueRow.compact ? Theme.secondary : Theme.primary
     }
-    Text {
+    BodyText {
         id: valueText
-        textFormat: Text.PlainText
         font.pixelSize: valueRow.compact ? Theme.fonts.caption : Theme.fonts.body
         font.family: valueRow.secondaryValue ? Theme.fonts.system : Theme.fonts.monospaced
         font.weight: valueRow.compact || valueRow.secondaryValue ? Font.DemiBold : Font.Bold

@@ -27,15 +27,11 @@ Rectangle {
             size: warningBox.symbolSize
             color: Theme.orange
         }
-        Text {
+        CaptionText {
             id: warningText
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            color: Theme.secondary
-            font.family: Theme.fonts.system
-            font.pixelSize: Theme.fonts.caption
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
         }
     }
 }

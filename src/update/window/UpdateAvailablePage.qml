@@ -30,10 +30,9 @@ Column {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.metrics.compactSpacing
-            Text {
+            MonospacedText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "v" + page.manager.currentVersion
-                font.family: Theme.fonts.monospaced
                 font.pixelSize: Theme.fonts.caption
                 font.weight: Font.Medium
                 color: Theme.secondary

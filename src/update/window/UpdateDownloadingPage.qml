@@ -26,12 +26,10 @@ Column {
             width: parent.width
             text: qsTr("Downloading Update...")
         }
-        Text {
+        MonospacedText {
             objectName: "downloadProgressText"
             width: parent.width
             text: qsTr("%1 of %2 (%3%)").arg(page.manager.receivedBytes).arg(page.manager.totalBytes).arg(Math.floor(page.manager.progress * 100))
-            font.family: Theme.fonts.monospaced
-            font.pixelSize: Theme.fonts.body
             font.weight: Font.Medium
             color: Theme.orangeText
             horizontalAlignment: Text.AlignHCenter

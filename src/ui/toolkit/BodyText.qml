@@ -1,7 +1,8 @@
 import QtQuick
 import Ostrel.Toolkit
 
-// The plain label of a control.
+// Body text: the system design at the body size, in primary, shown as written. The other text styles
+// start from it.
 Text {
     color: Theme.primary
     font.family: Theme.fonts.system
