@@ -36,6 +36,9 @@ constexpr KnownCause knownCauses[] = {
     {"subsampled images not supported", subsampledTiff},
     {"out of memory", outOfMemory},
     {"Memory allocation", outOfMemory},
+    {"Insufficient memory", outOfMemory}, // libjpeg's own allocator, inside libvips' JPEG saver
+    // A worker thread's stack is memory too: without room for it, glib cannot start the thread.
+    {"Error creating thread", outOfMemory},
     {"Premature end of", truncated},
     {"truncated", truncated},
     {"unexpected end of", truncated},
