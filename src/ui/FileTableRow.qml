@@ -225,6 +225,7 @@ Rectangle {
 
         // Status
         Item {
+            objectName: "statusCell"
             width: row.columns.widths[4]
             height: parent.height
             clip: true
@@ -232,6 +233,7 @@ Rectangle {
                 id: statusBadge
                 x: Theme.metrics.mediumSpacing
                 anchors.verticalCenter: parent.verticalCenter
+                availableWidth: parent.width - x
                 statusKind: row.statusKind
                 skipKind: row.skipKind
                 statusText: row.errorMessage
