@@ -1,6 +1,8 @@
 #include "FileRowText.h"
 
 #include <QFileInfo>
+#include <QMetaEnum>
+#include <QStringList>
 
 namespace ostrel {
 
@@ -32,6 +34,32 @@ QString FileRowText::skipLabel(CompressionItemListModel::SkipKind skipKind)
     case SkipKind::None: break;
     }
     return tr("Skipped");
+}
+
+QString FileRowText::statusLines(bool finished)
+{
+    using Status = CompressionItemListModel::Status;
+    using SkipKind = CompressionItemListModel::SkipKind;
+    const QMetaEnum statuses = QMetaEnum::fromType<Status>();
+    const QMetaEnum skipKinds = QMetaEnum::fromType<SkipKind>();
+    QStringList labels;
+    for (int index = 0; index < statuses.keyCount(); ++index) {
+        const auto status = Status(statuses.value(index));
+        if ((status == Status::Ready || status == Status::Processing) == finished)
+            continue;
+        for (int kind = 0; kind < skipKinds.keyCount(); ++kind)
+            labels.append(statusBadgeText(status, SkipKind(skipKinds.value(kind))));
+    }
+
+    const QString bullet = QStringLiteral(" \u2022");
+    QStringList lines;
+    for (const QString& label : labels) {
+        const QStringList parts = label.split(bullet + QLatin1Char(' '));
+        for (qsizetype part = 0; part < parts.size(); ++part)
+            lines.append(part + 1 < parts.size() ? parts[part] + bullet : parts[part]);
+    }
+    lines.removeDuplicates();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString FileRowText::convertedMarker(const QString& sourcePath, const QString& destinationPath)

@@ -24,6 +24,10 @@ public:
     // Why a file was skipped, as a short label: "Skipped • Optimal", "Skipped • Quality limit",
     // "Skipped • Exists" or "Skipped".
     static QString skipLabel(CompressionItemListModel::SkipKind skipKind);
+    // The lines of the labels of finished rows (Done, skipped, Failed), or of the others, when each
+    // label breaks after its bullets ("Skipped •", "Quality limit", "Done" …), one per line of the
+    // text and each once: the status column keeps room for the widest.
+    Q_INVOKABLE static QString statusLines(bool finished);
     // The output's extension upper-cased ("JPG") when it differs from the source's, ignoring case;
     // empty otherwise and while there is no output.
     Q_INVOKABLE static QString convertedMarker(const QString& sourcePath, const QString& destinationPath);

@@ -12,8 +12,10 @@ namespace ostrel {
 
 // Widths of the file table's six columns for the width the table has. Columns start at their ideal
 // widths; the "File Name" column takes what is left over; when the table is narrower, columns the
-// user has not sized shrink toward their minimums, and below the sum of the minimums the table
-// scrolls sideways. A column the user widened or narrowed keeps that width (never below its minimum).
+// user has not sized shrink toward their floors, and below the sum of the minimums the table scrolls
+// sideways. A column's floor is its minimum, or more when its title or its content needs more to
+// show whole (the names elide instead); the floors give way to the minimums only when even they do
+// not fit. A column the user widened or narrowed keeps that width (never below its minimum).
 class FileTableColumns : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,8 @@ class FileTableColumns : public QObject {
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
 
 public:
+    enum Column { FileName, Original, Compressed, Savings, Status, Actions };
+    Q_ENUM(Column)
     static constexpr int count = 6;
     // The minimums fit the table beside the compact sidebar in the smallest window, Actions included;
     // the name column keeps enough for a name elided in the middle to tell files apart.
@@ -39,13 +43,25 @@ public:
 
     // The user dragged the right edge of `column` to make it `width` wide.
     Q_INVOKABLE void resizeColumn(int column, qreal width);
+    // What the title of `column` needs on one line, and what its widest content needs, margins included.
+    Q_INVOKABLE void setTitleWidth(int column, qreal width);
+    Q_INVOKABLE void setContentWidth(int column, qreal width);
 
 Q_SIGNALS:
     void widthsChanged();
 
 private:
+    qreal floorOf(int column) const;
+    // Narrows the unsized columns by up to `excess` in all, none below `limit(*this, column)`; returns
+    // what is left of the excess.
+    template <class Limit>
+    qreal shrinkToward(QList<qreal>& widths, qreal excess, Limit limit) const;
+    void setNeed(std::array<qreal, count>& needs, int column, qreal width);
+
     qreal availableWidth_ = 0;
     std::array<std::optional<qreal>, count> userWidths_{};
+    std::array<qreal, count> titleWidths_{};
+    std::array<qreal, count> contentWidths_{};
 };
 
 } // namespace ostrel

@@ -5,6 +5,7 @@ import Ostrel.Toolkit
 // The column titles above the rows, kept in place while the rows scroll.
 Rectangle {
     id: header
+    objectName: "fileTableHeader"
 
     required property FileTableColumns columns
 

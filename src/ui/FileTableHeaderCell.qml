@@ -14,6 +14,8 @@ Item {
     height: parent.height
 
     CaptionText {
+        id: title
+        objectName: "columnTitle"
         anchors.fill: parent
         anchors.leftMargin: Theme.metrics.mediumSpacing
         anchors.rightMargin: Theme.metrics.compactSpacing
@@ -28,6 +30,11 @@ Item {
         Accessible.role: Accessible.ColumnHeader
         Accessible.name: text
     }
+    // The column keeps its title on one line: a title broken inside a word reads as two.
+    readonly property real titleWidth: title.implicitWidth + title.anchors.leftMargin + title.anchors.rightMargin
+    onTitleWidthChanged: columns.setTitleWidth(index, titleWidth)
+    Component.onCompleted: columns.setTitleWidth(index, titleWidth)
+
     Divider {
         vertical: true
         anchors.right: parent.right

@@ -214,6 +214,7 @@ Rectangle {
 
         // Status
         Item {
+            objectName: "statusCell"
             width: row.columns.widths[4]
             height: parent.height
             clip: true
@@ -221,6 +222,7 @@ Rectangle {
                 id: statusBadge
                 x: Theme.metrics.mediumSpacing
                 anchors.verticalCenter: parent.verticalCenter
+                availableWidth: parent.width - x
                 statusKind: row.statusKind
                 skipKind: row.skipKind
                 statusText: row.errorMessage

@@ -35,6 +35,10 @@ Item {
         availableWidth: list.width
     }
 
+    StatusColumnGauge {
+        onNeededWidthChanged: tableColumns.setContentWidth(FileTableColumns.Status, neededWidth)
+    }
+
     function openContextMenu(row, scenePosition) {
         contextMenu.openAt(row, root, root.mapFromItem(null, scenePosition.x, scenePosition.y))
     }

@@ -60,14 +60,23 @@ ColumnLayout {
             text: qsTr("Example:")
         }
         MonospacedText {
+            id: example
             objectName: "namingExample"
             Layout.fillWidth: true
-            text: naming.sidebarModel.exampleText
+            // One line when it fits; otherwise broken after the arrow, never inside an extension.
+            text: oneLine.advanceWidth < width ? naming.sidebarModel.exampleText : naming.sidebarModel.exampleLines
             color: Theme.secondary
             font.pixelSize: Theme.fonts.footnote
-            // Wrapped, never elided: the part just typed may sit at either end. Lines break at the spaces
-            // around the arrow first, inside a long name only where no space is left.
+            // Wrapped, never elided: the part just typed may sit at either end.
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: naming.sidebarModel.exampleText
+
+            TextMetrics {
+                id: oneLine
+                font: example.font
+                text: naming.sidebarModel.exampleText
+            }
         }
     }
 }

@@ -12,6 +12,19 @@
 
 namespace ostrel {
 
+namespace {
+
+const QString arrow = QStringLiteral(" \u2192");
+
+QString breakableBeforeExtension(QString name)
+{
+    if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot > 0)
+        name.insert(dot, QChar(0x200B));
+    return name;
+}
+
+} // namespace
+
 // Out of line: QPointer needs the whole options type, which the header only declares.
 CompressionOptionsModel* SettingsSidebarViewModel::options() const
 {
@@ -93,7 +106,15 @@ QString SettingsSidebarViewModel::suffixExtensionText() const
 
 QString SettingsSidebarViewModel::exampleText() const
 {
-    return options_ ? options_->sampleFileName() + QStringLiteral(" → ") + options_->outputPreviewName() : QString();
+    return options_ ? options_->sampleFileName() + arrow + QLatin1Char(' ') + options_->outputPreviewName() : QString();
+}
+
+QString SettingsSidebarViewModel::exampleLines() const
+{
+    if (!options_)
+        return {};
+    return breakableBeforeExtension(options_->sampleFileName()) + arrow + QLatin1Char('\n')
+           + breakableBeforeExtension(options_->outputPreviewName());
 }
 
 bool SettingsSidebarViewModel::showsEncoderSpeed() const

@@ -28,6 +28,7 @@ class SettingsSidebarViewModel : public QObject {
     Q_PROPERTY(bool isPrefixNaming READ isPrefixNaming NOTIFY changed)
     Q_PROPERTY(QString suffixExtensionText READ suffixExtensionText NOTIFY changed)
     Q_PROPERTY(QString exampleText READ exampleText NOTIFY changed)
+    Q_PROPERTY(QString exampleLines READ exampleLines NOTIFY changed)
     Q_PROPERTY(bool showsEncoderSpeed READ showsEncoderSpeed NOTIFY changed)
     Q_PROPERTY(QString resizeError READ resizeError NOTIFY changed)
     Q_PROPERTY(QString outputError READ outputError NOTIFY changed)
@@ -54,6 +55,9 @@ public:
     QString suffixExtensionText() const;
     // "photo.jpg → photo-min.jpg" for the sample file.
     QString exampleText() const;
+    // The example for a line too narrow for it: broken after the arrow, and each name free to break
+    // before its extension (at a zero-width space), so that no line ends inside an extension.
+    QString exampleLines() const;
     // Whether the encoder speed changes anything for the chosen output: a format with an encoder
     // effort, or keep-original, which re-encodes such sources in their own format.
     bool showsEncoderSpeed() const;

@@ -18,6 +18,17 @@ Row {
     property string resultNoteDescription: ""
     // The row's result was made with settings other than the sidebar's now.
     property bool outdated: false
+    // The width the cell gives the badge: the label wraps onto a second line, then elides, so that
+    // the mark stays in view.
+    property real availableWidth: Infinity
+    // Only a finished row's result can be made with other settings.
+    readonly property bool finished: statusKind === CompressionItemListModel.Completed
+                                     || statusKind === CompressionItemListModel.Skipped
+                                     || statusKind === CompressionItemListModel.Failed
+    // What the badge takes beside its label; on a finished row the mark's room, also while it is hidden.
+    readonly property real widthBeside: Math.max(dot.width, spinner.width, statusSymbol.implicitWidth) + spacing
+                                        + (finished ? outdatedMark.implicitWidth + spacing : 0)
+    readonly property alias labelFont: labelText.font
     readonly property string outdatedText: qsTr("made with other settings")
 
     readonly property string label: FileRowText.statusBadgeText(statusKind, skipKind)
@@ -47,6 +58,7 @@ Row {
     spacing: statusKind === CompressionItemListModel.Processing ? Theme.metrics.compactSpacing : Theme.metrics.symbolSpacing
 
     Rectangle {
+        id: dot
         anchors.verticalCenter: parent.verticalCenter
         visible: root.statusKind === CompressionItemListModel.Ready
         width: 6
@@ -55,12 +67,14 @@ Row {
         color: Theme.blue
     }
     ActivitySpinner {
+        id: spinner
         anchors.verticalCenter: parent.verticalCenter
         visible: root.statusKind === CompressionItemListModel.Processing
         implicitWidth: 12
         implicitHeight: 12
     }
     Symbol {
+        id: statusSymbol
         anchors.verticalCenter: parent.verticalCenter
         visible: root.symbol.length > 0
         symbol: root.symbol
@@ -68,13 +82,16 @@ Row {
         color: Theme.named(root.colorName)
     }
     CaptionText {
+        id: labelText
         objectName: "statusBadgeText"
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, root.availableWidth - root.widthBeside)
         text: root.label
         color: Theme.namedText(root.colorName)
         font.weight: root.statusKind === CompressionItemListModel.Completed ? Font.Medium : Font.Normal
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
-        maximumLineCount: 1
     }
 
     HelpTip {
@@ -82,6 +99,7 @@ Row {
     }
 
     Symbol {
+        id: outdatedMark
         objectName: "outdatedMark"
         anchors.verticalCenter: parent.verticalCenter
         visible: root.outdated

@@ -586,6 +586,67 @@ TEST_F(PreviewInMainWindowTest, MinimumWindow_SizesAndSavingInView_SplitLineWhit
     EXPECT_TRUE(shot.save(screenshotPath(QStringLiteral("preview-minimum-size")))) ;
 }
 
+// In the smallest window, zoomed in and scrolled to the left edge, Tab walks the sheet's controls
+// and each lies inside the visible area as it takes the focus: the split handle on the canvas
+// scrolls into view, and stays in view as the arrow keys move it.
+TEST_F(PreviewInMainWindowTest, MinimumWindow_TabThroughTheSheet_EachFocusedControlIsInView)
+{
+    const fs::path photo = folder / "garden.png";
+    test::save(test::photoLike(480, 320), photo);
+    window->resize(window->minimumSize());
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    windowModel.previewItemWithId(test::queueFile(queue, photo));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("splitHandle")) != nullptr; }));
+    for (int step = 0; step < 4; ++step)
+        clickItem(window, item(QStringLiteral("zoomInButton")));
+    QQuickItem* canvasView = item(QStringLiteral("splitScrollView"));
+    canvasView->setProperty("contentX", 0);
+    QQuickItem* handle = item(QStringLiteral("splitHandle"));
+    const auto visibleArea = [&](const QQuickItem* focused) {
+        const QRectF windowArea(QPointF(0, 0), window->size());
+        for (const QQuickItem* at = focused; at; at = at->parentItem()) {
+            if (at == canvasView)
+                return canvasView->mapRectToScene(canvasView->boundingRect()).intersected(windowArea);
+        }
+        return windowArea;
+    };
+    const auto expectInView = [&](const QString& name) {
+        const QQuickItem* focused = window->activeFocusItem();
+        const QRectF at = focused->mapRectToScene(focused->boundingRect());
+        // The handle runs the canvas's height; across, it must show.
+        const QRectF area = visibleArea(focused);
+        const bool shown = focused == handle ? at.left() >= area.left() && at.right() <= area.right() : area.contains(at);
+        EXPECT_TRUE(shown) << name.toStdString() << " at " << at.left() << "," << at.top() << " to " << at.right() << "," << at.bottom();
+    };
+    ASSERT_GT(handle->mapToScene(QPointF(0, 0)).x(), window->width()) << "scrolled so that the handle is out of sight";
+
+    // The item the keyboard is on, named by itself or by the nearest named item around it.
+    const auto focusName = [&] {
+        for (const QQuickItem* at = window->activeFocusItem(); at; at = at->parentItem()) {
+            if (!at->objectName().isEmpty())
+                return at->objectName();
+        }
+        return QString();
+    };
+    item(QStringLiteral("zoomOutButton"))->forceActiveFocus(Qt::TabFocusReason);
+    QList<const QQuickItem*> visited;
+    QStringList reached;
+    for (int stop = 0; stop < 20 && !visited.contains(window->activeFocusItem()); ++stop) {
+        visited.append(window->activeFocusItem());
+        reached.append(focusName());
+        expectInView(reached.last());
+        QTest::keyClick(window, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(reached.contains(QStringLiteral("splitHandle"))) << reached.join(u' ').toStdString();
+
+    handle->forceActiveFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(window, Qt::Key_Right);
+        expectInView(QStringLiteral("splitHandle after Right %1").arg(press + 1));
+    }
+}
+
 TEST_F(PreviewInMainWindowTest, FramesNote_SaysAnimatedOrPagesOverTheFirstFrame)
 {
     vips::VImage frames = test::markedCorner(48, 32).join(test::photoLike(48, 32), VIPS_DIRECTION_VERTICAL).copy();

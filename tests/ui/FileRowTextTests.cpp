@@ -39,6 +39,15 @@ TEST(FileRowText, StatusBadgeText_ForEachStatus)
         EXPECT_EQ(FileRowText::statusBadgeText(status, skipKind), QString::fromUtf8(label)) << label;
 }
 
+// Each label breaks after its bullet, the bullet staying on the first line.
+TEST(FileRowText, StatusLines_EveryLabelBrokenAfterItsBullets)
+{
+    EXPECT_EQ(FileRowText::statusLines(true).split(u'\n'), (QStringList{QStringLiteral("Done"), QStringLiteral("Skipped"), QStringLiteral("Skipped •"),
+                                     QStringLiteral("Optimal"), QStringLiteral("Quality limit"), QStringLiteral("Exists"),
+                                     QStringLiteral("Frames"), QStringLiteral("Failed")}));
+    EXPECT_EQ(FileRowText::statusLines(false).split(u'\n'), (QStringList{QStringLiteral("Ready"), QStringLiteral("Compressing...")}));
+}
+
 TEST(FileRowText, ConvertedMarker_OnlyWhenTheExtensionChanges)
 {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases{

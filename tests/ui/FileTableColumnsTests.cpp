@@ -38,6 +38,33 @@ TEST(FileTableColumns, Widths_ForTheTablesWidth)
     }
 }
 
+// A title or a content wider than its column's minimum raises that column's floor; the name column
+// gives up what the others keep, down to its own minimum. Only when the floors do not fit do they
+// give way, in proportion, to the minimums.
+TEST(FileTableColumns, TitleAndContentWidths_RaiseTheFloorsOfAllButTheNames)
+{
+    FileTableColumns columns;
+    columns.setTitleWidth(FileTableColumns::Compressed, 82);
+    columns.setContentWidth(FileTableColumns::Status, 114);
+    columns.setTitleWidth(FileTableColumns::Status, 60);
+    columns.setContentWidth(FileTableColumns::FileName, 400);
+    // The floors: 160 + 64 + 82 + 66 + 114 + 86 = 572.
+    columns.setAvailableWidth(572);
+    EXPECT_EQ(widthsOf(columns), (std::vector<qreal>{160, 64, 82, 66, 114, 86}));
+    // 10 short of the floors: the two raised columns give up half of what they have above their minimums.
+    columns.setAvailableWidth(562);
+    EXPECT_EQ(widthsOf(columns), (std::vector<qreal>{160, 64, 77, 66, 109, 86}));
+
+    // With room, a floor above the ideal width is the column's width.
+    columns.setContentWidth(FileTableColumns::Status, 200);
+    columns.setAvailableWidth(1001);
+    EXPECT_EQ(widthsOf(columns), (std::vector<qreal>{430, 90, 100, 85, 200, 96}));
+
+    // The user may still narrow a column to its minimum.
+    columns.resizeColumn(FileTableColumns::Status, 110);
+    EXPECT_EQ(widthsOf(columns)[FileTableColumns::Status], 110);
+}
+
 TEST(FileTableColumns, ResizeColumn_KeepsTheUsersWidthAboveTheMinimum)
 {
     FileTableColumns columns;

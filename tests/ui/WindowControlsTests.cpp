@@ -7,13 +7,18 @@
 #include "queue/CompressionOptionsModel.h"
 #include "ui/FileTableColumns.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QtMath>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextLayout>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ostrel {
 namespace {
@@ -260,6 +265,56 @@ TEST_F(WindowControlsTest, MinimumSize_TheTablesActionsAndTheNamingExampleAreInT
     EXPECT_TRUE(example->property("text").toString().contains(QStringLiteral("-compressed-for-the-website-upload")));
     EXPECT_FALSE(example->property("truncated").toBool());
     screenshots(QStringLiteral("minimum-size"));
+}
+
+// Long names at the sidebar's narrowest: the example breaks after the arrow, and a name too long for
+// a line breaks inside itself, never inside its extension. The lines are laid out as the text item
+// lays them out: its text, font, width and wrap mode through Qt's own text layout.
+TEST_F(WindowControlsTest, MinimumSize_NamingExampleBreaksAtTheArrowNeverInsideAnExtension)
+{
+    queueImages({"IMG_20240612_harbour_at_dusk_panorama.png"});
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(waitUntil([&] { return window->width() == 840; }));
+    options().setOutputMode(CompressionOptionsModel::OutputModeChoice::CustomOutput);
+    QQuickItem* example = control("namingExample");
+    const auto linesOf = [&] {
+        QTextLayout layout(example->property("text").toString(), example->property("font").value<QFont>());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrapping);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(example->width());
+            lines.append(layout.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).trimmed());
+        }
+        layout.endLayout();
+        return lines;
+    };
+
+    // Suffixes of every length up to more than a line, so that some line ends wherever a name may.
+    for (int length = 1; length <= 40; ++length) {
+        const QString suffix = QStringLiteral("_") + QString(length - 1, u'x');
+        options().setFileSuffix(suffix);
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
+        const QString output = QStringLiteral("IMG_20240612_harbour_at_dusk_panorama") + suffix + QStringLiteral(".png");
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(example);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("IMG_20240612_harbour_at_dusk_panorama.png → ") + output);
+        const QStringList lines = linesOf();
+        ASSERT_GE(lines.size(), 2) << "wider than the sidebar, so more than one line";
+        EXPECT_EQ(lines.join(QString()), QStringLiteral("IMG_20240612_harbour_at_dusk_panorama.png →") + output);
+        const auto arrowLine = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(u'→'); });
+        ASSERT_NE(arrowLine, lines.end());
+        EXPECT_TRUE(arrowLine->endsWith(u'→')) << arrowLine->toStdString();
+        const QString broken = lines.join(u'|');
+        for (const char* insideTheExtension : {".|png", ".p|ng", ".pn|g"})
+            EXPECT_FALSE(broken.contains(QString::fromUtf8(insideTheExtension))) << broken.toStdString();
+    }
+    // The end of the sidebar, with the example, in sight for the screenshots.
+    QQuickItem* scroll = control("settingsScroll");
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+    screenshots(QStringLiteral("naming-example-long-names"));
 }
 
 } // namespace

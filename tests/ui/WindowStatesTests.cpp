@@ -2,12 +2,14 @@
 #include "WindowFixture.h"
 
 #include "../queue/StandInCompressors.h"
+#include "support/Images.h"
 #include "queue/CompressionOptionsModel.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,52 @@ TEST_F(WindowStatesTest, ChangedSetting_MarksFinishedRows_RecompressingClearsThe
     runToEnd(true);
     for (int index = 0; index < 2; ++index)
         EXPECT_FALSE(marked(index)) << index;
+}
+
+// In the smallest window, with the sidebar shown, a row's status is whole and the mark beside it in
+// view; the column titles keep their words whole.
+TEST_F(WindowStatesTest, MinimumSize_StatusAndOtherSettingsMarkReadable_TitlesWhole)
+{
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(waitUntil([&] { return window->width() == 840 && window->height() == 560; }));
+    // A photo's smooth shades: no palette reaches the quality asked for below.
+    const QString photo = files.filePath(QStringLiteral("IMG_20240612_harbour_at_dusk_panorama.png"));
+    test::save(test::photoLike(160, 120), photo.toStdString());
+    queue->addURLs({QUrl::fromLocalFile(photo)});
+    ASSERT_TRUE(waitUntil([&] { return queue->itemCount() == 1 && !queue->isScanning(); }));
+    queueImages({"beach.jpg"});
+    queue->options()->setUseQualityRange(true);
+    queue->options()->setMinQuality(99);
+    queue->options()->setMaxQuality(100);
+    queue->options()->setLosslessOptimisation(false);
+    runToEnd();
+    waitForTable(2);
+    ASSERT_EQ(statusOfRow(0), QStringLiteral("Skipped • Quality limit"));
+    queue->options()->setLossyQuality(queue->options()->lossyQuality() - 20);
+    ASSERT_TRUE(item(QStringLiteral("settingsSidebar"))->isVisible());
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
+
+    const QRectF table = tableList()->mapRectToScene(tableList()->boundingRect());
+    for (int index = 0; index < 2; ++index) {
+        QQuickItem* cell = inRow(index, "statusCell");
+        ASSERT_NE(cell, nullptr);
+        const QRectF cellArea = cell->mapRectToScene(cell->boundingRect()).intersected(table);
+        QQuickItem* label = inRow(index, "statusBadgeText");
+        EXPECT_FALSE(label->property("truncated").toBool()) << index;
+        EXPECT_TRUE(cellArea.contains(label->mapRectToScene(label->boundingRect()))) << statusOfRow(index).toStdString();
+        QQuickItem* mark = inRow(index, "outdatedMark");
+        ASSERT_TRUE(mark->isVisible()) << index;
+        EXPECT_TRUE(cellArea.contains(mark->mapRectToScene(mark->boundingRect()))) << index;
+    }
+    QQuickItem* header = findItem(tableList(), QStringLiteral("fileTableHeader"));
+    ASSERT_NE(header, nullptr);
+    test::forEachItem(header, [&](QQuickItem* title) {
+        if (title->objectName() != QLatin1String("columnTitle"))
+            return;
+        EXPECT_EQ(title->property("lineCount").toInt(), 1) << title->property("text").toString().toStdString();
+        EXPECT_FALSE(title->property("truncated").toBool()) << title->property("text").toString().toStdString();
+    });
+    screenshots(QStringLiteral("minimum-size-statuses"));
 }
 
 TEST_F(WindowStatesTest, Running_StopButtonFadedRemoveAndLockedSidebar_DeleteRemovesNothing)

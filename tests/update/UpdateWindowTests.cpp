@@ -275,6 +275,17 @@ TEST_P(UpdateWindowStateTest, ShowsTheStatesCardWithItsTextsAndButtons)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " not in: " << texts.join(u'|').toStdString();
     EXPECT_EQ(shownButtonTexts(), c.buttons);
     EXPECT_EQ(button(QStringLiteral("closeButton")) != nullptr, c.closable);
+    // Nothing scrolls: the window takes the card's height, so every control Tab reaches lies inside it.
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(window()));
+    const QRectF windowArea(QPointF(0, 0), window()->size());
+    int focusable = 0;
+    collect(window()->contentItem(), [&](QQuickItem* item) {
+        if (!item->isVisible() || !item->activeFocusOnTab())
+            return;
+        ++focusable;
+        EXPECT_TRUE(windowArea.contains(item->mapRectToScene(item->boundingRect()))) << item->property("text").toString().toStdString();
+    });
+    EXPECT_EQ(focusable, c.buttons.size() + (c.closable ? 1 : 0));
     screenshot(QStringLiteral("%1-%2").arg(QString::fromUtf8(c.name), GetParam().dark ? QStringLiteral("dark") : QStringLiteral("light")));
 
     // Closing from the window system is a dismissal, refused while installing.

@@ -57,6 +57,12 @@ Item {
         }
     }
 
+    // Zoomed in, a control on the canvas (the split handle) may lie outside the frame: it scrolls into
+    // view when it takes the focus, and as the arrow keys move it.
+    FocusFollower {
+        flickable: flickable
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: Theme.metrics.fieldRadius

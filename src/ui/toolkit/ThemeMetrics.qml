@@ -9,7 +9,7 @@ QtObject {
     readonly property int sidebarMinimumWidth: 280
     // In a window narrower than compactWindowWidth the sidebar gives way, so that the names in the
     // table stay readable.
-    readonly property int sidebarCompactWidth: 260
+    readonly property int sidebarCompactWidth: 250
     readonly property int compactWindowWidth: 1000
     readonly property int sidebarPreferredWidth: 310
     readonly property int sidebarMaximumWidth: 360
