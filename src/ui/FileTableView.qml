@@ -30,6 +30,11 @@ Item {
         id: tableViewModel
         windowModel: root.windowModel
     }
+    PacedItemListModel {
+        id: pacedRows
+        sourceModel: root.queue.items
+        paced: root.queue.isProcessing
+    }
     FileTableColumns {
         id: tableColumns
         availableWidth: list.width
@@ -49,7 +54,7 @@ Item {
         anchors.fill: parent
         clip: true
         focus: true
-        model: root.queue.items
+        model: pacedRows
         contentWidth: tableColumns.totalWidth
         flickableDirection: Flickable.AutoFlickDirection
         boundsBehavior: Flickable.StopAtBounds

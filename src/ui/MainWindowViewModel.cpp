@@ -4,47 +4,30 @@
 #include "model/CompressionItem.h"
 #include "queue/CompressionQueue.h"
 #include "queue/LocalizedText.h"
+#include "ui/toolkit/RedrawPace.h"
 
 #include <cmath>
-#include <utility>
 
 namespace ostrel {
-
-namespace {
-
-// A few redraws a second: the texts and the bar still move visibly, and a run of small files does not
-// cost a frame per file.
-constexpr int throttleIntervalMs = 250;
-
-} // namespace
 
 MainWindowViewModel::MainWindowViewModel(QObject* parent) : QObject(parent)
 {
     throttle_.setSingleShot(true);
-    throttle_.setInterval(throttleIntervalMs);
-    connect(&throttle_, &QTimer::timeout, this, [this] {
-        if (std::exchange(changePending_, false)) {
-            Q_EMIT changed();
-            throttle_.start();
-        }
-    });
+    connect(&throttle_, &QTimer::timeout, this, &MainWindowViewModel::changed);
 }
 
 void MainWindowViewModel::changeDuringRun()
 {
     if (!queue_ || !queue_->isProcessing()) {
         changeNow();
-    } else if (throttle_.isActive()) {
-        changePending_ = true;
-    } else {
-        Q_EMIT changed();
-        throttle_.start();
+        return;
     }
+    if (!throttle_.isActive())
+        startOnNextRedrawTick(throttle_);
 }
 
 void MainWindowViewModel::changeNow()
 {
-    changePending_ = false;
     throttle_.stop();
     Q_EMIT changed();
 }

@@ -81,14 +81,14 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // During a run, results may come hundreds a second: what they change is announced at once, then
-    // at most once per throttle interval; the run's start and end are announced at once.
+    // During a run, results may come hundreds a second: what they change is announced on the next
+    // redraw tick, together with the rows and spinners; the run's start and end are announced at once.
     void changeDuringRun();
     void changeNow();
 
     QPointer<CompressionQueue> queue_;
+    // Runs while a change waits for its tick.
     QTimer throttle_;
-    bool changePending_ = false;
 };
 
 } // namespace ostrel

@@ -4,6 +4,8 @@
 #include "../queue/StandInCompressors.h"
 #include "ui/MainWindowViewModel.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace ostrel {
@@ -144,7 +146,7 @@ TEST_F(MainWindowViewModelTest, Running_StopFormNoResetAndTruncatedPercent)
     compressor.releaseAll(CompressionResult::cancelled());
 }
 
-TEST_F(MainWindowViewModelTest, Running_ABurstOfResultsIsAnnouncedOnce_TheEndAtOnceWithTheFinalState)
+TEST_F(MainWindowViewModelTest, Running_ABurstOfResultsIsAnnouncedOnceOnTheNextTick_TheEndAtOnceWithTheFinalState)
 {
     test::ControlledCompressor compressor;
     queue->setCompressor(compressor.compressor());
@@ -162,6 +164,10 @@ TEST_F(MainWindowViewModelTest, Running_ABurstOfResultsIsAnnouncedOnce_TheEndAtO
     });
     queue->startCompression(false);
     ASSERT_TRUE(queue->isProcessing());
+    // Both files held inside the compressor: the run changes nothing more until they are released,
+    // once what the workers posted before their calls is delivered.
+    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() == 2; }));
+    QCoreApplication::processEvents();
 
     // No event loop turns in between, as when many small files finish together.
     announcements = 0;
@@ -169,9 +175,11 @@ TEST_F(MainWindowViewModelTest, Running_ABurstOfResultsIsAnnouncedOnce_TheEndAtO
         Q_EMIT queue->statisticsChanged();
         Q_EMIT queue->progressChanged();
     }
+    // Held for the redraw tick that the rows and spinners wait for too.
+    EXPECT_EQ(announcements, 0);
+    ASSERT_TRUE(waitUntil([&] { return announcements > 0; }));
     EXPECT_EQ(announcements, 1);
 
-    ASSERT_TRUE(waitUntil([&] { return compressor.callCount() == 2; }));
     ASSERT_TRUE(compressor.release("a.jpg", CompressionResult::failure(Reason::verbatim("test", "Disk full"))));
     ASSERT_TRUE(compressor.release("b.jpg", CompressionResult::failure(Reason::verbatim("test", "Disk full"))));
     ASSERT_TRUE(waitUntil([&] { return !queue->isProcessing(); }));

@@ -1,10 +1,12 @@
 #include "SpinnerClock.h"
 
+#include "RedrawPace.h"
+
 namespace ostrel {
 
 SpinnerClock::SpinnerClock(QObject* parent) : QObject(parent)
 {
-    timer_.setInterval(125);
+    timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &SpinnerClock::advance);
 }
 
@@ -19,7 +21,7 @@ void SpinnerClock::setShown(QObject* spinner, bool shown)
     shown_.insert(spinner);
     connect(spinner, &QObject::destroyed, this, [this, spinner] { forget(spinner); });
     if (!timer_.isActive())
-        timer_.start();
+        startOnNextRedrawTick(timer_);
 }
 
 void SpinnerClock::forget(QObject* spinner)
@@ -32,6 +34,8 @@ void SpinnerClock::forget(QObject* spinner)
 
 void SpinnerClock::advance()
 {
+    // Before the signal: a spinner it hides may stop the clock.
+    startOnNextRedrawTick(timer_);
     step_ = (step_ + 1) % stepsPerTurn();
     Q_EMIT stepChanged();
 }

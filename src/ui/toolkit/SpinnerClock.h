@@ -7,10 +7,11 @@
 
 namespace ostrel {
 
-// The one clock every activity spinner of an engine turns by: a step eight times a second while at
-// least one spinner is shown, and no timer at all otherwise. Stepped and shared, so that spinners on
-// screen together move in the same frame and the window draws eight frames a second for them rather
-// than its full frame rate (on OpenGL through a software rasteriser each frame is the whole window).
+// The one clock every activity spinner of an engine turns by: a step on each redraw tick (RedrawPace)
+// while at least one spinner is shown, and no timer at all otherwise. Stepped and shared, so that
+// spinners on screen together move in the frame that also shows the run's other changes, and the
+// window draws a few frames a second for them rather than its full frame rate (on OpenGL through a
+// software rasteriser each frame is the whole window).
 class SpinnerClock : public QObject {
     Q_OBJECT
     QML_ELEMENT
