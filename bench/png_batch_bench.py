@@ -3,15 +3,23 @@
 
 Variants, run in turn in each round so that load from elsewhere hits them alike: `pngquant` itself
 with the engine's default arguments, two files at a time; `ostrel-compress` with `--no-lossless`; and
-`ostrel-compress` with the lossless pass at each `--encoder-speed`. Reported per corpus: the median
-wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio to
-direct pngquant, and the bytes kept (a file without a smaller result counts as its original) against
-pngquant's. Each lossless result is decoded and checked pixel for pixel against pngquant's own result
-(or, where pngquant wrote none, against the original) by ImageMagick's `compare`.
+`ostrel-compress` with the lossless pass at each `--encoder-speed`. Every variant runs pinned to the
+same two CPUs (`taskset`), as on a 2-core machine: on a large machine the batch and pngquant's own
+threads would otherwise spread over idle cores and hide what the pass costs. Reported per corpus: the
+median wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio
+to direct pngquant, and the bytes kept (a file without a smaller result counts as its original)
+against pngquant's. Then each speed's results are checked pixel for pixel by ImageMagick's `compare`
+against the batch's results without the pass (or, where it wrote none, the original), both made once
+more, unpinned, with OMP_NUM_THREADS=1: pngquant's palette changes with its thread count, which the
+batch sets by the files in flight.
 
   bench/png_batch_bench.py [FOLDER...]
       ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
+      CPUS=2,3: the CPUs every variant is pinned to (default: the third and fourth this process may
+          use, else the first two); CPUS=all pins nothing
       OSTREL_BUILD_DIR: the build folder
+      BASELINE_BUILD_DIR: another build (of an older commit, say) whose ostrel-compress is measured
+          alongside at the default encoder speed, in the same rounds
 
 The folders are the real corpus (their PNGs, not their subfolders); the synthetic one is made by
 bench/make_corpus.cpp: screenshot-like PNGs and camera-like photos saved as PNG.
@@ -32,7 +40,20 @@ build = Path(os.environ.get("OSTREL_BUILD_DIR", root / "build"))
 rounds = int(os.environ.get("ROUNDS", "5"))
 photos, screenshots = os.environ.get("PHOTOS", "4"), os.environ.get("SCREENSHOTS", "12")
 compress = str(build / "bin" / "ostrel-compress")
+baseline = os.environ.get("BASELINE_BUILD_DIR")
 speeds = ["faster", "balanced", "smaller"]
+
+
+def pinned_cpus():
+    chosen = os.environ.get("CPUS")
+    if chosen:
+        return None if chosen == "all" else chosen
+    cpus = sorted(os.sched_getaffinity(0))
+    return ",".join(map(str, cpus[2:4] if len(cpus) >= 4 else cpus[:2]))
+
+
+pinned = pinned_cpus()
+pinning = ["taskset", "-c", pinned] if pinned else []
 
 
 def child_cpu():
@@ -45,13 +66,14 @@ def pngquant_direct(files, out):
     script = ('pngquant --force --strip --speed 4 --quality 65-80 --output "$1/$(basename "$0" .png)-min.png"'
               ' 256 -- "$0" || [ $? -eq 99 ]')
     listing = b"\0".join(str(f).encode() for f in files)
-    subprocess.run(["xargs", "-0", "-P2", "-I{}", "sh", "-c", script, "{}", str(out)], input=listing, check=True)
+    subprocess.run([*pinning, "xargs", "-0", "-P2", "-I{}", "sh", "-c", script, "{}", str(out)], input=listing,
+                   check=True)
 
 
-def ours(arguments):
+def ours(arguments, program=compress, cpus=pinning, environment=None):
     def run(files, out):
-        subprocess.run([compress, "--quiet", "--out", str(out), *arguments, *map(str, files)], check=True,
-                       stdout=subprocess.DEVNULL)
+        subprocess.run([*cpus, program, "--quiet", "--out", str(out), *arguments, *map(str, files)], check=True,
+                       stdout=subprocess.DEVNULL, env=environment)
     return run
 
 
@@ -73,8 +95,8 @@ def same_pixels(pair):
 
 
 def differing(files, quantized, repacked):
-    """Sources whose lossless result decodes to other pixels than pngquant's result (or, where pngquant
-    wrote none, the source)."""
+    """Sources whose lossless result decodes to other pixels than the result without the pass (or, where
+    there is none, the source)."""
     pairs = []
     for f in files:
         result = repacked / f"{f.stem}-min.png"
@@ -88,6 +110,8 @@ def differing(files, quantized, repacked):
 def measure(label, files, work):
     variants = {"pngquant (direct)": pngquant_direct, "ours --no-lossless": ours(["--no-lossless"])}
     variants.update({f"ours --encoder-speed {s}": ours(["--encoder-speed", s]) for s in speeds})
+    if baseline:
+        variants["baseline (default speed)"] = ours([], str(Path(baseline) / "bin" / "ostrel-compress"))
     walls = {name: [] for name in variants}
     cpus = {name: [] for name in variants}
     outs = {name: work / f"out-{i}" for i, name in enumerate(variants)}
@@ -101,7 +125,8 @@ def measure(label, files, work):
             cpus[name].append(child_cpu() - cpu)
 
     total_in = sum(f.stat().st_size for f in files)
-    print(f"\n{label}: {len(files)} files, {total_in / 1e6:.2f} MB, {rounds} rounds, medians")
+    print(f"\n{label}: {len(files)} files, {total_in / 1e6:.2f} MB, {rounds} rounds, medians,"
+          f" CPUs {pinned or 'all'}")
     print(f"  {'variant':28} {'wall s':>7} {'ratio':>6} {'CPU s':>7} {'ratio':>6} {'bytes':>11} {'vs pngquant':>11}")
     reference = "pngquant (direct)"
     base_wall, base_cpu = statistics.median(walls[reference]), statistics.median(cpus[reference])
@@ -111,8 +136,20 @@ def measure(label, files, work):
         kept = kept_bytes(files, outs[name])
         print(f"  {name:28} {wall:7.2f} {wall / base_wall:5.2f}x {cpu:7.2f} {cpu / base_cpu:5.2f}x {kept:11d}"
               f" {100 * (kept / base_bytes - 1):+10.1f}%", flush=True)
+    check_pixels(files, work)
+
+
+def check_pixels(files, work):
+    single_thread = dict(os.environ, OMP_NUM_THREADS="1")
+    outs = {}
+    for speed in ["none", *speeds]:
+        arguments = ["--no-lossless"] if speed == "none" else ["--encoder-speed", speed]
+        outs[speed] = work / f"check-{speed}"
+        shutil.rmtree(outs[speed], ignore_errors=True)
+        outs[speed].mkdir()
+        ours(arguments, cpus=[], environment=single_thread)(files, outs[speed])
     for speed in speeds:
-        bad = differing(files, outs["pngquant (direct)"], outs[f"ours --encoder-speed {speed}"])
+        bad = differing(files, outs["none"], outs[speed])
         print(f"  pixels at {speed}: " + ("identical" if not bad else "DIFFER: " + " ".join(bad)), flush=True)
 
 
@@ -129,7 +166,7 @@ def copied_pngs(folders, into):
 
 
 def main():
-    for tool in ["pngquant", "vips", "compare", "xargs"]:
+    for tool in ["pngquant", "vips", "compare", "xargs"] + pinning[:1]:
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing")
     subprocess.run([str(root / "scripts" / "build.sh"), "--target", "ostrel-compress", "make_corpus"], check=True,
