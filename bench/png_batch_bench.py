@@ -9,9 +9,9 @@ threads would otherwise spread over idle cores and hide what the pass costs. Rep
 median wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio
 to direct pngquant, and the bytes kept (a file without a smaller result counts as its original)
 against pngquant's. Then each speed's results are checked pixel for pixel by ImageMagick's `compare`
-against the batch's results without the pass (or, where it wrote none, the original), both made once
-more, unpinned, with OMP_NUM_THREADS=1: pngquant's palette changes with its thread count, which the
-batch sets by the files in flight.
+against pngquant's own results (or, where it wrote none, the original), both made once more, unpinned
+and with OMP_NUM_THREADS=1 alike; the timed rounds' pngquant results are no reference, as they ran with
+other thread counts than the batch's.
 
   bench/png_batch_bench.py [FOLDER...]
       ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
@@ -61,13 +61,13 @@ def child_cpu():
     return usage.ru_utime + usage.ru_stime
 
 
-def pngquant_direct(files, out):
+def pngquant_direct(files, out, cpus=pinning, environment=None):
     """The engine's default pngquant call, two files at a time; 99 (quality not reached) is no error."""
     script = ('pngquant --force --strip --speed 4 --quality 65-80 --output "$1/$(basename "$0" .png)-min.png"'
               ' 256 -- "$0" || [ $? -eq 99 ]')
     listing = b"\0".join(str(f).encode() for f in files)
-    subprocess.run([*pinning, "xargs", "-0", "-P2", "-I{}", "sh", "-c", script, "{}", str(out)], input=listing,
-                   check=True)
+    subprocess.run([*cpus, "xargs", "-0", "-P2", "-I{}", "sh", "-c", script, "{}", str(out)], input=listing,
+                   check=True, env=environment)
 
 
 def ours(arguments, program=compress, cpus=pinning, environment=None):
@@ -95,8 +95,8 @@ def same_pixels(pair):
 
 
 def differing(files, quantized, repacked):
-    """Sources whose lossless result decodes to other pixels than the result without the pass (or, where
-    there is none, the source)."""
+    """Sources whose lossless result decodes to other pixels than pngquant's result (or, where pngquant
+    wrote none, the source)."""
     pairs = []
     for f in files:
         result = repacked / f"{f.stem}-min.png"
@@ -141,15 +141,16 @@ def measure(label, files, work):
 
 def check_pixels(files, work):
     single_thread = dict(os.environ, OMP_NUM_THREADS="1")
+    runs = {"pngquant": lambda files, out: pngquant_direct(files, out, [], single_thread)}
+    runs.update({speed: ours(["--encoder-speed", speed], cpus=[], environment=single_thread) for speed in speeds})
     outs = {}
-    for speed in ["none", *speeds]:
-        arguments = ["--no-lossless"] if speed == "none" else ["--encoder-speed", speed]
-        outs[speed] = work / f"check-{speed}"
-        shutil.rmtree(outs[speed], ignore_errors=True)
-        outs[speed].mkdir()
-        ours(arguments, cpus=[], environment=single_thread)(files, outs[speed])
+    for name, run in runs.items():
+        outs[name] = work / f"check-{name}"
+        shutil.rmtree(outs[name], ignore_errors=True)
+        outs[name].mkdir()
+        run(files, outs[name])
     for speed in speeds:
-        bad = differing(files, outs["none"], outs[speed])
+        bad = differing(files, outs["pngquant"], outs[speed])
         print(f"  pixels at {speed}: " + ("identical" if not bad else "DIFFER: " + " ".join(bad)), flush=True)
 
 
