@@ -8,10 +8,10 @@ same two CPUs (`taskset`), as on a 2-core machine: on a large machine the batch 
 threads would otherwise spread over idle cores and hide what the pass costs. Reported per corpus: the
 median wall time and CPU seconds (user + system of all child processes) over ROUNDS, each as a ratio
 to direct pngquant, and the bytes kept (a file without a smaller result counts as its original)
-against pngquant's. Then each speed's results are checked pixel for pixel by ImageMagick's `compare`
-against pngquant's own results (or, where it wrote none, the original), both made once more, unpinned
-and with OMP_NUM_THREADS=1 alike; the timed rounds' pngquant results are no reference, as they ran with
-other thread counts than the batch's.
+against pngquant's. Then each speed's results are checked pixel for pixel by ImageMagick's `compare`:
+each must have the pixels of pngquant's own result or of the original (the batch keeps the original
+where pngquant's result is no smaller, and the pass may still shrink it), both made once more, unpinned
+and with OMP_NUM_THREADS=1 alike, as the timed rounds ran pngquant with other thread counts.
 
   bench/png_batch_bench.py [FOLDER...]
       ROUNDS=5 PHOTOS=4 SCREENSHOTS=12 (the synthetic corpus; SYNTHETIC=0 leaves it out)
@@ -95,16 +95,16 @@ def same_pixels(pair):
 
 
 def differing(files, quantized, repacked):
-    """Sources whose lossless result decodes to other pixels than pngquant's result (or, where pngquant
-    wrote none, the source)."""
-    pairs = []
-    for f in files:
-        result = repacked / f"{f.stem}-min.png"
-        reference = quantized / f"{f.stem}-min.png"
-        if result.exists():
-            pairs.append((reference if reference.exists() else f, result))
+    """Sources whose lossless result decodes to the pixels of neither pngquant's result nor the source:
+    the pass re-packs whichever the batch keeps, the source where pngquant's result is no smaller."""
+    def kept_pixels(source):
+        result = repacked / f"{source.stem}-min.png"
+        reference = quantized / f"{source.stem}-min.png"
+        return (reference.exists() and same_pixels((reference, result))) or same_pixels((source, result))
+
+    written = [f for f in files if (repacked / f"{f.stem}-min.png").exists()]
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
-        return [pair[1].name for pair, same in zip(pairs, pool.map(same_pixels, pairs)) if not same]
+        return [f.name for f, same in zip(written, pool.map(kept_pixels, written)) if not same]
 
 
 def measure(label, files, work):
