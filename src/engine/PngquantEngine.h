@@ -41,7 +41,8 @@ struct QuantizedPNGDataOutcome {
 // Reduces PNGs to palette PNGs by running the pngquant program as a child process.
 class PngquantEngine {
 public:
-    // Uses standardCandidates(); the first use also removes the scratch folders of ended processes.
+    // Uses standardCandidates() and standardQuickDeflateLibrary(); the first use also removes the
+    // scratch folders of ended processes.
     static PngquantEngine& shared();
 
     // candidates: where to look for the executable, in order of preference; quickDeflateLibrary: the
