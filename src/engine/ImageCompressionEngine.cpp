@@ -444,7 +444,8 @@ PreviewOutcome quantizedPreview(const fs::path& sourceURL, const CompressionOpti
 {
     if (auto framesLost = PngquantEngine::framesLostBy(sourceURL))
         return PreviewOutcome::failure(std::move(*framesLost));
-    QuantizedPNGDataOutcome quantized = quantizer.quantizePNGData(sourceURL, options, stop);
+    QuantizedPNGDataOutcome quantized =
+        quantizer.quantizePNGData(sourceURL, options, stop, PngquantEngine::imageDataUse(options));
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::success:
         break;

@@ -107,12 +107,16 @@ lossless::KeptMetadata keptMetadata(const CompressionOptions& options)
     return options.keepColorProfile ? lossless::KeptMetadata::colourProfileOnly : lossless::KeptMetadata::nothing;
 }
 
+bool repacksQuantizedPNG(const CompressionOptions& options)
+{
+    return options.losslessOptimisation && pngPassEffort(options.encoderSpeed).onQuantized;
+}
+
 LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionOptions& options)
 {
-    const PngPassEffort effort = pngPassEffort(options.encoderSpeed);
-    if (!options.losslessOptimisation || !effort.onQuantized)
+    if (!repacksQuantizedPNG(options))
         return {std::move(png)};
-    auto smaller = lossless::redeflatedPNG(png, keptMetadata(options), {}, effort.level);
+    auto smaller = lossless::redeflatedPNG(png, keptMetadata(options), {}, pngPassEffort(options.encoderSpeed).level);
     if (!smaller)
         return {std::move(png), LosslessPass::failed};
     if (smaller->size() >= png.size())

@@ -29,6 +29,10 @@ struct LosslessBytes {
     LosslessPass pass = LosslessPass::notRun;
 };
 
+// Whether the options have repackedLossyPNG deflate a lossy result again: the pass is on and the
+// encoder speed is not Faster.
+bool repacksQuantizedPNG(const CompressionOptions& options);
+
 // A PNG written by the lossy path (pngquant's or the codec's), re-packed when the option is on, the
 // encoder speed is not Faster and that is smaller. When the pass fails the bytes stay as they were.
 LosslessBytes repackedLossyPNG(std::vector<std::uint8_t> png, const CompressionOptions& options);

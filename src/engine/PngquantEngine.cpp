@@ -54,12 +54,29 @@ public:
     ~InFlightQuantization() { --quantizationsInFlight; }
 };
 
-std::vector<std::string> childEnvironment()
+std::optional<std::string> threadShare()
 {
     int quantizationsRunning = quantizationsInFlight.load();
     if (quantizationsRunning < 2 || std::getenv("OMP_NUM_THREADS"))
-        return {};
-    return {"OMP_NUM_THREADS=" + std::to_string(std::max(1, availableProcessorCount() / quantizationsRunning))};
+        return std::nullopt;
+    return "OMP_NUM_THREADS=" + std::to_string(std::max(1, availableProcessorCount() / quantizationsRunning));
+}
+
+// The folder above the executable's own: the installation prefix, or the bundle's Contents.
+std::optional<fs::path> installationRoot()
+{
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::nullopt;
+    return executable.parent_path().parent_path();
+}
+
+// The library first, before any the user preloads.
+std::string preloading(const fs::path& library)
+{
+    const char* userPreloads = std::getenv("LD_PRELOAD");
+    return "LD_PRELOAD=" + library.string() + (userPreloads && *userPreloads ? std::string(":") + userPreloads : "");
 }
 
 // The output file pngquant writes for us. pngquant first writes "<output>.tmp" and renames it, so
@@ -149,13 +166,16 @@ QuantizedPNGDataOutcome outcomeOfFinishedRun(const ProcessOutput& output, const 
 
 } // namespace
 
-PngquantEngine::PngquantEngine(std::vector<fs::path> candidates) : candidates_(std::move(candidates)) {}
+PngquantEngine::PngquantEngine(std::vector<fs::path> candidates, std::optional<fs::path> quickDeflateLibrary)
+    : candidates_(std::move(candidates)), quickDeflateLibrary_(std::move(quickDeflateLibrary))
+{
+}
 
 PngquantEngine& PngquantEngine::shared()
 {
     static PngquantEngine engine = [] {
         removeStaleScratchFolders();
-        return PngquantEngine(standardCandidates());
+        return PngquantEngine(standardCandidates(), standardQuickDeflateLibrary());
     }();
     return engine;
 }
@@ -163,12 +183,33 @@ PngquantEngine& PngquantEngine::shared()
 std::vector<fs::path> PngquantEngine::standardCandidates()
 {
     std::vector<fs::path> candidates;
-    std::error_code error;
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error)
-        candidates.push_back(executable.parent_path().parent_path() / "Resources" / "pngquant");
+    if (auto root = installationRoot())
+        candidates.push_back(*root / "Resources" / "pngquant");
     candidates.insert(candidates.end(), {"/usr/local/bin/pngquant", "/usr/bin/pngquant"});
     return candidates;
+}
+
+std::optional<fs::path> PngquantEngine::standardQuickDeflateLibrary()
+{
+    if (auto root = installationRoot())
+        return *root / "lib" / "ostrel" / "libostrel-quick-deflate.so";
+    return std::nullopt;
+}
+
+PngquantEngine::ImageData PngquantEngine::imageDataUse(const CompressionOptions& options)
+{
+    return repacksQuantizedPNG(options) ? ImageData::deflatedAgain : ImageData::final;
+}
+
+std::vector<std::string> PngquantEngine::childEnvironment(ImageData use) const
+{
+    std::vector<std::string> environment;
+    if (auto share = threadShare())
+        environment.push_back(std::move(*share));
+    std::error_code error;
+    if (use == ImageData::deflatedAgain && quickDeflateLibrary_ && fs::is_regular_file(*quickDeflateLibrary_, error))
+        environment.push_back(preloading(*quickDeflateLibrary_));
+    return environment;
 }
 
 std::string PngquantEngine::version(std::stop_token stop) const
@@ -250,7 +291,7 @@ std::optional<Reason> PngquantEngine::framesLostBy(const fs::path& sourceURL)
 }
 
 QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceURL, const CompressionOptions& options,
-                                                        std::stop_token stop) const
+                                                        std::stop_token stop, ImageData use) const
 {
     if (stop.stop_requested())
         return QuantizedPNGDataOutcome::cancelled();
@@ -266,7 +307,7 @@ QuantizedPNGDataOutcome PngquantEngine::quantizePNGData(const fs::path& sourceUR
         return QuantizedPNGDataOutcome::failure(std::move(*error));
     const TemporaryOutput output(std::get<ScratchFile>(std::move(reserved)));
     auto arguments = commandLineArguments(options, output.path(), absoluteOrUnchanged(sourceURL));
-    ProcessRunResult run = runProcess(*executable, arguments, stop, childEnvironment());
+    ProcessRunResult run = runProcess(*executable, arguments, stop, childEnvironment(use));
     if (auto* launchFailure = std::get_if<ProcessLaunchFailure>(&run))
         return QuantizedPNGDataOutcome::failure(launchFailure->description);
     const auto& finished = std::get<ProcessOutput>(run);
@@ -298,7 +339,7 @@ CompressionResult PngquantEngine::compress(const fs::path& sourceURL, const Comp
     };
     if (auto framesLost = framesLostBy(sourceURL))
         return insteadOfSkip(CompressionResult::skipped(SkipKind::framesNotKept, std::move(*framesLost)));
-    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop);
+    QuantizedPNGDataOutcome quantized = quantizePNGData(sourceURL, options, stop, imageDataUse(options));
     switch (quantized.kind) {
     case QuantizedPNGDataOutcome::Kind::skipped:
         return insteadOfSkip(CompressionResult::skipped(*quantized.skipKind));

@@ -41,14 +41,19 @@ struct QuantizedPNGDataOutcome {
 // Reduces PNGs to palette PNGs by running the pngquant program as a child process.
 class PngquantEngine {
 public:
-    // Uses standardCandidates(); the first use also removes the scratch folders of ended processes.
+    // Uses standardCandidates() and standardQuickDeflateLibrary(); the first use also removes the
+    // scratch folders of ended processes.
     static PngquantEngine& shared();
 
-    // candidates: where to look for the executable, in order of preference.
-    explicit PngquantEngine(std::vector<std::filesystem::path> candidates);
+    // candidates: where to look for the executable, in order of preference; quickDeflateLibrary: the
+    // library that makes pngquant deflate quickly (see quantizePNGData), none to leave it as it is.
+    explicit PngquantEngine(std::vector<std::filesystem::path> candidates,
+                            std::optional<std::filesystem::path> quickDeflateLibrary = std::nullopt);
 
     // The "Resources" folder beside the executable's folder, then the usual installation folders.
     static std::vector<std::filesystem::path> standardCandidates();
+    // lib/ostrel/libostrel-quick-deflate.so beside the executable's folder.
+    static std::optional<std::filesystem::path> standardQuickDeflateLibrary();
 
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop = {}, DestinationClaims* claims = nullptr) const;
@@ -56,10 +61,16 @@ public:
     CompressionResult compress(const std::filesystem::path& sourceURL, const CompressionOptions& options,
                                std::stop_token stop, DestinationClaims* claims,
                                const std::optional<FileTimes>& sourceDates) const;
+    // How the caller uses pngquant's image data: as written, or deflated again (the lossless pass), in
+    // which case pngquant deflates at zlib's quickest level when the library for that is there. The
+    // pixels are the same either way.
+    enum class ImageData { final, deflatedAgain };
+    // deflatedAgain when the options have the lossless pass re-pack pngquant's results.
+    static ImageData imageDataUse(const CompressionOptions& options);
     // The source must be a regular file within the decoder's pixel limit (read from its header), or
     // no child is started.
     QuantizedPNGDataOutcome quantizePNGData(const std::filesystem::path& sourceURL, const CompressionOptions& options,
-                                            std::stop_token stop = {}) const;
+                                            std::stop_token stop = {}, ImageData use = ImageData::final) const;
 
     // The version the found pngquant prints ("" when none runs), asked once: the first call runs the
     // program, later ones return its answer, also on copies of this engine. Waits for the program, so
@@ -86,7 +97,10 @@ private:
         std::optional<std::string> version;
     };
 
+    std::vector<std::string> childEnvironment(ImageData use) const;
+
     std::vector<std::filesystem::path> candidates_;
+    std::optional<std::filesystem::path> quickDeflateLibrary_;
     std::shared_ptr<VersionAnswer> versionAnswer_ = std::make_shared<VersionAnswer>();
 };
 

@@ -1,4 +1,5 @@
 #include "engine/ImageCompressionEngine.h"
+#include "engine/LosslessPass.h"
 #include "engine/PngquantEngine.h"
 
 #include "support/Files.h"
@@ -355,6 +356,69 @@ TEST_F(PngquantEngineTest, Compress_ScratchFilesLiveInAPrivateFolderOfThisProces
     EXPECT_TRUE(sourceName.starts_with("ostrel_conv_")) << sourceName;
     EXPECT_TRUE(outputName.starts_with("ostrel_pq_")) << outputName;
     expectTemporaryFolderEmpty();
+}
+
+// --- the quick deflate for data deflated again ---
+
+const fs::path quickDeflate = OSTREL_QUICK_DEFLATE_LIBRARY;
+
+// The image data re-deflated alike, so that two PNGs compare by their chunks and filtered rows alone.
+std::vector<std::uint8_t> sameDeflating(const std::vector<std::uint8_t>& png)
+{
+    return lossless::redeflatedPNG(png, lossless::KeptMetadata::everything, {}, 1).value();
+}
+
+TEST_F(PngquantEngineTest, Quantize_DeflatedAgain_PngquantDeflatesQuicklyWithTheSameRows)
+{
+    const fs::path source = copyOfFixture("smooth.png");
+    const PngquantEngine quick({realPngquant}, quickDeflate);
+    using Use = PngquantEngine::ImageData;
+
+    const auto own = real.quantizePNGData(source, defaults(), {}, Use::deflatedAgain);
+    const auto asWritten = quick.quantizePNGData(source, defaults(), {}, Use::final);
+    const auto quickly = quick.quantizePNGData(source, defaults(), {}, Use::deflatedAgain);
+
+    ASSERT_EQ(own.kind, Kind::success) << own.text;
+    ASSERT_EQ(quickly.kind, Kind::success) << quickly.text;
+    EXPECT_EQ(asWritten.bytes, own.bytes);
+    EXPECT_GT(quickly.bytes.size(), own.bytes.size()) << "the library was not loaded";
+    EXPECT_EQ(sameDeflating(quickly.bytes), sameDeflating(own.bytes));
+}
+
+TEST_F(PngquantEngineTest, Quantize_DeflatedAgain_TheLibraryGoesBeforeWhatTheUserPreloads)
+{
+    const fs::path library = folder() / "quick.so";
+    writeText(library, "");
+    const PngquantEngine engine({writeScript(folder() / "fake-pngquant", readArguments +
+                                                                               "echo \"${LD_PRELOAD:-unset}\" > \"$src.seen\"\n"
+                                                                               "printf q > \"$out\"")},
+                                library);
+    struct Case {
+        const char* userPreloads;
+        PngquantEngine::ImageData use;
+        std::string seen;
+    } cases[] = {
+        {nullptr, PngquantEngine::ImageData::deflatedAgain, library.string()},
+        {"/opt/theirs.so", PngquantEngine::ImageData::deflatedAgain, library.string() + ":/opt/theirs.so"},
+        {nullptr, PngquantEngine::ImageData::final, "unset"},
+    };
+    const char* before = std::getenv("LD_PRELOAD");
+    const std::string saved = before ? before : "";
+    for (const Case& c : cases) {
+        if (c.userPreloads)
+            ::setenv("LD_PRELOAD", c.userPreloads, 1);
+        else
+            ::unsetenv("LD_PRELOAD");
+        const fs::path source = folder() / "source.png";
+        writeText(source, "");
+        engine.quantizePNGData(source, defaults(), {}, c.use);
+        const auto seen = readBytes(folder() / "source.png.seen");
+        EXPECT_EQ(std::string(seen.begin(), seen.end()), c.seen + "\n");
+    }
+    if (before)
+        ::setenv("LD_PRELOAD", saved.c_str(), 1);
+    else
+        ::unsetenv("LD_PRELOAD");
 }
 
 TEST_F(PngquantEngineTest, Quantize_SeveralAtOnce_ChildrenShareTheCpusUnlessTheUserChoseAThreadCount)

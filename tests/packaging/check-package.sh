@@ -11,6 +11,7 @@ expected=(
   bin/ostrel-compressor
   bin/ostrel-compress
   bin/ostrel-install-update
+  lib/ostrel/libostrel-quick-deflate.so
   share/applications/ostrel-compressor.desktop
   share/metainfo/example.ostrel.Compressor.metainfo.xml
   share/icons/hicolor/scalable/apps/ostrel-compressor.svg
