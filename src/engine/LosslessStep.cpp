@@ -19,7 +19,9 @@ constexpr ReasonText failedAfterSkip{"losslessPassFailed",
 
 // What the PNG pass spends at each encoder speed. Level 12 costs about as much CPU as pngquant spends on
 // the whole file and gains a few percent over level 10, which costs a fifth of that
-// (bench/png_batch_bench.py); Faster leaves pngquant's results as it wrote them.
+// (bench/png_batch_bench.py). Faster is Balanced: with pngquant deflating quickly for the pass, level 10
+// after it takes less time than pngquant's own best deflate, so leaving its results alone would be
+// both slower and larger.
 struct PngPassEffort {
     bool onQuantized;
     int level;
@@ -29,7 +31,7 @@ struct PngPassEffort {
 PngPassEffort pngPassEffort(EncoderSpeed speed)
 {
     switch (speed) {
-    case EncoderSpeed::faster: return {false, 10, false};
+    case EncoderSpeed::faster:
     case EncoderSpeed::balanced: return {true, 10, false};
     case EncoderSpeed::smaller: break;
     }

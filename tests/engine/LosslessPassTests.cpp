@@ -334,8 +334,8 @@ const SpeedSourceCase speedSources[] = {
      99},
 };
 
-// Every encoder speed keeps the pixels and never a larger file; Faster leaves pngquant's results alone
-// but still writes a skipped file the pass makes smaller.
+// Every encoder speed keeps the pixels and never a larger file than pngquant's own; each re-packs a
+// quantized result and writes a skipped file the pass makes smaller.
 TEST_F(LosslessEngineTest, Compress_EachEncoderSpeed_SamePixelsAndNeverLarger)
 {
     for (const SpeedSourceCase& c : speedSources) {
@@ -356,16 +356,8 @@ TEST_F(LosslessEngineTest, Compress_EachEncoderSpeed_SamePixelsAndNeverLarger)
             ASSERT_EQ(result.kind, Kind::success) << result.text;
             const auto bytes = readBytes(result.destinationURL);
             expectSamePixels(reference, bytes);
-            if (!quantized)
-                EXPECT_EQ(result.lossless, LosslessPass::madeTheSaving);
-            else if (speed == EncoderSpeed::faster)
-                EXPECT_EQ(result.lossless, LosslessPass::notRun);
-            else
-                EXPECT_EQ(result.lossless, LosslessPass::reduced);
-            if (result.lossless == LosslessPass::notRun)
-                EXPECT_EQ(bytes, reference);
-            else
-                EXPECT_LT(bytes.size(), reference.size());
+            EXPECT_EQ(result.lossless, quantized ? LosslessPass::reduced : LosslessPass::madeTheSaving);
+            EXPECT_LT(bytes.size(), reference.size());
         }
     }
 }
