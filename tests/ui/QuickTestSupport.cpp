@@ -1,13 +1,26 @@
 #include "QuickTestSupport.h"
 
+#include "ui/MainWindowLoader.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ostrel::test {
+
+void prepareTestProcess(const QTemporaryDir& settingsFolder)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    prepareInterface();
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <ostream>
@@ -14,6 +15,12 @@ class QQuickWindow;
 namespace ostrel::test {
 
 // Depth-first over visual children, which also reaches delegates and popup contents.
+// Readies a test process before its application object exists: the offscreen platform unless one was
+// chosen (test discovery runs without the CTest environment), the interface's own preparation, and
+// settings of the process's own in `settingsFolder`. The queue stores the theme there: CTest runs
+// several processes at once, and one's stored theme must never become another's starting theme.
+void prepareTestProcess(const QTemporaryDir& settingsFolder);
+
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 QQuickItem* findItemWithText(QQuickItem* root, const QString& text);
 

@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QQuickItem>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -18,12 +16,8 @@ Q_IMPORT_QML_PLUGIN(OstrelPlugin)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    ostrel::prepareInterface();
+    ostrel::test::prepareTestProcess(settingsFolder);
     QApplication app(argc, argv);
     ostrel::installTranslations(app);
     ostrel::test::LoadedMainWindow loaded;
