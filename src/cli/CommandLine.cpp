@@ -3,6 +3,7 @@
 #include "engine/AvailableOutputFormats.h"
 #include "model/ParameterRanges.h"
 #include "queue/PathText.h"
+#include "queue/QtText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ Enum lookUp(const QString& name, const char* option)
         return *found;
     QStringList choices;
     for (Enum entry : Enum::allCases())
-        choices.append(QString::fromUtf8(entry.id().data(), static_cast<qsizetype>(entry.id().size())));
+        choices.append(toQString(entry.id()));
     throw UsageError(translated(QT_TRANSLATE_NOOP("CommandLine", "%1 takes one of: %2 (not \"%3\")"))
                          .arg(optionText(option), choices.join(QStringLiteral(", ")), name));
 }
@@ -223,7 +224,7 @@ void applyOutputFormat(const QCommandLineParser& parser, CompressionOptions& opt
     if (std::find(available.begin(), available.end(), format) == available.end())
         throw UsageError(
             translated(QT_TRANSLATE_NOOP("CommandLine", "--format %1: this machine has no encoder that can write that format"))
-                .arg(QString::fromUtf8(format.id().data(), static_cast<qsizetype>(format.id().size()))));
+                .arg(toQString(format.id())));
     options.outputFormat = format;
 }
 

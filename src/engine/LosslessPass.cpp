@@ -1,6 +1,7 @@
 #include "engine/LosslessPass.h"
 
 #include "engine/PngChunks.h"
+#include "engine/StreamEnds.h"
 
 #include <libdeflate.h>
 
@@ -266,22 +267,16 @@ std::optional<std::vector<std::uint8_t>> redeflatedPNG(std::span<const std::uint
 
 std::uint32_t pngAnimationFrameCount(const ReadAt& readAt)
 {
-    if (!std::ranges::equal(readAt(0, sizeof png::signature), png::signature))
-        return 0;
-    for (std::uint64_t at = sizeof png::signature;;) {
-        const std::vector<std::uint8_t> head = readAt(at, 8);
-        if (head.size() < 8)
-            return 0;
-        const std::string_view type(reinterpret_cast<const char*>(&head[4]), 4);
-        // The format puts acTL before the image data.
-        if (type == "IDAT" || type == "IEND")
-            return 0;
-        if (type == "acTL") {
-            const std::vector<std::uint8_t> frames = readAt(at + 8, 4);
-            return frames.size() == 4 ? bigEndian32(frames.data()) : 0;
+    std::uint32_t frames = 0;
+    streams::forEachPngChunkHead(readAt, [&](const streams::PngChunkHead& chunk) {
+        if (chunk.type == "acTL") {
+            const std::vector<std::uint8_t> count = readAt(chunk.dataOffset, 4);
+            frames = count.size() == 4 ? bigEndian32(count.data()) : 0;
         }
-        at += 12 + std::uint64_t{bigEndian32(head.data())};
-    }
+        // The format puts acTL before the image data.
+        return chunk.type != "acTL" && chunk.type != "IDAT" && chunk.type != "IEND";
+    });
+    return frames;
 }
 
 bool isPalettePNG(std::span<const std::uint8_t> png)

@@ -107,18 +107,30 @@ bool jpegReachesItsEnd(const lossless::ReadAt& readAt)
 
 bool pngReachesItsEnd(const lossless::ReadAt& readAt)
 {
+    bool reachedEnd = false;
+    forEachPngChunkHead(readAt, [&](const PngChunkHead& chunk) {
+        // The CRC closes every chunk.
+        if (chunk.length > 0x7FFFFFFF || readAt(chunk.dataOffset + chunk.length, 4).size() < 4)
+            return false;
+        reachedEnd = chunk.type == "IEND";
+        return !reachedEnd;
+    });
+    return reachedEnd;
+}
+
+void forEachPngChunkHead(const lossless::ReadAt& readAt, const std::function<bool(const PngChunkHead&)>& visit)
+{
     if (!std::ranges::equal(readAt(0, sizeof png::signature), png::signature))
-        return false;
+        return;
     for (std::uint64_t at = sizeof png::signature;;) {
         const std::vector<std::uint8_t> head = readAt(at, 8);
         if (head.size() < 8)
-            return false;
-        const std::uint64_t length = png::bigEndian32(head.data());
-        if (length > 0x7FFFFFFF || readAt(at + 8 + length, 4).size() < 4) // the CRC closes every chunk
-            return false;
-        if (std::string_view(reinterpret_cast<const char*>(&head[4]), 4) == "IEND")
-            return true;
-        at += 12 + length;
+            return;
+        const PngChunkHead chunk{std::string_view(reinterpret_cast<const char*>(&head[4]), 4), at + 8,
+                                 png::bigEndian32(head.data())};
+        if (!visit(chunk))
+            return;
+        at = chunk.dataOffset + chunk.length + 4;
     }
 }
 
