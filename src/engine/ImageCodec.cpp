@@ -193,23 +193,21 @@ lossless::ReadAt readerOf(const SourceData& data)
 
 // Told from the file's structure for JPEG and PNG, the formats most files are in, whose decoders read
 // them piece by piece on libvips' threads.
-bool reachesItsEnd(const SourceData& data)
+bool reachesItsEnd(std::string_view loader, const lossless::ReadAt& reader)
 {
-    const std::string_view loader = data.loader;
     if (loader == "jpegload_source")
-        return streams::jpegReachesItsEnd(readerOf(data));
+        return streams::jpegReachesItsEnd(reader);
     if (loader == "pngload_source")
-        return streams::pngReachesItsEnd(readerOf(data));
+        return streams::pngReachesItsEnd(reader);
     return true;
 }
 
 // Counted from the contents: libvips' page count, and for PNG the acTL chunk, which its loader ignores.
-ImageFrames framesOf(const SourceData& data, const VImage& header)
+ImageFrames framesOf(std::string_view loader, const lossless::ReadAt& reader, const VImage& header)
 {
     using Kind = ImageFrames::Kind;
-    const std::string_view loader = data.loader;
     const std::uint32_t count = loader == "pngload_source"
-                                    ? lossless::pngAnimationFrameCount(readerOf(data))
+                                    ? lossless::pngAnimationFrameCount(reader)
                                     : static_cast<std::uint32_t>(std::max(
                                           1, header.get_typeof(VIPS_META_N_PAGES) == G_TYPE_INT ? header.get_int(VIPS_META_N_PAGES) : 1));
     const Kind kind = loader == "pngload_source"    ? Kind::animatedPng
@@ -256,7 +254,7 @@ bool needsColourProfile(const VImage& image)
     return !isSRGBProfile({icc, length});
 }
 
-ImageProperties propertiesOf(const SourceData& data, const VImage& image)
+ImageProperties propertiesOf(const SourceData& data, const lossless::ReadAt& reader, const VImage& image)
 {
     return {orientationOf(image),
             hasField(image, VIPS_META_EXIF_NAME),
@@ -264,7 +262,7 @@ ImageProperties propertiesOf(const SourceData& data, const VImage& image)
             hasField(image, VIPS_META_IPTC_NAME),
             hasField(image, VIPS_META_ICC_NAME),
             hasField(image, "palette-bit-depth"),
-            framesOf(data, image),
+            framesOf(data.loader, reader, image),
             needsColourProfile(image)};
 }
 
@@ -714,9 +712,11 @@ std::variant<ImageSource, ReadFailure> openSource(auto makeSourceData)
         if (!data)
             return ReadFailure{};
         VImage header = load(*data, decodeOptions());
-        if (!reachesItsEnd(*data))
+        // One reader for the structure checks: the file is opened once for them.
+        const lossless::ReadAt reader = readerOf(*data);
+        if (!reachesItsEnd(data->loader, reader))
             return ReadFailure{failure::truncated};
-        const ImageProperties properties = propertiesOf(*data, header);
+        const ImageProperties properties = propertiesOf(*data, reader, header);
         return ImageSource(std::make_shared<const ImageSource::Impl>(ImageSource::Impl{std::move(*data), header, properties}));
     } catch (const VError& error) {
         return readFailureOf(error);
